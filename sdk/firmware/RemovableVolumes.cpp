@@ -2,6 +2,7 @@
 
 #include "sdk/firmware/UpdateVolume.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
@@ -93,8 +94,12 @@ std::vector<std::string> RemovableVolumes::list()
     std::ifstream in("/proc/self/mounts");
     std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> out = mountedRemovable(table, isRemovableDevice);
-    for (std::string& f : numberedFolders(volume::simulatedVolumeRoot()))
-        out.push_back(std::move(f));
+    // The simulated keyboards' volumes only when simulated keyboards are
+    // asked for.
+    const std::string simulated = std::getenv(kSimulatedDevicesVariable) ? volume::simulatedVolumeRoot() : "";
+    if (!simulated.empty())
+        for (std::string& f : numberedFolders(simulated))
+            out.push_back(std::move(f));
     if (out.size() > kLetters)
         out.resize(kLetters);
     return out;

@@ -1,7 +1,8 @@
 // The removable volumes the firmware library names by drive letter, in
 // their fixed order: first the mounted removable disks of the mount table
 // (by mount point), then the update volumes of this process's simulated
-// keyboards (by number). Letter 'A' is the first.
+// keyboards (by number; only while simulated keyboards are asked for, the
+// variable kSimulatedDevicesVariable set). Letter 'A' is the first.
 #ifndef LUMTAR_REMOVABLE_VOLUMES_H
 #define LUMTAR_REMOVABLE_VOLUMES_H
 
@@ -14,6 +15,8 @@ namespace firmware {
 class RemovableVolumes {
 public:
     static constexpr int kLetters = 26;
+    // The variable that asks for simulated keyboards (the device SDK's).
+    static constexpr const char* kSimulatedDevicesVariable = "LUMTAR_SIMULATED_DEVICES";
 
     // The folders, in letter order (at most kLetters).
     static std::vector<std::string> list();

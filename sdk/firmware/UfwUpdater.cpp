@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace lumtar {
 namespace firmware {
@@ -25,6 +26,11 @@ void logRefused(const std::string& folder, const char* why, const char* name)
     std::fprintf(stderr, "jl_firmware_upgrade: the volume %s is refused: %s %s\n", folder.c_str(), name, why);
 }
 
+void logPassed(const std::string& folder, const char* why)
+{
+    std::fprintf(stderr, "jl_firmware_upgrade: the volume %s is no keyboard's: %s\n", folder.c_str(), why);
+}
+
 bool validLetter(int driveLetter)
 {
     return (driveLetter >= 'A' && driveLetter <= 'Z') || (driveLetter >= 'a' && driveLetter <= 'z');
@@ -38,16 +44,17 @@ std::shared_ptr<const UfwUpdater::Loaded> UfwUpdater::loaded() const
     return m_loaded;
 }
 
-int UfwUpdater::openKeyboardVolume(int driveLetter, VolumeDirectory* volume, volume::Identity* identity)
+int UfwUpdater::openKeyboardVolume(int driveLetter, VolumeDirectory* volume, volume::Identity* identity,
+                                   const std::string* model)
 {
     const std::string folder = RemovableVolumes::folderOf(driveLetter);
     if (folder.empty())
         return JL_ERR_NOT_THIS_DRIVE;
+    // Any disk may come before the keyboard's own volume: one that does not
+    // show a keyboard's identity is not this drive, and the search goes on.
     if (!volume->open(folder)) {
-        if (errno == ELOOP || errno == ENOTDIR) {
-            logRefused(folder, "is not a folder", "its mount point");
-            return JL_ERR_VOLUME;
-        }
+        if (errno == ELOOP || errno == ENOTDIR)
+            logPassed(folder, "its mount point is not a folder");
         return JL_ERR_NOT_THIS_DRIVE;
     }
     switch (volume::readIdentity(*volume, identity)) {
@@ -56,11 +63,16 @@ int UfwUpdater::openKeyboardVolume(int driveLetter, VolumeDirectory* volume, vol
     case -1:
         return JL_ERR_NOT_THIS_DRIVE;
     case -3:
-        logRefused(folder, "is not a regular file", volume::kIdentityFile);
-        return JL_ERR_VOLUME;
+        logPassed(folder, "its identity file is not a regular file");
+        return JL_ERR_NOT_THIS_DRIVE;
     default:
-        return JL_ERR_VOLUME;
+        logPassed(folder, "its identity file cannot be read or is malformed");
+        return JL_ERR_NOT_THIS_DRIVE;
     }
+    if (model && identity->model != *model)
+        return JL_ERR_NOT_THIS_DRIVE;
+    // The keyboard's own volume: anything but regular files under our names
+    // refuses it.
     if (const char* name = volume::foreignEntry(*volume)) {
         logRefused(folder, "is not a regular file", name);
         return JL_ERR_VOLUME;
@@ -116,9 +128,11 @@ int UfwUpdater::query(int driveLetter, char* id, int idCapacity, char* version, 
 {
     if (!id || !version || idCapacity < int(UfwImage::kIdentitySize) || versionCapacity < 5 || !validLetter(driveLetter))
         return JL_ERR_ARGUMENT;
+    // With an image loaded, the keyboard looked for is the image's model.
+    const std::shared_ptr<const Loaded> image = loaded();
     VolumeDirectory volume;
     volume::Identity identity;
-    if (const int r = openKeyboardVolume(driveLetter, &volume, &identity))
+    if (const int r = openKeyboardVolume(driveLetter, &volume, &identity, image ? &image->image.identity : nullptr))
         return r;
     std::memset(id, 0, static_cast<size_t>(idCapacity));
     std::memset(version, 0, static_cast<size_t>(versionCapacity));
@@ -149,7 +163,7 @@ int UfwUpdater::upgrade(int driveLetter, int arg1, int arg2, JL_progress_t progr
         return JL_ERR_CANCELLED;
     VolumeDirectory volume;
     volume::Identity identity;
-    if (const int r = openKeyboardVolume(driveLetter, &volume, &identity))
+    if (const int r = openKeyboardVolume(driveLetter, &volume, &identity, nullptr))
         return r;
     // Never another model's image, whatever was loaded last.
     if (identity.model != image->image.identity)
@@ -174,14 +188,26 @@ int UfwUpdater::copyImage(const VolumeDirectory& volume, const Loaded& image, JL
         return volume.stillThere() ? JL_ERR_VOLUME : JL_ERR_VANISHED;
     }
     const size_t size = image.file.size();
-    const bool ok = volume.createWhole(
+    // The partial image stays open until it is renamed: the file renamed
+    // must be the one written.
+    const int fd = volume.createWhole(
         volume::kPartialImageFile, image.file.data(), size, [this, generation] { return isCancelled(generation); },
         [progress, size](size_t written) { report(progress, static_cast<int>(written * 90 / size)); });
-    if (isCancelled(generation))
+    if (isCancelled(generation)) {
+        if (fd >= 0)
+            ::close(fd);
         return JL_ERR_CANCELLED;
-    // Complete before the keyboard sees it under its name.
-    if (ok && volume.rename(volume::kPartialImageFile, volume::kImageFile))
-        return JL_OK;
+    }
+    if (fd >= 0) {
+        if (m_beforeRename)
+            m_beforeRename(volume.folder());
+        // Complete before the keyboard sees it under its name.
+        const bool renamed = volume.renameHeld(fd, volume::kPartialImageFile, volume::kImageFile);
+        ::close(fd);
+        if (renamed)
+            return JL_OK;
+        logRefused(volume.folder(), "was replaced before its rename", volume::kPartialImageFile);
+    }
     volume.removeRegular(volume::kPartialImageFile);
     return volume.stillThere() ? JL_ERR_VOLUME : JL_ERR_VANISHED;
 }

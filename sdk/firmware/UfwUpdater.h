@@ -16,6 +16,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,6 +43,10 @@ public:
     void cancel();
 
     void setVerdictWaitMs(int ms) { m_verdictWaitMs = ms; }
+    // Called with the volume's folder between the image written whole and
+    // its rename (for tests: what another program may do at that moment).
+    // Set before a write starts.
+    void setBeforeRename(std::function<void(const std::string&)> hook) { m_beforeRename = std::move(hook); }
 
 private:
     struct Loaded {
@@ -51,8 +56,11 @@ private:
 
     std::shared_ptr<const Loaded> loaded() const;
     // Opens the volume of a drive letter when a keyboard in update mode is on
-    // it, and refuses a volume with anything but regular files under our names.
-    static int openKeyboardVolume(int driveLetter, VolumeDirectory* volume, volume::Identity* identity);
+    // it (of that model, when one is given): any other volume, also one
+    // whose identity cannot be read, is "not this drive". The keyboard's
+    // volume is refused with anything but regular files under our names.
+    static int openKeyboardVolume(int driveLetter, VolumeDirectory* volume, volume::Identity* identity,
+                                  const std::string* model);
     int copyImage(const VolumeDirectory& volume, const Loaded& image, JL_progress_t progress, uint64_t generation);
     int awaitVerdict(const VolumeDirectory& volume, uint64_t generation);
     bool isCancelled(uint64_t generation) const { return m_generation.load() != generation; }
@@ -64,6 +72,7 @@ private:
     std::condition_variable m_cancelWake;
     std::atomic<uint64_t> m_generation{0};
     std::atomic<int> m_verdictWaitMs{kVerdictWaitMs};
+    std::function<void(const std::string&)> m_beforeRename;
 };
 
 } // namespace firmware

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumtar {
@@ -29,9 +30,15 @@ bool printableWord(const std::string& s, size_t maxLength)
 
 std::string simulatedVolumeRoot()
 {
+    // Only in the user's runtime folder: a folder of the user's own that no
+    // one else may write. Never a shared one, where another user could lay
+    // out volumes for us to take.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string base = runtime && *runtime ? runtime : "/tmp";
-    return base + "/lumtar-sim-" + std::to_string(static_cast<long>(getpid()));
+    struct stat st;
+    if (!runtime || runtime[0] != '/' || ::lstat(runtime, &st) != 0 || !S_ISDIR(st.st_mode)
+        || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
+    return std::string(runtime) + "/lumtar-sim-" + std::to_string(static_cast<long>(getpid()));
 }
 
 int readIdentity(const VolumeDirectory& volume, Identity* out)

@@ -30,8 +30,9 @@ struct Identity {
 };
 
 // Where the simulated keyboards of this process present their volumes:
-// "$XDG_RUNTIME_DIR/lumtar-sim-<pid>" ("/tmp/..." without the variable).
-// One folder per process, so parallel test runs never meet.
+// "$XDG_RUNTIME_DIR/lumtar-sim-<pid>". One folder per process, so parallel
+// test runs never meet. Empty (no simulated volumes) when the variable does
+// not name a folder of the user's own that only the user may write.
 std::string simulatedVolumeRoot();
 
 // The files are reached through the volume's folder held open (never

@@ -143,18 +143,39 @@ bool VolumeDirectory::writeAll(int fd, const uint8_t* data, size_t size)
     return true;
 }
 
-bool VolumeDirectory::finishFile(int fd, const char* name, bool ok) const
+bool VolumeDirectory::syncOrDrop(int fd, const char* name, bool ok) const
 {
     ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok)
+    if (!ok) {
+        ::close(fd);
         ::unlinkat(m_fd, name, 0);
+    }
     return ok;
 }
 
 bool VolumeDirectory::rename(const char* from, const char* to) const
 {
     return ::renameat(m_fd, from, m_fd, to) == 0;
+}
+
+bool VolumeDirectory::isHeldFile(int fd, const char* name) const
+{
+    struct stat held;
+    struct stat named;
+    return ::fstat(fd, &held) == 0 && ::fstatat(m_fd, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(named.st_mode) && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+bool VolumeDirectory::renameHeld(int fd, const char* from, const char* to) const
+{
+    if (!isHeldFile(fd, from) || !rename(from, to))
+        return false;
+    if (isHeldFile(fd, to))
+        return true;
+    // Swapped in between: what now lies under the target name is not ours
+    // to leave there. unlinkat never follows a link, and leaves a folder.
+    ::unlinkat(m_fd, to, 0);
+    return false;
 }
 
 bool VolumeDirectory::writeAtomically(const char* name, const std::string& text) const
@@ -166,11 +187,13 @@ bool VolumeDirectory::writeAtomically(const char* name, const std::string& text)
     if (fd < 0)
         return false;
     const bool ok = writeAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (!finishFile(fd, partial.c_str(), ok))
+    if (!syncOrDrop(fd, partial.c_str(), ok))
         return false;
-    if (rename(partial.c_str(), name))
+    const bool renamed = renameHeld(fd, partial.c_str(), name);
+    if (::close(fd) == 0 && renamed)
         return true;
-    ::unlinkat(m_fd, partial.c_str(), 0);
+    if (!renamed)
+        ::unlinkat(m_fd, partial.c_str(), 0);
     return false;
 }
 

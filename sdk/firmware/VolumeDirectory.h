@@ -46,12 +46,18 @@ public:
     bool removeRegular(const char* name) const;
     // Creates a new regular file (never an existing one, never through a
     // link) and writes data whole, synced. cancelled, when given, is asked
-    // between chunks; progress gets the bytes written so far.
+    // between chunks; progress gets the bytes written so far. The file stays
+    // open: its descriptor, which the caller closes, or -1 (nothing is left
+    // under the name then).
     template <typename Cancelled, typename Progress>
-    bool createWhole(const char* name, const uint8_t* data, size_t size, Cancelled cancelled, Progress progress) const;
+    int createWhole(const char* name, const uint8_t* data, size_t size, Cancelled cancelled, Progress progress) const;
     // Renames within the folder; an existing target name is replaced, never
     // followed.
     bool rename(const char* from, const char* to) const;
+    // Renames the file held open by fd: false when what lies under from
+    // before the rename, or under to after it, is not that file (same device
+    // and inode). Whatever took the target name in its place is removed.
+    bool renameHeld(int fd, const char* from, const char* to) const;
 
     // A regular file written whole under a temporary name, then renamed.
     bool writeAtomically(const char* name, const std::string& text) const;
@@ -61,7 +67,11 @@ public:
 private:
     int createExclusive(const char* name) const;
     static bool writeAll(int fd, const uint8_t* data, size_t size);
-    bool finishFile(int fd, const char* name, bool ok) const;
+    // Syncs a file just written; when that or the writing failed, closes it
+    // and removes it. The result: whether it is whole and still open.
+    bool syncOrDrop(int fd, const char* name, bool ok) const;
+    // Whether a regular file of the folder is the one held open by fd.
+    bool isHeldFile(int fd, const char* name) const;
 
     int m_fd = -1;
     std::string m_folder;
@@ -70,12 +80,12 @@ private:
 };
 
 template <typename Cancelled, typename Progress>
-bool VolumeDirectory::createWhole(const char* name, const uint8_t* data, size_t size, Cancelled cancelled,
-                                  Progress progress) const
+int VolumeDirectory::createWhole(const char* name, const uint8_t* data, size_t size, Cancelled cancelled,
+                                 Progress progress) const
 {
     const int fd = createExclusive(name);
     if (fd < 0)
-        return false;
+        return -1;
     size_t written = 0;
     bool ok = true;
     while (ok && written < size) {
@@ -90,7 +100,7 @@ bool VolumeDirectory::createWhole(const char* name, const uint8_t* data, size_t 
             progress(written);
         }
     }
-    return finishFile(fd, name, ok);
+    return syncOrDrop(fd, name, ok) ? fd : -1;
 }
 
 } // namespace firmware

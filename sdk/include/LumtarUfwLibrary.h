@@ -9,8 +9,10 @@
 // started, whatever is loaded while it runs. Writes run one after another;
 // the other calls never wait for a write. The calls may come from any
 // thread. A volume is only ever read and written as regular files of its
-// own: one with a link, a FIFO or a folder under the names of the update
-// files is refused (JL_ERR_VOLUME) and nothing is written.
+// own: one without a valid keyboard identity is not a keyboard's
+// (JL_ERR_NOT_THIS_DRIVE); a keyboard's with a link, a FIFO or a folder under
+// the names of the update files is refused (JL_ERR_VOLUME) and nothing is
+// written.
 #ifndef LUMTAR_UFW_LIBRARY_H
 #define LUMTAR_UFW_LIBRARY_H
 
@@ -52,8 +54,9 @@ int JL_getUfwCrc(unsigned short* crc, unsigned int* value);
  * terminated; capacity at least 4). */
 int JL_getUfwPidVid(char* id, int idCapacity, char* version, int versionCapacity);
 /* Whether the volume of that drive letter ('A' = 65) is a keyboard in
- * update mode; fills its identity (capacity at least 16) and its running
- * version (zero-terminated, capacity at least 5). */
+ * update mode (of the loaded image's model, when one is loaded); fills its
+ * identity (capacity at least 16) and its running version (zero-terminated,
+ * capacity at least 5). */
 int JL_queryDevicePidVid(int driveLetter, char* id, int idCapacity, char* version, int versionCapacity);
 /* Writes the loaded image into the keyboard on that drive and waits for
  * its verdict. arg1 and arg2 are 1. */

@@ -195,8 +195,10 @@ void SimBus::becomeUpdateMode(const DevicePtr& device)
     if (fw && fw->family->format == firmware::ImageFormat::Ufw) {
         d.mode = SimDevice::Mode::UpdateVolume;
         d.bootloader.reset();
-        d.volume = std::make_unique<SimUpdateVolume>(
-            firmware::volume::simulatedVolumeRoot() + "/" + std::to_string(d.id), s);
+        // Without a private runtime folder the volume cannot be presented
+        // (an empty folder name is refused).
+        const std::string root = firmware::volume::simulatedVolumeRoot();
+        d.volume = std::make_unique<SimUpdateVolume>(root.empty() ? root : root + "/" + std::to_string(d.id), s);
         d.volume->present();
         attach(d);
         const uint64_t gen = d.generation;

@@ -15,6 +15,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fw = lumtar::firmware;
 
@@ -82,6 +84,8 @@ private slots:
     void familyThroughTheCSurface();
     void updateVolumeFiles();
     void removableVolumesInFixedOrder();
+    void simulatedVolumesOnlyWhenAskedFor_data();
+    void simulatedVolumesOnlyWhenAskedFor();
 };
 
 void TestFirmwareImages::checksumsOfTheCheckValue()
@@ -467,6 +471,72 @@ void TestFirmwareImages::removableVolumesInFixedOrder()
     QCOMPARE(fw::RemovableVolumes::numberedFolders(root), (std::vector<std::string>{ root + "/2", root + "/10" }));
     QVERIFY(fw::RemovableVolumes::folderOf('@').empty());
     QVERIFY(fw::RemovableVolumes::folderOf('[').empty());
+}
+
+void TestFirmwareImages::simulatedVolumesOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<bool>("asked");      // simulated keyboards asked for
+    QTest::addColumn<QString>("runtime"); // the runtime folder
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("asked for, private runtime folder") << true << "private" << true;
+    QTest::newRow("not asked for") << false << "private" << false;
+    QTest::newRow("no runtime folder") << true << "unset" << false;
+    QTest::newRow("runtime folder writable by all") << true << "shared" << false;
+    QTest::newRow("runtime folder a link to a private one") << true << "link" << false;
+}
+
+void TestFirmwareImages::simulatedVolumesOnlyWhenAskedFor()
+{
+    QFETCH(bool, asked);
+    QFETCH(QString, runtime);
+    QFETCH(bool, listed);
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray savedAsked = qgetenv(fw::RemovableVolumes::kSimulatedDevicesVariable);
+    const bool hadAsked = qEnvironmentVariableIsSet(fw::RemovableVolumes::kSimulatedDevicesVariable);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString privateDir = dir.path() + "/run";
+    const QString sharedDir = dir.path() + "/shared";
+    QVERIFY(QDir().mkpath(privateDir) && QDir().mkpath(sharedDir));
+    QVERIFY(::chmod(QFile::encodeName(privateDir).constData(), 0700) == 0);
+    QVERIFY(::chmod(QFile::encodeName(sharedDir).constData(), 01777) == 0);
+    QVERIFY(QFile::link(privateDir, dir.path() + "/link"));
+    if (runtime == "unset")
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime == "private" ? privateDir : dir.path() + "/" + runtime));
+    if (asked)
+        qputenv(fw::RemovableVolumes::kSimulatedDevicesVariable, "");
+    else
+        qunsetenv(fw::RemovableVolumes::kSimulatedDevicesVariable);
+
+    // A volume laid out where simulated ones would be looked for: in the
+    // folder named, or in the shared /tmp that served when there was none.
+    const std::string pidPart = "/lumtar-sim-" + std::to_string(long(getpid()));
+    const std::string base = runtime == "unset" ? std::string("/tmp")
+        : runtime == "private"                  ? privateDir.toStdString()
+                                                : (dir.path() + "/" + runtime).toStdString();
+    const std::string volume = base + pidPart + "/3";
+    QVERIFY(QDir().mkpath(QString::fromStdString(volume)));
+    const std::vector<std::string> volumes = fw::RemovableVolumes::list();
+    const bool found = std::find(volumes.begin(), volumes.end(), volume) != volumes.end();
+    const std::string root = fw::volume::simulatedVolumeRoot();
+    QDir(QString::fromStdString(base + pidPart)).removeRecursively();
+
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    if (hadAsked)
+        qputenv(fw::RemovableVolumes::kSimulatedDevicesVariable, savedAsked);
+    else
+        qunsetenv(fw::RemovableVolumes::kSimulatedDevicesVariable);
+    QCOMPARE(found, listed);
+    // No shared folder ever serves: without a private runtime folder there
+    // are no simulated volumes.
+    QCOMPARE(root.empty(), runtime != "private");
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareImages)

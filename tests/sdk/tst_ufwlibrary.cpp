@@ -85,7 +85,12 @@ QMap<QString, QByteArray> snapshot(const QString& root)
 }
 
 // What lies under one of the update files' names on a hostile volume.
-enum class Planted { LinkOutside, Fifo, Folder, VolumeIsLink };
+enum class Planted { Nothing, LinkOutside, Fifo, Folder, VolumeIsLink, Malformed, OtherModel };
+
+// Where the hostile volume stands: alone, every letter tried; before the
+// keyboard's own volume, found first by the search; or the keyboard's own,
+// its partial image swapped for another file before the rename.
+enum class Scene { Alone, BeforeKeyboard, SwapBeforeRename };
 
 } // namespace
 
@@ -293,12 +298,14 @@ void TestUfwLibrary::refusedOrDamagedImage()
 
 void TestUfwLibrary::unreadableVolume()
 {
+    // Without an identity that can be read the volume is no keyboard's: the
+    // search goes on past it.
     auto& sim = SimController::instance();
     const std::string folder = sim.plugInUpdateMode("LT68HE");
     std::ofstream(folder + "/" + fw::volume::kIdentityFile, std::ios::trunc) << "garbage";
     char id[16] = {};
     char version[8] = {};
-    QCOMPARE(m_query(letterOf(folder), id, 16, version, 8), int(JL_ERR_VOLUME));
+    QCOMPARE(m_query(letterOf(folder), id, 16, version, 8), int(JL_ERR_NOT_THIS_DRIVE));
 }
 
 void TestUfwLibrary::noVerdictOrVolumeGone()
@@ -332,30 +339,53 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside_data()
 {
     QTest::addColumn<int>("planted");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("expected"); // on the volume's letter; 0: not listed at all
-    const auto row = [](const char* tag, Planted p, const char* name, int expected) {
-        QTest::newRow(tag) << int(p) << QString::fromLatin1(name) << expected;
+    QTest::addColumn<int>("scene");
+    // Alone: on the volume's letter (0: not listed at all). Otherwise: what
+    // the search for the keyboard's volume and the write end with.
+    QTest::addColumn<int>("expected");
+    const auto row = [](const char* tag, Planted p, const char* name, int expected, Scene scene = Scene::Alone) {
+        QTest::newRow(tag) << int(p) << QString::fromLatin1(name) << int(scene) << expected;
     };
     row("link as the partial image", Planted::LinkOutside, fw::volume::kPartialImageFile, JL_ERR_VOLUME);
     row("link as the image", Planted::LinkOutside, fw::volume::kImageFile, JL_ERR_VOLUME);
     row("link as the verdict", Planted::LinkOutside, fw::volume::kVerdictFile, JL_ERR_VOLUME);
-    row("link as the identity", Planted::LinkOutside, fw::volume::kIdentityFile, JL_ERR_VOLUME);
-    row("FIFO as the identity", Planted::Fifo, fw::volume::kIdentityFile, JL_ERR_VOLUME);
+    // A volume whose identity cannot be read is no keyboard's.
+    row("link as the identity", Planted::LinkOutside, fw::volume::kIdentityFile, JL_ERR_NOT_THIS_DRIVE);
+    row("FIFO as the identity", Planted::Fifo, fw::volume::kIdentityFile, JL_ERR_NOT_THIS_DRIVE);
     row("FIFO as the verdict", Planted::Fifo, fw::volume::kVerdictFile, JL_ERR_VOLUME);
     row("FIFO as the partial image", Planted::Fifo, fw::volume::kPartialImageFile, JL_ERR_VOLUME);
-    row("folder as the identity", Planted::Folder, fw::volume::kIdentityFile, JL_ERR_VOLUME);
+    row("folder as the identity", Planted::Folder, fw::volume::kIdentityFile, JL_ERR_NOT_THIS_DRIVE);
     row("folder as the partial image", Planted::Folder, fw::volume::kPartialImageFile, JL_ERR_VOLUME);
     row("folder as the image", Planted::Folder, fw::volume::kImageFile, JL_ERR_VOLUME);
     row("folder as the verdict", Planted::Folder, fw::volume::kVerdictFile, JL_ERR_VOLUME);
     row("the volume a link to a folder outside", Planted::VolumeIsLink, "", 0);
+    // A foreign or unreadable volume found before the keyboard's own: the
+    // update reaches the keyboard all the same.
+    const char* identity = fw::volume::kIdentityFile;
+    row("a foreign or unreadable volume found before the keyboard's own: link as the identity",
+        Planted::LinkOutside, identity, JL_OK, Scene::BeforeKeyboard);
+    row("a foreign or unreadable volume found before the keyboard's own: FIFO as the identity", Planted::Fifo,
+        identity, JL_OK, Scene::BeforeKeyboard);
+    row("a foreign or unreadable volume found before the keyboard's own: folder as the identity", Planted::Folder,
+        identity, JL_OK, Scene::BeforeKeyboard);
+    row("a foreign or unreadable volume found before the keyboard's own: malformed identity", Planted::Malformed,
+        identity, JL_OK, Scene::BeforeKeyboard);
+    row("a foreign or unreadable volume found before the keyboard's own: another model's", Planted::OtherModel,
+        identity, JL_OK, Scene::BeforeKeyboard);
+    row("a foreign or unreadable volume found before the keyboard's own: no identity", Planted::Nothing, "",
+        JL_OK, Scene::BeforeKeyboard);
+    row("FIRMWARE.TMP replaced before the rename", Planted::Nothing, "", JL_ERR_VOLUME, Scene::SwapBeforeRename);
 }
 
 void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
 {
     QFETCH(int, planted);
     QFETCH(QString, name);
+    QFETCH(int, scene);
     QFETCH(int, expected);
     const Planted kind = Planted(planted);
+    const Scene where = Scene(scene);
+    auto& sim = SimController::instance();
 
     // Outside: a user's folder with a file of their own, and what a link may
     // name. The identity it holds would pass for the keyboard's.
@@ -365,40 +395,80 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
     std::ofstream(mine) << "model=LT68HE\nversion=V103\n";
     const QMap<QString, QByteArray> before = snapshot(outside.path());
 
-    // The hostile volume: a numbered folder where the library looks.
+    // The keyboard's own volume, for the scenes that have one.
+    const std::string keyboard = where == Scene::Alone ? std::string() : sim.plugInUpdateMode("LT68HE");
+    QCOMPARE(keyboard.empty(), where == Scene::Alone);
+
+    // The hostile volume: a numbered folder where the library looks, before
+    // the simulated keyboards' own (numbered from 1) or after them.
     const std::string root = fw::volume::simulatedVolumeRoot();
+    QVERIFY(!root.empty());
     QVERIFY(QDir().mkpath(QString::fromStdString(root)));
-    const std::string folder = root + "/900";
-    removeVolume(folder);
+    const std::string folder =
+        where == Scene::SwapBeforeRename ? keyboard : root + (where == Scene::BeforeKeyboard ? "/0" : "/900");
+    if (where != Scene::SwapBeforeRename)
+        removeVolume(folder);
     const std::string place = folder + "/" + name.toStdString();
     if (kind == Planted::VolumeIsLink) {
         std::ofstream(outside.path().toStdString() + "/" + fw::volume::kIdentityFile) << "model=LT68HE\nversion=V103\n";
         QVERIFY(symlink(outside.path().toLocal8Bit().constData(), folder.c_str()) == 0);
-    } else {
+    } else if (where != Scene::SwapBeforeRename) {
         QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
-        if (name != fw::volume::kIdentityFile)
+        if (name != fw::volume::kIdentityFile && kind != Planted::Nothing)
             QVERIFY(fw::volume::writeIdentity(folder, { "LT68HE", "V103" }));
         switch (kind) {
         case Planted::LinkOutside: QVERIFY(symlink(mine.c_str(), place.c_str()) == 0); break;
         case Planted::Fifo: QVERIFY(mkfifo(place.c_str(), 0600) == 0); break;
-        default: QVERIFY(QDir().mkpath(QString::fromStdString(place))); break;
+        case Planted::Folder: QVERIFY(QDir().mkpath(QString::fromStdString(place))); break;
+        case Planted::Malformed: std::ofstream(place) << "model=LT68HE\nversion=V103\nsize=1\n"; break;
+        case Planted::OtherModel: QVERIFY(fw::volume::writeIdentity(folder, { "LT108HE", "V103" })); break;
+        default: break;
         }
     }
     const QMap<QString, QByteArray> outsideNow = snapshot(outside.path());
     const int letter = letterOf(folder);
-    QCOMPARE(letter != 0, expected != 0);
+    if (where == Scene::Alone)
+        QCOMPARE(letter != 0, expected != 0);
+    else
+        QVERIFY(letter && letter < letterOf(keyboard) + (where == Scene::SwapBeforeRename));
 
     const QByteArray image = carried("LT68HE.ufw");
     QCOMPARE(m_load(bytes(image), image.size()), int(JL_OK));
+    // The partial image swapped, between its write and its rename, for a
+    // file of someone else's: a well-formed image of a version never made.
+    fw::UfwUpdater updater;
+    QCOMPARE(updater.loadImage(bytes(image), image.size()), int(JL_OK));
+    const std::vector<uint8_t> foreign = fw::UfwImage::build("LT68HE", "V666", "", std::vector<uint8_t>(4096, 6));
+    std::atomic<bool> swapped{ false };
+    updater.setBeforeRename([&](const std::string& volumeFolder) {
+        const std::string other = volumeFolder + "/OTHER.BIN";
+        std::ofstream(other, std::ios::binary)
+            .write(reinterpret_cast<const char*>(foreign.data()), std::streamsize(foreign.size()));
+        swapped = ::rename(other.c_str(), (volumeFolder + "/" + fw::volume::kPartialImageFile).c_str()) == 0;
+    });
+    const auto query = [&](int l, char* id, char* version) {
+        return where == Scene::SwapBeforeRename ? updater.query(l, id, 16, version, 8) : m_query(l, id, 16, version, 8);
+    };
+    const auto upgrade = [&](int l) {
+        return where == Scene::SwapBeforeRename ? updater.upgrade(l, 1, 1, nullptr) : m_upgrade(l, 1, 1, nullptr);
+    };
     // Every letter is tried, on a thread of its own: a FIFO must not hang it.
+    // With a keyboard, the search runs as the update window's does: the
+    // first letter that is not "not this drive" ends it.
     std::atomic<bool> done{ false };
     QMap<int, int> queried, written;
+    int searched = JL_ERR_NOT_THIS_DRIVE;
     std::thread worker([&] {
         char id[16] = {};
         char version[8] = {};
         for (int l = 'A'; l <= 'Z'; ++l) {
-            queried[l] = m_query(l, id, 16, version, 8);
-            written[l] = m_upgrade(l, 1, 1, nullptr);
+            queried[l] = query(l, id, version);
+            if (where == Scene::Alone) {
+                written[l] = upgrade(l);
+            } else if (queried[l] != JL_ERR_NOT_THIS_DRIVE) {
+                searched = queried[l] == JL_OK ? upgrade(l) : queried[l];
+                break;
+            }
         }
         done = true;
     });
@@ -421,19 +491,36 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
     }
     worker.join();
     const QMap<QString, QByteArray> after = snapshot(outside.path());
-    removeVolume(folder);
+    const bool imageLeft = QFileInfo::exists(QString::fromStdString(keyboard + "/" + fw::volume::kImageFile));
+    if (where != Scene::SwapBeforeRename)
+        removeVolume(folder);
     QCOMPARE(after, outsideNow);
     if (kind != Planted::VolumeIsLink)
         QCOMPARE(after, before);
     QVERIFY2(!hung, "a call hung on the volume");
-    for (int l = 'A'; l <= 'Z'; ++l) {
-        QVERIFY(queried[l] != JL_OK);
-        QVERIFY(written[l] != JL_OK);
+    if (where == Scene::Alone) {
+        for (int l = 'A'; l <= 'Z'; ++l) {
+            QVERIFY(queried[l] != JL_OK);
+            QVERIFY(written[l] != JL_OK);
+        }
+        if (letter) {
+            QCOMPARE(queried[letter], expected);
+            QCOMPARE(written[letter], expected);
+        }
+        return;
     }
-    if (letter) {
-        QCOMPARE(queried[letter], expected);
-        QCOMPARE(written[letter], expected);
+    QCOMPARE(searched, expected);
+    if (where == Scene::SwapBeforeRename) {
+        // The file swapped in never reaches the keyboard under the image's
+        // name, and the keyboard keeps its firmware.
+        QVERIFY(swapped);
+        QVERIFY(!imageLeft);
+        QCOMPARE(QString::fromStdString(sim.state(keyboard).firmwareVersion), QString("V103"));
+        return;
     }
+    // The keyboard restarts with the image's version.
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.paths().empty(), 5000);
+    QCOMPARE(QString::fromStdString(sim.state(sim.paths().front()).firmwareVersion), QString("V104"));
 }
 
 void TestUfwLibrary::removeVolume(const std::string& folder)
