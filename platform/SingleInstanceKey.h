@@ -1,7 +1,8 @@
-// The per-user single-instance key: a one-byte shared-memory object named by
-// the key and the user's runtime folder, held with an exclusive lock for the
-// life of the process. The kernel drops the lock when a copy dies, so a copy
-// that crashed never blocks the next start.
+// The per-user single-instance key: a file named by the key in the
+// user's private runtime folder, held with an exclusive lock for the life of
+// the process. The kernel drops the lock when a copy dies, so a copy that
+// crashed never blocks the next start. The folder is the user's own and no
+// one else may write in it, so another user can never take the key first.
 #ifndef SINGLEINSTANCEKEY_H
 #define SINGLEINSTANCEKEY_H
 
@@ -22,12 +23,17 @@ public:
     bool acquire();
     bool isOwner() const { return m_owner; }
 
-    // The user's runtime folder (XDG_RUNTIME_DIR or Qt's per-user fallback),
-    // where the hand-over socket lives.
+    // The user's private runtime folder, where the key and the hand-over
+    // socket live: XDG_RUNTIME_DIR when it is a folder of this user's that
+    // no one else may enter (not a link), else "lumtar-runtime" in the
+    // user's cache folder, made with mode 0700 (never a shared name in /tmp
+    // that another user could take first). Empty when neither is safe.
     static QString runtimeDir();
+    // The key's file name in that folder.
+    static QString fileName(const QString &key);
 
 private:
-    QByteArray m_name;
+    QString m_fileName;
     int m_fd = -1;
     bool m_owner = false;
 };
