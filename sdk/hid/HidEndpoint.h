@@ -11,6 +11,7 @@ struct HidEndpoint {
     int vendorId = 0;
     int productId = 0;
     int interfaceNumber = -1;
+    int bus = 0;               // the kernel's bus type (BUS_USB 3, BUS_BLUETOOTH 5, ...); 0 when unknown
     int usagePage = 0;         // 0 when unknown
     std::string manufacturer;
     std::string product;

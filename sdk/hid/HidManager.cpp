@@ -117,6 +117,18 @@ void HidManager::plugSimulatedFromEnvironment()
     }
 }
 
+const DeviceModel* HidManager::supportedModel(const HidEndpoint& e, const DeviceIds** ids) const
+{
+    const DeviceModel* model = m_table.findByIds(e.vendorId, e.productId, ids);
+    if (!model)
+        return nullptr;
+    if (model->reportInterface >= 0 && e.interfaceNumber >= 0 && e.interfaceNumber != model->reportInterface)
+        return nullptr;
+    if (model->usagePage != 0 && e.usagePage != 0 && e.usagePage != model->usagePage)
+        return nullptr;
+    return model;
+}
+
 HidTransport* HidManager::transportFor(const std::string& osPath)
 {
     for (auto& t : m_transports)
@@ -133,12 +145,8 @@ std::vector<AttachedDevice> HidManager::attached()
     for (auto& t : m_transports) {
         for (HidEndpoint& e : t->enumerate()) {
             const DeviceIds* ids = nullptr;
-            const DeviceModel* model = m_table.findByIds(e.vendorId, e.productId, &ids);
+            const DeviceModel* model = supportedModel(e, &ids);
             if (!model)
-                continue;
-            if (model->reportInterface >= 0 && e.interfaceNumber >= 0 && e.interfaceNumber != model->reportInterface)
-                continue;
-            if (model->usagePage != 0 && e.usagePage != 0 && e.usagePage != model->usagePage)
                 continue;
             DevicePathText p;
             p.vendorId = e.vendorId;
@@ -184,17 +192,21 @@ int HidManager::open(const std::string& pathText)
     HidTransport* transport = transportFor(p.osPath);
     if (!transport)
         return 0;
-    // The path must still name the same device.
-    bool present = false;
-    for (const HidEndpoint& e : transport->enumerate())
-        if (e.osPath == p.osPath && e.vendorId == p.vendorId && e.productId == p.productId)
-            present = true;
-    if (!present)
+    // The path must still name the same device and, for a keyboard of the
+    // table, the interface it talks through (a bootloader's ids are not the
+    // table's); the transport checks the node it opens against that listing.
+    const HidEndpoint* listed = nullptr;
+    const std::vector<HidEndpoint> endpoints = transport->enumerate();
+    for (const HidEndpoint& e : endpoints)
+        if (!listed && e.osPath == p.osPath && e.vendorId == p.vendorId && e.productId == p.productId
+            && (!m_table.findByIds(e.vendorId, e.productId) || supportedModel(e, nullptr)))
+            listed = &e;
+    if (!listed)
         return 0;
     int error = 0;
     auto h = std::make_shared<OpenHandle>();
     h->pathText = pathText;
-    h->connection = transport->open(p.osPath, &error);
+    h->connection = transport->open(*listed, &error);
     if (!h->connection) {
         if (error == EACCES || error == EPERM)
             std::fprintf(stderr,

@@ -3,6 +3,7 @@
 #ifndef LUMTAR_HID_MANAGER_H
 #define LUMTAR_HID_MANAGER_H
 
+#include "sdk/firmware/RemovableVolumes.h"
 #include "sdk/hid/AttachedDevice.h"
 #include "sdk/hid/DeviceTable.h"
 #include "sdk/hid/HidConnection.h"
@@ -20,7 +21,7 @@ namespace lumtar {
 class HidManager {
 public:
     // Names simulated keyboards to attach at start: "model[@receiver|@gamepad1|@gamepad2],...".
-    static constexpr const char* kSimulatedDevicesVariable = "LUMTAR_SIMULATED_DEVICES";
+    static constexpr const char* kSimulatedDevicesVariable = firmware::RemovableVolumes::kSimulatedDevicesVariable;
     static constexpr size_t kReportSize = 64;
     // Our keyboards number no reports: every write is led by report id 0.
     static constexpr uint8_t kReportId = 0x00;
@@ -69,6 +70,9 @@ private:
     HidManager();
     bool loadTable();
     HidTransport* transportFor(const std::string& osPath);
+    // The table's model of a listed interface when it is the one the model
+    // talks through (its ids, report interface and usage page); else null.
+    const DeviceModel* supportedModel(const HidEndpoint& e, const DeviceIds** ids) const;
     std::shared_ptr<OpenHandle> find(int handle);
     // The handle of a read into buffer, which is zeroed first; null when
     // there is no buffer or no such handle.

@@ -18,9 +18,11 @@ public:
     // True when the transport serves this os path.
     virtual bool owns(const std::string& osPath) const = 0;
     virtual std::vector<HidEndpoint> enumerate() = 0;
-    // Null when the interface cannot be opened; errorNumber receives the
-    // system's reason (EACCES for a lack of permission) when known.
-    virtual std::unique_ptr<HidConnection> open(const std::string& osPath, int* errorNumber) = 0;
+    // Opens the interface listed as endpoint (as enumerate() gave it). Null
+    // when it cannot be opened, or the node opened is not that interface;
+    // errorNumber receives the system's reason (EACCES for a lack of
+    // permission) when known.
+    virtual std::unique_ptr<HidConnection> open(const HidEndpoint& endpoint, int* errorNumber) = 0;
 };
 
 } // namespace lumtar

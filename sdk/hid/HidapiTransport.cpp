@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <linux/input.h>
 
 namespace lumtar {
 
@@ -19,6 +20,23 @@ std::string narrow(const wchar_t* w)
     for (; *w; ++w)
         out.push_back(*w < 0x80 ? static_cast<char>(*w) : '?');
     return out;
+}
+
+// The kernel's number of a bus hidapi names (linux/input.h).
+int kernelBus(hid_bus_type bus)
+{
+    switch (bus) {
+    case HID_API_BUS_USB:
+        return BUS_USB;
+    case HID_API_BUS_BLUETOOTH:
+        return BUS_BLUETOOTH;
+    case HID_API_BUS_I2C:
+        return BUS_I2C;
+    case HID_API_BUS_SPI:
+        return BUS_SPI;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -57,6 +75,7 @@ std::vector<HidEndpoint> HidapiTransport::enumerate()
         e.vendorId = d->vendor_id;
         e.productId = d->product_id;
         e.interfaceNumber = d->interface_number;
+        e.bus = kernelBus(d->bus_type);
         e.usagePage = d->usage_page;
         e.manufacturer = narrow(d->manufacturer_string);
         e.product = narrow(d->product_string);
@@ -68,7 +87,7 @@ std::vector<HidEndpoint> HidapiTransport::enumerate()
     return out;
 }
 
-std::unique_ptr<HidConnection> HidapiTransport::open(const std::string& osPath, int* errorNumber)
+std::unique_ptr<HidConnection> HidapiTransport::open(const HidEndpoint& endpoint, int* errorNumber)
 {
     if (errorNumber)
         *errorNumber = 0;
@@ -76,7 +95,7 @@ std::unique_ptr<HidConnection> HidapiTransport::open(const std::string& osPath, 
         return nullptr;
     // hidapi finds the nodes; the SDK opens them itself, so that the I/O
     // thread can wait on the node (HidrawConnection).
-    return HidrawConnection::open(osPath, errorNumber);
+    return HidrawConnection::open(endpoint, errorNumber);
 }
 
 } // namespace lumtar

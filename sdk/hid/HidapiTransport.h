@@ -13,7 +13,7 @@ public:
 
     bool owns(const std::string& osPath) const override;
     std::vector<HidEndpoint> enumerate() override;
-    std::unique_ptr<HidConnection> open(const std::string& osPath, int* errorNumber) override;
+    std::unique_ptr<HidConnection> open(const HidEndpoint& endpoint, int* errorNumber) override;
 
     // "V1.02" from a USB release number 0x0102.
     static std::string versionText(unsigned short releaseNumber);

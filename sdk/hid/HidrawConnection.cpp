@@ -1,6 +1,9 @@
 #include "sdk/hid/HidrawConnection.h"
 
+#include "sdk/hid/HidNodeIdentity.h"
+
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <linux/hidraw.h>
 #include <poll.h>
@@ -10,10 +13,11 @@
 
 namespace lumtar {
 
-std::unique_ptr<HidrawConnection> HidrawConnection::open(const std::string& osPath, int* errorNumber)
+std::unique_ptr<HidrawConnection> HidrawConnection::open(const HidEndpoint& listed, int* errorNumber)
 {
     if (errorNumber)
         *errorNumber = 0;
+    const std::string& osPath = listed.osPath;
     // The enumerated node itself, never a link put in its place.
     const int fd = ::open(osPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
@@ -21,9 +25,23 @@ std::unique_ptr<HidrawConnection> HidrawConnection::open(const std::string& osPa
             *errorNumber = errno;
         return nullptr;
     }
+    // What was listed may have changed hands by now: the node opened must be
+    // the interface listed, asked of the node itself.
     struct stat st {};
+    hidraw_devinfo info {};
+    hidraw_report_descriptor descriptor {};
     int descriptorSize = 0;
-    if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || ioctl(fd, HIDIOCGRDESCSIZE, &descriptorSize) < 0) {
+    const bool isNode = fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && ioctl(fd, HIDIOCGRAWINFO, &info) == 0
+        && ioctl(fd, HIDIOCGRDESCSIZE, &descriptorSize) == 0 && descriptorSize >= 0
+        && descriptorSize <= HID_MAX_DESCRIPTOR_SIZE;
+    if (isNode)
+        descriptor.size = static_cast<uint32_t>(descriptorSize);
+    const bool listedNode = isNode && ioctl(fd, HIDIOCGRDESC, &descriptor) == 0
+        && HidNodeIdentity::matches(listed, info.bustype, static_cast<uint16_t>(info.vendor),
+                                    static_cast<uint16_t>(info.product), descriptor.value, descriptor.size);
+    if (!listedNode) {
+        if (isNode)
+            std::fprintf(stderr, "lumtarSdk: %s is no longer the interface listed; not opened\n", osPath.c_str());
         if (errorNumber)
             *errorNumber = ENODEV;
         ::close(fd);

@@ -6,6 +6,7 @@
 #define LUMTAR_HIDRAW_CONNECTION_H
 
 #include "sdk/hid/HidConnection.h"
+#include "sdk/hid/HidEndpoint.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +15,12 @@ namespace lumtar {
 
 class HidrawConnection : public HidConnection {
 public:
-    // Null when the node cannot be opened or is no hidraw node; errorNumber
-    // receives the reason (errno).
-    static std::unique_ptr<HidrawConnection> open(const std::string& osPath, int* errorNumber);
+    // Opens the node of a listed interface. Null when it cannot be opened,
+    // is no hidraw node, or is not that interface (HidNodeIdentity: its ids,
+    // bus and report descriptor, read from the opened node); errorNumber
+    // receives the reason (errno; ENODEV for a node that is not the one
+    // listed).
+    static std::unique_ptr<HidrawConnection> open(const HidEndpoint& listed, int* errorNumber);
     ~HidrawConnection() override;
     HidrawConnection(const HidrawConnection&) = delete;
     HidrawConnection& operator=(const HidrawConnection&) = delete;

@@ -17,10 +17,10 @@ std::vector<HidEndpoint> SimTransport::enumerate()
     return sim::SimBus::instance().endpoints();
 }
 
-std::unique_ptr<HidConnection> SimTransport::open(const std::string& osPath, int* errorNumber)
+std::unique_ptr<HidConnection> SimTransport::open(const HidEndpoint& endpoint, int* errorNumber)
 {
     uint64_t generation = 0;
-    auto device = sim::SimBus::instance().findAttached(osPath, &generation);
+    auto device = sim::SimBus::instance().findAttached(endpoint.osPath, &generation);
     if (errorNumber)
         *errorNumber = device ? 0 : ENODEV;
     if (!device)

@@ -10,7 +10,7 @@ class SimTransport : public HidTransport {
 public:
     bool owns(const std::string& osPath) const override;
     std::vector<HidEndpoint> enumerate() override;
-    std::unique_ptr<HidConnection> open(const std::string& osPath, int* errorNumber) override;
+    std::unique_ptr<HidConnection> open(const HidEndpoint& endpoint, int* errorNumber) override;
 };
 
 } // namespace lumtar

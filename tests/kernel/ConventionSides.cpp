@@ -34,6 +34,16 @@ std::string listedPathOf(const std::string &osPath)
     return {};
 }
 
+lumtar::HidEndpoint listedEndpoint(lumtar::HidTransport &transport, const std::string &osPath)
+{
+    for (const lumtar::HidEndpoint &e : transport.enumerate()) {
+        const lumtar::DeviceModel *model = deviceTable().findByIds(e.vendorId, e.productId);
+        if (e.osPath == osPath && model && (e.usagePage == 0 || e.usagePage == model->usagePage))
+            return e;
+    }
+    return {};
+}
+
 SimSide::~SimSide()
 {
     unplug();

@@ -22,6 +22,9 @@ const lumtar::DeviceTable &deviceTable();
 // when none).
 std::list<std::string> listedPaths();
 std::string listedPathOf(const std::string &osPath);
+// A transport's listing of the interface at an os path that the device
+// table's keyboards talk through (an empty endpoint when there is none).
+lumtar::HidEndpoint listedEndpoint(lumtar::HidTransport &transport, const std::string &osPath);
 
 class DeviceSide
 {

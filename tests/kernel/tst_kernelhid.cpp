@@ -16,6 +16,7 @@
 #include "kernel/KernelKeyboard.h"
 #include "kernel/KeyboardDescriptors.h"
 #include "sdk/hid/DevicePathText.h"
+#include "sdk/hid/HidrawConnection.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
@@ -32,6 +33,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cerrno>
 #include <list>
 #include <memory>
 
@@ -215,7 +217,7 @@ void tst_KernelHid::conventions()
     case Row::RawWriteWithoutReportId: {
         // The kernel takes byte 0 for the report id: a leading 0x00 is not sent.
         int error = 0;
-        auto connection = device->transport().open(parsed.osPath, &error);
+        auto connection = device->transport().open(listedEndpoint(device->transport(), parsed.osPath), &error);
         QVERIFY(connection);
         const Bytes r = report({ { 0, 0x00 }, { 1, 0x14 } });
         QCOMPARE(connection->write(r.data(), r.size()), 64);
@@ -226,7 +228,7 @@ void tst_KernelHid::conventions()
     }
     case Row::RawWriteOfOneByte: {
         int error = 0;
-        auto connection = device->transport().open(parsed.osPath, &error);
+        auto connection = device->transport().open(listedEndpoint(device->transport(), parsed.osPath), &error);
         QVERIFY(connection);
         const uint8_t one = 0x01;
         QCOMPARE(connection->write(&one, 1), -1);
@@ -410,6 +412,26 @@ void tst_KernelHid::usbInterfaceAndRelease()
     unsigned char buffer[64] = {};
     QVERIFY(waitFor([&] { return CLumtarHid_HidReadBuff(handle, buffer) == 64 && buffer[1] == 0x15; }, 5000));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer + 6), 32), QByteArray::fromStdString(serial));
+
+    // The typing interface of the same keyboard (same ids, usage page 1) is
+    // never opened as ours: not under a path text of ours, and not when the
+    // node listed as the report interface has passed to it by the time it
+    // is opened.
+    lumtar::HidapiTransport transport;
+    std::string typingNode;
+    for (const lumtar::HidEndpoint &e : transport.enumerate())
+        if (e.vendorId == 0x1209 && e.productId == 0x7472 && e.usagePage == 1)
+            typingNode = e.osPath;
+    QVERIFY(!typingNode.empty() && typingNode != keyboard.node());
+    QCOMPARE(CLumtarHid_OpenPath(("hid#vid_1209&pid_7472&mi_01#" + typingNode).c_str()), 0);
+    const lumtar::HidEndpoint listed = listedEndpoint(transport, keyboard.node());
+    QCOMPARE(listed.usagePage, 0xff60);
+    lumtar::HidEndpoint passed = listed;
+    passed.osPath = typingNode;
+    int error = 0;
+    QVERIFY(!lumtar::HidrawConnection::open(passed, &error));
+    QCOMPARE(error, ENODEV);
+    QVERIFY(lumtar::HidrawConnection::open(listed, &error));
 }
 
 void tst_KernelHid::openSequenceAndDownload()

@@ -3,6 +3,7 @@
 #include "sdk/firmware/FirmwareTable.h"
 #include "sdk/hid/DevicePathText.h"
 #include "sdk/hid/DeviceTable.h"
+#include "sdk/hid/HidNodeIdentity.h"
 #include "sdk/include/LumtarHid.h"
 
 #include <QtTest>
@@ -28,6 +29,8 @@ private slots:
     void pathTextRefusesForeignText_data();
     void pathTextRefusesForeignText();
     void gamepadMarkersOnlyInGamepadPaths();
+    void openedNodeMustBeTheInterfaceListed_data();
+    void openedNodeMustBeTheInterfaceListed();
 };
 
 void TestHidTable::builtinTableCoversEveryKind()
@@ -271,6 +274,86 @@ void TestHidTable::gamepadMarkersOnlyInGamepadPaths()
             QCOMPARE(mode, i.gamepadMode);
         }
     }
+}
+
+namespace {
+
+// Report descriptors as our keyboards' interfaces give them.
+QByteArray reportInterfaceDescriptor()
+{
+    // Vendor page 0xFF60, one collection with 64-byte input and output reports.
+    return QByteArray::fromHex("0660ff0961a1010962150026ff0075089540810209639540910" "2c0");
+}
+
+QByteArray typingInterfaceDescriptor()
+{
+    // The boot keyboard: Generic Desktop, Keyboard.
+    return QByteArray::fromHex("05010906a101050719e029e71500250175019508810295017508810195067508150025650507190029"
+                               "658100c0");
+}
+
+} // namespace
+
+void TestHidTable::openedNodeMustBeTheInterfaceListed_data()
+{
+    QTest::addColumn<int>("listedBus");
+    QTest::addColumn<int>("listedPage");
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QByteArray>("descriptor");
+    QTest::addColumn<bool>("accepted");
+    const int usb = 0x03, bluetooth = 0x05, ours = 0xff60;
+    const QByteArray report = reportInterfaceDescriptor();
+    const QByteArray typing = typingInterfaceDescriptor();
+    QTest::newRow("the report interface") << usb << ours << usb << 0x1209 << 0x7472 << report << true;
+    QTest::newRow("the typing interface of the same keyboard") << usb << ours << usb << 0x1209 << 0x7472 << typing
+                                                              << false;
+    QTest::newRow("another vendor") << usb << ours << usb << 0x1208 << 0x7472 << report << false;
+    QTest::newRow("another product") << usb << ours << usb << 0x1209 << 0x7473 << report << false;
+    QTest::newRow("another bus") << usb << ours << bluetooth << 0x1209 << 0x7472 << report << false;
+    QTest::newRow("bus not known when listed") << 0 << ours << bluetooth << 0x1209 << 0x7472 << report << true;
+    QTest::newRow("usage page not known when listed") << usb << 0 << usb << 0x1209 << 0x7472 << typing << true;
+    QTest::newRow("ours the second top-level collection")
+        << usb << ours << usb << 0x1209 << 0x7472 << typing + report << true;
+    QTest::newRow("ours only nested in another page's collection")
+        << usb << ours << usb << 0x1209 << 0x7472
+        << QByteArray::fromHex("05010906a1010660ff0961a10109621500") + QByteArray::fromHex("26ff00750895408102c0c0")
+        << false;
+    QTest::newRow("page pushed and popped before the collection")
+        << usb << ours << usb << 0x1209 << 0x7472
+        << QByteArray::fromHex("0660ffa4050109060561b4") + report.mid(3) << true;
+    QTest::newRow("page in a 4-byte usage") << usb << ours << usb << 0x1209 << 0x7472
+                                            << QByteArray::fromHex("05010b6100") + QByteArray::fromHex("60ffa101c0")
+                                            << true;
+    QTest::newRow("long item skipped") << usb << ours << usb << 0x1209 << 0x7472
+                                       << QByteArray::fromHex("fe0201aabb") + report << true;
+    QTest::newRow("descriptor cut short") << usb << ours << usb << 0x1209 << 0x7472 << report.left(report.size() - 3)
+                                          << false;
+    QTest::newRow("item cut short") << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("0660") << false;
+    QTest::newRow("collection closed twice") << usb << ours << usb << 0x1209 << 0x7472 << report + "\xc0" << false;
+    QTest::newRow("empty descriptor") << usb << ours << usb << 0x1209 << 0x7472 << QByteArray() << false;
+}
+
+void TestHidTable::openedNodeMustBeTheInterfaceListed()
+{
+    QFETCH(int, listedBus);
+    QFETCH(int, listedPage);
+    QFETCH(int, bus);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(QByteArray, descriptor);
+    QFETCH(bool, accepted);
+    lumtar::HidEndpoint listed;
+    listed.osPath = "/dev/hidraw3";
+    listed.vendorId = 0x1209;
+    listed.productId = 0x7472;
+    listed.interfaceNumber = 1;
+    listed.bus = listedBus;
+    listed.usagePage = listedPage;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(descriptor.constData());
+    QCOMPARE(lumtar::HidNodeIdentity::matches(listed, bus, vendor, product, bytes, size_t(descriptor.size())),
+             accepted);
 }
 
 QTEST_GUILESS_MAIN(TestHidTable)
