@@ -428,10 +428,10 @@ void tst_KernelHid::usbInterfaceAndRelease()
     QCOMPARE(listed.usagePage, 0xff60);
     lumtar::HidEndpoint passed = listed;
     passed.osPath = typingNode;
-    int error = 0;
-    QVERIFY(!lumtar::HidrawConnection::open(passed, &error));
-    QCOMPARE(error, ENODEV);
-    QVERIFY(lumtar::HidrawConnection::open(listed, &error));
+    int openError = 0;
+    QVERIFY(!lumtar::HidrawConnection::open(passed, &openError));
+    QCOMPARE(openError, ENODEV);
+    QVERIFY(lumtar::HidrawConnection::open(listed, &openError));
 }
 
 void tst_KernelHid::openSequenceAndDownload()
