@@ -15,12 +15,12 @@
 
 namespace {
 
-// A folder (not a link to one) of this user's that no one else may enter.
+// A folder (not a link to one) of this user's that no one else may write in.
 bool isPrivateFolder(const QByteArray &path)
 {
     struct stat st;
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && (st.st_mode & 077) == 0;
+        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Our own folder below the user's cache folder, made private when it is

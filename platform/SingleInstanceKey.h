@@ -25,7 +25,7 @@ public:
 
     // The user's private runtime folder, where the key and the hand-over
     // socket live: XDG_RUNTIME_DIR when it is a folder of this user's that
-    // no one else may enter (not a link), else "lumtar-runtime" in the
+    // no one else may write in (not a link), else "lumtar-runtime" in the
     // user's cache folder, made with mode 0700 (never a shared name in /tmp
     // that another user could take first). Empty when neither is safe.
     static QString runtimeDir();
