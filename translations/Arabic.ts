@@ -2690,6 +2690,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Complete</source>
         <translation>اكتمل</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(وضع التحديث)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

@@ -2684,6 +2684,10 @@ v režimu „Kombinace kláves“ vyberte alespoň jednu modifikační klávesu 
         <source>Complete</source>
         <translation>Hotovo</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Režim aktualizace)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

@@ -2682,6 +2682,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Complete</source>
         <translation>Complete</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Update mode)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

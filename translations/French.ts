@@ -2682,6 +2682,10 @@ Avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins un modificateur
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Mode mise à jour)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

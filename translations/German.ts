@@ -2682,6 +2682,10 @@ Bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>Complete</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Aktualisierungsmodus)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

@@ -2682,6 +2682,10 @@ Con «Combinazione di tasti», occorre scegliere almeno un modificatore e un alt
         <source>Complete</source>
         <translation>Completato</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Modalità aggiornamento)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

@@ -2680,6 +2680,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Complete</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(更新モード)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

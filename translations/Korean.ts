@@ -2680,6 +2680,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Complete</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(업데이트 모드)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

@@ -2684,6 +2684,10 @@ w trybie „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden
         <source>Complete</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Tryb aktualizacji)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

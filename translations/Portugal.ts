@@ -2682,6 +2682,10 @@ Com «Combinação de teclas», é preciso escolher pelo menos um modificador e 
         <source>Complete</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Modo de atualização)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

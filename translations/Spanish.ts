@@ -2682,6 +2682,10 @@ Con «Combinación de teclas», hay que elegir al menos un modificador y otra te
         <source>Complete</source>
         <translation>Completado</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Modo de actualización)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

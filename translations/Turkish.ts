@@ -2680,6 +2680,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Complete</source>
         <translation>Tamamlandı</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Güncelleme modu)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

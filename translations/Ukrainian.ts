@@ -2684,6 +2684,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>(Update mode)</source>
+        <translation>(Режим оновлення)</translation>
+    </message>
 </context>
 <context>
     <name>keySelectFrame</name>

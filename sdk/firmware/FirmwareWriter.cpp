@@ -89,12 +89,8 @@ int FirmwareWriter::write(const std::vector<uint8_t>& image, int bankSize, int r
 
     // Who is there, before a byte of the image goes out.
     boot::Reply reply;
-    if (!m_channel.send(boot::identify()))
-        return fail(LUMTAR_FW_DEVICE_GONE, "the bootloader went away");
-    if (int r = await(boot::ReplyKind::Identity, m_timeouts.identifyMs, &reply))
+    if (int r = identify(&reply))
         return r;
-    if (reply.protocolVersion != boot::kProtocolVersion || reply.blockData != int(boot::kBlockData))
-        return fail(LUMTAR_FW_PROTOCOL, "the bootloader speaks another protocol version");
     if (reply.model != bin.model() || reply.target != receiverFlag)
         return fail(LUMTAR_FW_OTHER_DEVICE, "the bootloader is " + described(reply.model, reply.target)
                                                 + ", the image is for " + described(bin.model(), receiverFlag));
@@ -122,6 +118,17 @@ int FirmwareWriter::write(const std::vector<uint8_t>& image, int bankSize, int r
     progress(m_total);
     // Verified: the restart is the bootloader's to do; its leaving is no failure.
     m_channel.send(boot::restart());
+    return LUMTAR_FW_OK;
+}
+
+int FirmwareWriter::identify(boot::Reply* identity)
+{
+    if (!m_channel.send(boot::identify()))
+        return fail(LUMTAR_FW_DEVICE_GONE, "the bootloader went away");
+    if (int r = await(boot::ReplyKind::Identity, m_timeouts.identifyMs, identity))
+        return r;
+    if (identity->protocolVersion != boot::kProtocolVersion || identity->blockData != int(boot::kBlockData))
+        return fail(LUMTAR_FW_PROTOCOL, "the bootloader speaks another protocol version");
     return LUMTAR_FW_OK;
 }
 

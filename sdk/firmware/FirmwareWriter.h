@@ -36,6 +36,9 @@ public:
     // image: the whole file. Returns LUMTAR_FW_OK or a negative LUMTAR_FW_
     // code (sdk/include/LumtarFirmware.h); why() tells more.
     int write(const std::vector<uint8_t>& image, int bankSize, int receiverFlag);
+    // Asks the bootloader who it is (identify -> identity), the first step
+    // of every write; nothing else is sent.
+    int identify(boot::Reply* identity);
     const std::string& why() const { return m_why; }
 
 private:

@@ -4,10 +4,14 @@
 
 #include "sdk/firmware/FirmwareTable.h"
 #include "sdk/firmware/FirmwareWriter.h"
+#include "sdk/firmware/RemovableVolumes.h"
+#include "sdk/firmware/UpdateVolume.h"
+#include "sdk/firmware/VolumeDirectory.h"
 #include "sdk/hid/DevicePathText.h"
 #include "sdk/hid/HidManager.h"
 #include "sdk/hid/SupportRecord.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -39,6 +43,16 @@ private:
 };
 
 constexpr size_t kLargestImage = 16 * 1024 * 1024;
+
+// Firmware writes running in the process: while one runs, no bootloader is
+// asked who it is (the answers of one device go to whichever handle reads
+// first).
+std::atomic<int> g_writesRunning{0};
+
+struct WriteRunning {
+    WriteRunning() { ++g_writesRunning; }
+    ~WriteRunning() { --g_writesRunning; }
+};
 
 bool readImage(const char* path, std::vector<uint8_t>* out)
 {
@@ -111,11 +125,75 @@ int CLumtarHid_GetBootloaderList(std::list<std::string>* paths)
     return n;
 }
 
+int CLumtarHid_IdentifyBootloader(const char* path, BootloaderIdentityStu* identity)
+{
+    if (identity)
+        std::memset(identity, 0, sizeof *identity);
+    if (!path || !identity)
+        return LUMTAR_FW_BAD_ARGUMENT;
+    if (g_writesRunning.load() > 0)
+        return LUMTAR_FW_BUSY;
+    lumtar::DevicePathText parsed;
+    if (!lumtar::DevicePathText::parse(path, &parsed)
+        || !fw::FirmwareTable::builtin().isBootloader(parsed.vendorId, parsed.productId))
+        return LUMTAR_FW_BAD_ARGUMENT;
+    const int handle = HidManager::instance().open(path);
+    if (handle <= 0)
+        return LUMTAR_FW_DEVICE_GONE;
+    HandleChannel channel(handle);
+    fw::FirmwareWriter writer(channel, fw::FirmwareTable::builtin());
+    fw::boot::Reply reply;
+    const int result = writer.identify(&reply);
+    HidManager::instance().close(handle);
+    if (result != LUMTAR_FW_OK)
+        return result;
+    lumtarCopyField(identity->hidModel, reply.model.c_str());
+    identity->connectType = reply.target;
+    identity->hasValidImage = reply.hasValidImage ? 1 : 0;
+    return LUMTAR_FW_OK;
+}
+
+int CLumtarHid_GetUpdateVolumeFolders(std::list<std::string>* folders)
+{
+    if (!folders)
+        return -1;
+    int n = 0;
+    for (std::string& folder : fw::RemovableVolumes::list()) {
+        folders->push_back(std::move(folder));
+        ++n;
+    }
+    return n;
+}
+
+int CLumtarHid_GetUpdateVolumeList(std::list<UpdateVolumeStu>* volumes)
+{
+    if (!volumes)
+        return -1;
+    int n = 0;
+    int letter = 'A';
+    for (const std::string& folder : fw::RemovableVolumes::list()) {
+        const int driveLetter = letter++;
+        const fw::VolumeDirectory volume(folder);
+        fw::volume::Identity identity;
+        if (!volume.isOpen() || fw::volume::readIdentity(volume, &identity) != 0 || folder.size() >= 256)
+            continue;
+        UpdateVolumeStu v = {};
+        lumtarCopyField(v.folder, folder.c_str());
+        lumtarCopyField(v.hidModel, identity.model.c_str());
+        lumtarCopyField(v.firmwareVersion, identity.version.c_str());
+        v.driveLetter = driveLetter;
+        volumes->push_back(v);
+        ++n;
+    }
+    return n;
+}
+
 int CLumtarHid_FirmwareUpgrade(int handle, const char* imagePath, int bankSize, int reserved, int receiverFlag,
                                LumtarUpgradeProgress progress)
 {
     if (handle <= 0 || !imagePath || reserved != 0)
         return LUMTAR_FW_BAD_ARGUMENT;
+    const WriteRunning running;
     std::vector<uint8_t> image;
     if (!readImage(imagePath, &image))
         return LUMTAR_FW_IMAGE_UNREADABLE;

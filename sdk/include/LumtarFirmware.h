@@ -27,6 +27,22 @@ typedef struct FirmwareFamilyStu {
 
 enum { LUMTAR_IMAGE_UFW = 1, LUMTAR_IMAGE_BIN = 2 };
 
+/* What a HID bootloader tells of itself when asked who it is (136 bytes). */
+typedef struct BootloaderIdentityStu {
+    char hidModel[128];
+    int32_t connectType;   /* its target: 0 the keyboard on its cable, 1 its 2.4 GHz receiver */
+    int32_t hasValidImage; /* 1: the firmware in its flash is whole */
+} BootloaderIdentityStu;
+
+/* A keyboard of the .ufw family in its update mode, as the identity file
+ * of its volume tells (452 bytes). */
+typedef struct UpdateVolumeStu {
+    char folder[256];          /* the volume's folder: what names it from one call to the next */
+    char hidModel[128];
+    char firmwareVersion[64];  /* the firmware it ran */
+    int32_t driveLetter;       /* 'A'..'Z' of the firmware library, at the time of the call */
+} UpdateVolumeStu;
+
 /* The info string of a .bin image: at most this many bytes at the family's
  * offset, ending at the first zero byte. */
 #define LUMTAR_INFO_STRING_SIZE 50
@@ -45,7 +61,8 @@ enum {
     LUMTAR_FW_DEVICE_GONE = -6,    /* unplugged, or the handle was closed meanwhile */
     LUMTAR_FW_REFUSED = -7,        /* the bootloader refused the image */
     LUMTAR_FW_VERIFY_FAILED = -8,  /* the bootloader did not verify the whole image */
-    LUMTAR_FW_PROTOCOL = -9        /* an answer out of turn */
+    LUMTAR_FW_PROTOCOL = -9,       /* an answer out of turn */
+    LUMTAR_FW_BUSY = -10           /* a firmware write runs: no bootloader is asked meanwhile */
 };
 
 /* Progress of a write: total bytes of the image, bytes the bootloader has
@@ -68,6 +85,24 @@ int CLumtarHid_GetBootloaderIdList(std::list<SupportInfoStu>* ids);
  * the transports; open them with CLumtarHid_OpenPath. No device is talked
  * to. Returns the count, or -1 before CLumtarHid_Init succeeded. */
 int CLumtarHid_GetBootloaderList(std::list<std::string>* paths);
+
+/* Asks the HID bootloader at path (a text of CLumtarHid_GetBootloaderList)
+ * who it is: its model and target, through the identify exchange of the
+ * protocol, waiting up to 1 s for the answer. Nothing is written. Refused
+ * with LUMTAR_FW_BUSY while a CLumtarHid_FirmwareUpgrade runs in the
+ * process (its answers would be taken away from the write). Blocks the
+ * calling thread. Returns LUMTAR_FW_OK or a negative LUMTAR_FW_ code. */
+int CLumtarHid_IdentifyBootloader(const char* path, BootloaderIdentityStu* identity);
+
+/* The folders of the removable volumes, in the order of the firmware
+ * library's drive letters (the first is 'A'). Nothing on a volume is read.
+ * Returns the count. */
+int CLumtarHid_GetUpdateVolumeFolders(std::list<std::string>* folders);
+
+/* The keyboards in their update mode among the removable volumes: those
+ * whose identity file is readable, a regular file of the volume itself.
+ * Reads each volume: blocks the calling thread. Returns the count. */
+int CLumtarHid_GetUpdateVolumeList(std::list<UpdateVolumeStu>* volumes);
 
 /* Writes the .bin image at imagePath (local 8-bit encoding) into the
  * bootloader opened as handle. The image is checked first (its family by
@@ -104,6 +139,8 @@ inline std::array<std::string, LUMTAR_INFO_STRING_FIELDS> lumtarInfoStringFields
 }
 
 static_assert(sizeof(FirmwareFamilyStu) == 272, "FirmwareFamilyStu layout");
+static_assert(sizeof(BootloaderIdentityStu) == 136, "BootloaderIdentityStu layout");
+static_assert(sizeof(UpdateVolumeStu) == 452, "UpdateVolumeStu layout");
 #endif /* __cplusplus */
 
 #endif

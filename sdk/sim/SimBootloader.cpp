@@ -100,6 +100,12 @@ SimBootloaderOutcome SimBootloader::handle(const uint8_t* report, size_t length,
             answer(boot::error(boot::ErrorCode::Incomplete));
         else
             writeImage(out, delay);
+        if (faults.goneAfterVerified && m_memory.validImage) {
+            // Unplugged between its verification and its answer.
+            faults.goneAfterVerified = false;
+            out.replies.clear();
+            out.vanish = true;
+        }
         break;
     case boot::Command::Restart:
         if (m_memory.validImage)

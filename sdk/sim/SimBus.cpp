@@ -555,6 +555,12 @@ void SimBus::pollVolume(const DevicePtr& device, uint64_t generation)
         schedule(SimUpdateVolume::kPollMs, [this, device, generation] { pollVolume(device, generation); });
         return;
     }
+    if (verdict == firmware::volume::kVerdictOk && device->faults.goneAfterVerified) {
+        // Unplugged between taking the image and writing its verdict.
+        device->faults.goneAfterVerified = false;
+        shelve(device);
+        return;
+    }
     schedule(std::max(0, device->faults.replyDelayMs), [this, device, generation, verdict] {
         if (!alive(device, generation))
             return;

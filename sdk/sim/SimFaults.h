@@ -44,6 +44,11 @@ struct SimFaults {
     // >= 0: the device drops off the bus once it received this many image
     // bytes, as when unplugged mid-write; replug() brings it back.
     int vanishAfterImageBytes = -1;
+    // The device drops off the bus once it verified and took the next image,
+    // before its verdict (the bootloader's answer, the volume's result file)
+    // is out, as when unplugged at that moment; replug() brings it back as
+    // the keyboard with the image's version. Once.
+    bool goneAfterVerified = false;
 };
 
 } // namespace sim

@@ -3,7 +3,8 @@
 // the image is written and verified, and the keyboard comes back with the
 // image's version and its own serial number. Faults on the way: unplugged
 // mid-write and plugged back, a damaged block, silence, slowness, a handle
-// closed from another thread.
+// closed from another thread, gone after the image was verified. Who a
+// bootloader is, asked without writing, and the update volumes listed.
 #include "core/LumtarResources.h"
 #include "sdk/firmware/BinImage.h"
 #include "sdk/include/LumtarFirmware.h"
@@ -63,6 +64,11 @@ private slots:
     void silentBootloaderEndsTheWrite();
     void closingTheHandleEndsTheWriteAtABlock();
     void badArguments();
+    void bootloaderTellsWhoItIs_data();
+    void bootloaderTellsWhoItIs();
+    void noBootloaderIsAskedWhileAWriteRuns();
+    void goneAfterVerifiedComesBackWritten();
+    void updateVolumesAreListed();
 
 private:
     // The bootloader the keyboard at path becomes after 0x0A.
@@ -312,6 +318,108 @@ void TestFirmwareUpgrade::badArguments()
              int(LUMTAR_FW_DEVICE_GONE)); // no such handle
     CLumtarHid_Close(h);
     QCOMPARE(CLumtarHid_GetBootloaderList(nullptr), -1);
+}
+
+void TestFirmwareUpgrade::bootloaderTellsWhoItIs_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("connectType");
+    QTest::addColumn<int>("silentAfter");
+    QTest::addColumn<int>("result");
+    QTest::newRow("a keyboard's") << "LT108HE" << 0 << -1 << int(LUMTAR_FW_OK);
+    QTest::newRow("a receiver's") << "LT108HE" << 1 << -1 << int(LUMTAR_FW_OK);
+    QTest::newRow("of the 256 KB family") << "LT104RGB" << 0 << -1 << int(LUMTAR_FW_OK);
+    QTest::newRow("silent") << "LT104RGB" << 0 << 0 << int(LUMTAR_FW_NO_ANSWER);
+}
+
+void TestFirmwareUpgrade::bootloaderTellsWhoItIs()
+{
+    QFETCH(QString, model);
+    QFETCH(int, connectType);
+    QFETCH(int, silentAfter);
+    QFETCH(int, result);
+    auto& sim = SimController::instance();
+    const std::string boot = sim.plugInUpdateMode(model.toStdString(), connectType);
+    SimFaults faults;
+    faults.silentAfterReports = silentAfter;
+    QVERIFY(sim.setFaults(boot, faults));
+    BootloaderIdentityStu identity;
+    QCOMPARE(CLumtarHid_IdentifyBootloader(boot.c_str(), &identity), result);
+    if (result == LUMTAR_FW_OK) {
+        QCOMPARE(QString::fromLatin1(identity.hidModel), model);
+        QCOMPARE(identity.connectType, connectType);
+        QCOMPARE(identity.hasValidImage, 0);
+    }
+    // Asked, never written.
+    const auto reports = sim.receivedReports(boot);
+    QCOMPARE(reports.size(), size_t(1));
+    QCOMPARE(int(reports.front()[1]), 0x40);
+    QVERIFY(!sim.state(boot).validImage);
+}
+
+void TestFirmwareUpgrade::noBootloaderIsAskedWhileAWriteRuns()
+{
+    auto& sim = SimController::instance();
+    const std::string boot = sim.plugInUpdateMode("LT108HE");
+    const std::string other = sim.plugInUpdateMode("LT104RGB");
+    SimFaults slow;
+    slow.replyDelayMs = 10;
+    QVERIFY(sim.setFaults(boot, slow));
+    const int h = CLumtarHid_OpenPath(boot.c_str());
+    QVERIFY(h > 0);
+    const QByteArray image = QFile::encodeName(imageFile("LT108HE.bin"));
+    std::atomic<int> result{ 1 };
+    std::thread writer([&] { result = CLumtarHid_FirmwareUpgrade(h, image.constData(), 262144, 0, 0, &recordProgress); });
+    QTRY_VERIFY_WITH_TIMEOUT(progress().size() > 2, 10000);
+    BootloaderIdentityStu identity;
+    QCOMPARE(CLumtarHid_IdentifyBootloader(other.c_str(), &identity), int(LUMTAR_FW_BUSY));
+    QCOMPARE(CLumtarHid_IdentifyBootloader(boot.c_str(), &identity), int(LUMTAR_FW_BUSY));
+    writer.join();
+    CLumtarHid_Close(h);
+    QCOMPARE(result.load(), int(LUMTAR_FW_OK));
+    QVERIFY(sim.receivedReports(other).empty());
+    QCOMPARE(CLumtarHid_IdentifyBootloader(other.c_str(), &identity), int(LUMTAR_FW_OK));
+    // A keyboard is no bootloader to ask.
+    const std::string keyboard = waitForKeyboard("LT108HE");
+    QCOMPARE(CLumtarHid_IdentifyBootloader(keyboard.c_str(), &identity), int(LUMTAR_FW_BAD_ARGUMENT));
+    QCOMPARE(CLumtarHid_IdentifyBootloader(nullptr, &identity), int(LUMTAR_FW_BAD_ARGUMENT));
+}
+
+void TestFirmwareUpgrade::goneAfterVerifiedComesBackWritten()
+{
+    auto& sim = SimController::instance();
+    const std::string boot = sim.plugInUpdateMode("LT104RGB");
+    SimFaults faults;
+    faults.goneAfterVerified = true;
+    QVERIFY(sim.setFaults(boot, faults));
+    // The write never hears the verdict...
+    QCOMPARE(write(boot, imageFile("LT104RGB.bin")), int(LUMTAR_FW_DEVICE_GONE));
+    QVERIFY(sim.bootloaderPaths().empty());
+    QVERIFY(sim.paths().empty());
+    // ...but the image was taken: plugged back, it is the keyboard with it.
+    const std::string back = sim.replug(boot);
+    QVERIFY(!back.empty());
+    QVERIFY(sim.bootloaderPaths().empty());
+    QCOMPARE(QString::fromStdString(sim.state(back).firmwareVersion), QString("V2.01.01"));
+}
+
+void TestFirmwareUpgrade::updateVolumesAreListed()
+{
+    auto& sim = SimController::instance();
+    const std::string volume = sim.plugInUpdateMode("LT68HE");
+    std::list<std::string> folders;
+    QVERIFY(CLumtarHid_GetUpdateVolumeFolders(&folders) >= 1);
+    QVERIFY(std::find(folders.begin(), folders.end(), volume) != folders.end());
+    std::list<UpdateVolumeStu> volumes;
+    QVERIFY(CLumtarHid_GetUpdateVolumeList(&volumes) >= 1);
+    const auto found = std::find_if(volumes.begin(), volumes.end(),
+                                    [&](const UpdateVolumeStu& v) { return volume == v.folder; });
+    QVERIFY(found != volumes.end());
+    QCOMPARE(QByteArray(found->hidModel), QByteArray("LT68HE"));
+    QCOMPARE(QByteArray(found->firmwareVersion), QByteArray("V103"));
+    const int index = int(std::distance(folders.begin(), std::find(folders.begin(), folders.end(), volume)));
+    QCOMPARE(found->driveLetter, 'A' + index);
+    QCOMPARE(CLumtarHid_GetUpdateVolumeList(nullptr), -1);
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareUpgrade)

@@ -4,8 +4,10 @@
 // for a bootloader, unplugging and plugging back, arrivals nobody waits
 // for, two bootloaders at once, the window closed or the program quit while
 // a write runs (also a .ufw write waiting for its keyboard's verdict), a
-// check while a .ufw write runs, and the drive search of the mass-storage
-// path.
+// check while a .ufw write runs, the drive search of the mass-storage
+// path, keyboards left in their update mode (offered by the check and
+// finished), and the end of an update whose link was lost after the image
+// was verified.
 #include <QtTest>
 
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include "ui/mainwidget/FirmwareUpgradeCheck.h"
 #include "ui/mainwidget/FirmwareWindowHost.h"
 #include "ui/mainwidget/UfwVolumeUpdate.h"
+#include "ui/mainwidget/UpdateModeScan.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 using lumtar::sim::SimController;
@@ -134,7 +137,7 @@ private slots:
     void unpluggedMidWriteThenPluggedBack();
     void damagedOnTheWayLeavesTheFirmware();
     void anotherModelsBootloaderIsNeverWritten();
-    void arrivalWithNothingPendingIsIgnored();
+    void arrivalWithNothingPendingOpensTheCheck();
     void twoBootloadersAtOnce();
     void windowClosedMidWrite();
     void quitMidWrite();
@@ -142,12 +145,22 @@ private slots:
     void driveSearch_data();
     void driveSearch();
     void nullEntryPoints();
+    void leftInUpdateModeIsFinished_data();
+    void leftInUpdateModeIsFinished();
+    void startCheckOffersAKeyboardInUpdateMode();
+    void stuckAndListedOfOneModel_data();
+    void stuckAndListedOfOneModel();
+    void goneAfterVerifiedEndsInSuccess_data();
+    void goneAfterVerifiedEndsInSuccess();
 
 private:
     // The window with the keyboards of these models, after the first
     // enumeration, without the automatic check.
     DMainWidget *startWindow(const QStringList &models);
     DUpdateFirmwareDia *openUpdateWindow();
+    // The check with its scan for keyboards in their update mode, to its end.
+    DUpdateFirmwareDia *checkAndScan();
+    UpdateFirmwareInfoItem *updateModeRow(DUpdateFirmwareDia *dialog, const QString &model);
     // An update window of no candidates, as if the window were open.
     DUpdateFirmwareDia *bareUpdateWindow(DMainWidget *w);
     UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, const QString &model);
@@ -194,6 +207,23 @@ DUpdateFirmwareDia *tst_FirmwareUpdate::openUpdateWindow()
     if (!m_window->checkUpgradeableDevices(true))
         return nullptr;
     return m_window->updateFirmwareDia();
+}
+
+DUpdateFirmwareDia *tst_FirmwareUpdate::checkAndScan()
+{
+    m_window->checkUpgradeableDevices(true);
+    QDeadlineTimer deadline(10000);
+    while (m_window->m_updateModeScan->isRunning() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return m_window->updateFirmwareDia();
+}
+
+UpdateFirmwareInfoItem *tst_FirmwareUpdate::updateModeRow(DUpdateFirmwareDia *dialog, const QString &model)
+{
+    for (UpdateFirmwareInfoItem *row : dialog->rows())
+        if (row->hidName() == model && row->isInUpdateMode())
+            return row;
+    return nullptr;
 }
 
 DUpdateFirmwareDia *tst_FirmwareUpdate::bareUpdateWindow(DMainWidget *w)
@@ -485,29 +515,39 @@ void tst_FirmwareUpdate::damagedOnTheWayLeavesTheFirmware()
 
 void tst_FirmwareUpdate::anotherModelsBootloaderIsNeverWritten()
 {
-    // Only another model's bootloader is there: the update fails after its
+    // Only another model's bootloader arrives: the update fails after its
     // wait and that bootloader is only asked who it is.
     DMainWidget *w = startWindow({});
     w->m_bootloaderUpdate->setWaitMs(1500);
-    const std::string other = SimController::instance().plugInUpdateMode("LT108HE");
     auto *dialog = bareUpdateWindow(w);
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
+    const std::string other = SimController::instance().plugInUpdateMode("LT108HE");
     QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 10000);
     QVERIFY(countOf(other, 0x40) >= 1);
     QCOMPARE(countOf(other, 0x41), 0);
     QCOMPARE(SimController::instance().state(other).imagesWritten, 0);
 }
 
-void tst_FirmwareUpdate::arrivalWithNothingPendingIsIgnored()
+void tst_FirmwareUpdate::arrivalWithNothingPendingOpensTheCheck()
 {
     DMainWidget *w = startWindow({});
     LogCapture log;
     const std::string boot = SimController::instance().plugInUpdateMode("LT104RGB");
-    QTRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it")) >= 1);
-    QVERIFY(!w->m_bootloaderUpdate->m_arrivalTimer->isActive());
+    QTRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: the check looks")) >= 1);
+    // The check offers it, asked who it is and not written.
+    QTRY_VERIFY_WITH_TIMEOUT(w->updateFirmwareDia(), 10000);
+    DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
+    QVERIFY(updateModeRow(dialog, "LT104RGB"));
+    QCOMPARE(dialog->rows().size(), 1);
+    QCOMPARE(countOf(boot, 0x40), 1);
+    QCOMPARE(countOf(boot, 0x41), 0);
+    // With the window open, a further arrival is left to it.
+    const std::string second = SimController::instance().plugInUpdateMode("LT108HE");
+    QTRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: ignored")) >= 1);
     QTest::qWait(1000);
-    QCOMPARE(SimController::instance().receivedReports(boot).size(), size_t(0));
+    QVERIFY(SimController::instance().receivedReports(second).empty());
+    QCOMPARE(dialog->rows().size(), 1);
 }
 
 void tst_FirmwareUpdate::twoBootloadersAtOnce()
@@ -516,11 +556,12 @@ void tst_FirmwareUpdate::twoBootloadersAtOnce()
     // Another model's bootloader comes first in the list, and is left alone.
     const std::string other = SimController::instance().plugInUpdateMode("LT108HE");
     const std::string mine = SimController::instance().plugInUpdateMode("LT104RGB");
-    auto *dialog = bareUpdateWindow(w);
-    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-    w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, kUpdateMs);
-    QCOMPARE(countOf(other, 0x40), 1); // asked who it is
+    // Nothing waits for them: the check opens by itself and offers both.
+    QTRY_VERIFY_WITH_TIMEOUT(w->updateFirmwareDia(), 10000);
+    DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
+    QCOMPARE(dialog->rows().size(), 2);
+    QCOMPARE(pressAndWait(dialog, updateModeRow(dialog, "LT104RGB")), 1);
+    QCOMPARE(countOf(other, 0x40), 1); // asked who it is by the check
     QCOMPARE(countOf(other, 0x41), 0); // never written
     QVERIFY(!SimController::instance().state(other).validImage);
     QTRY_VERIFY(!pathOf("LT104RGB").empty());
@@ -678,6 +719,162 @@ void tst_FirmwareUpdate::nullEntryPoints()
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT68HE"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 10000);
+}
+
+void tst_FirmwareUpdate::leftInUpdateModeIsFinished_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("failedFirst");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("bootloader, the program ended") << "LT108HE" << false << "V1.00.07";
+    QTest::newRow("volume, the program ended") << "LT68HE" << false << "V104";
+    QTest::newRow("bootloader, failed and its window closed") << "LT104RGB" << true << "V2.01.01";
+    QTest::newRow("volume, failed and its window closed") << "LT68HE" << true << "V104";
+}
+
+void tst_FirmwareUpdate::leftInUpdateModeIsFinished()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, failedFirst);
+    QFETCH(QString, version);
+    startWindow({model});
+    const std::string keyboard = pathOf(model);
+    SimFaults refusing;
+    refusing.refuseImages = -1;
+    if (failedFirst)
+        QVERIFY(SimController::instance().setFaults(keyboard, refusing));
+    DUpdateFirmwareDia *dialog = openUpdateWindow();
+    QVERIFY(dialog);
+    UpdateFirmwareInfoItem *row = rowOf(dialog, model);
+    if (failedFirst) {
+        QCOMPARE(pressAndWait(dialog, row), 0);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
+        QTRY_VERIFY(!m_window->updateFirmwareDia());
+    } else {
+        // Sent into its update mode, and the program ends before it wrote.
+        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+        m_window->m_bootloaderUpdate->setHeld(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!SimController::instance().bootloaderPaths().empty()
+                                     || !SimController::instance().updateVolumes().empty(),
+                                 5000);
+    }
+    m_window.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        SimController::instance().bootloaderPaths().size() + SimController::instance().updateVolumes().size() == 1,
+        5000);
+    for (const std::string &p : SimController::instance().bootloaderPaths())
+        QVERIFY(SimController::instance().setFaults(p, SimFaults()));
+    for (const std::string &p : SimController::instance().updateVolumes())
+        QVERIFY(SimController::instance().setFaults(p, SimFaults()));
+
+    // The next start offers it, in its update mode, and finishes it.
+    startWindow({});
+    QVERIFY(listedVersion(model).isEmpty());
+    dialog = checkAndScan();
+    QVERIFY(dialog);
+    row = updateModeRow(dialog, model);
+    QVERIFY(row);
+    QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+    QCOMPARE(pressAndWait(dialog, row), 1);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(listedVersion(model), version, 10000);
+}
+
+void tst_FirmwareUpdate::startCheckOffersAKeyboardInUpdateMode()
+{
+    SimController::instance().plugInUpdateMode("LT104RGB");
+    m_window.reset(new DMainWidget);
+    m_window->show();
+    QVERIFY(DevicePageProbe(m_window->devicePage()).waitUntilIdle(kSettleMs));
+    // Whether or not the program was updated.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->updateFirmwareDia(), 10000);
+    QVERIFY(updateModeRow(m_window->updateFirmwareDia(), "LT104RGB"));
+}
+
+void tst_FirmwareUpdate::stuckAndListedOfOneModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("bootloader") << "LT104RGB" << "V2.01.01";
+    QTest::newRow("volume") << "LT68HE" << "V104";
+}
+
+void tst_FirmwareUpdate::stuckAndListedOfOneModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    const std::string stuck = SimController::instance().plugInUpdateMode(model.toStdString());
+    DMainWidget *w = startWindow({model});
+    DUpdateFirmwareDia *dialog = checkAndScan();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 2);
+    UpdateFirmwareInfoItem *listed = rowOf(dialog, model);
+    QVERIFY(!listed->isInUpdateMode());
+    QVERIFY(updateModeRow(dialog, model));
+    QCOMPARE(pressAndWait(dialog, listed), 1);
+    // The listed keyboard was written, the stuck one left as it was.
+    QTRY_COMPARE_WITH_TIMEOUT(listedVersion(model), version, 10000);
+    QVERIFY(!SimController::instance().state(stuck).validImage);
+    QCOMPARE(SimController::instance().state(stuck).imagesWritten, 0);
+    if (!SimController::instance().bootloaderPaths().empty())
+        QCOMPARE(countOf(stuck, 0x41), 0);
+
+    // It is still offered.
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
+    QTRY_VERIFY(!w->updateFirmwareDia());
+    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(kSettleMs));
+    dialog = checkAndScan();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 1);
+    QVERIFY(updateModeRow(dialog, model));
+}
+
+void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("bootloader") << "LT108HE" << "V1.00.07";
+    QTest::newRow("volume") << "LT68HE" << "V104";
+}
+
+void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    DMainWidget *w = startWindow({model});
+    // Long enough never to end here: the test brings the keyboard back.
+    w->m_bootloaderUpdate->setWaitMs(120000);
+    w->m_ufwUpdate->setWaitMs(120000);
+    const std::string keyboard = pathOf(model);
+    SimFaults faults;
+    faults.goneAfterVerified = true;
+    QVERIFY(SimController::instance().setFaults(keyboard, faults));
+    DUpdateFirmwareDia *dialog = openUpdateWindow();
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QTest::mouseClick(rowOf(dialog, model)->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
+                      Qt::LeftButton);
+    // Unplugged after it verified the image, before the program heard it.
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_bootloaderUpdate->m_returnWatch.isArmed() || w->m_ufwUpdate->m_returnWatch.isArmed(),
+                             kUpdateMs);
+    const QString gone = w->m_bootloaderUpdate->m_returnWatch.isArmed() ? w->m_bootloaderUpdate->m_bootPath
+                                                                         : w->m_ufwUpdate->m_folder;
+    QVERIFY(!gone.isEmpty());
+    QVERIFY(success.isEmpty() && failure.isEmpty());
+
+    // Another keyboard of the model, already on that version, is no end.
+    const std::string other = SimController::instance().plug(model.toStdString());
+    QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
+    QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)), kSettleMs);
+    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(kSettleMs));
+    QTest::qWait(200);
+    QVERIFY(success.isEmpty() && failure.isEmpty());
+
+    // Plugged back, it is the keyboard with the image's version: done.
+    QVERIFY(!SimController::instance().replug(gone.toStdString()).empty());
+    QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, kSettleMs);
+    QVERIFY(failure.isEmpty());
+    QCOMPARE(QString::fromStdString(SimController::instance().state(keyboard).firmwareVersion), version);
 }
 
 QTEST_MAIN(tst_FirmwareUpdate)

@@ -102,6 +102,8 @@ private slots:
     void sameRowStartsAgainAfterFailure();
     void doublePressSendsTheReportOnce();
     void goneKeyboardIsNotSentTheReport();
+    void updateModeRowIsMarkedAndSendsNoReport();
+    void rowsFoundLaterJoinTheWindow();
     void reportsFromAnotherThread();
     void closeButton();
     void namesShownWholeWithTheirConnection();
@@ -308,6 +310,51 @@ void tst_UpdateFirmwareDia::goneKeyboardIsNotSentTheReport()
     fx.closeLink();
     press(second.rows()[0]);
     QCOMPARE(enterUpdateReports(fx.path()), 0);
+}
+
+void tst_UpdateFirmwareDia::updateModeRowIsMarkedAndSendsNoReport()
+{
+    // A row of a keyboard waiting in its update mode is marked so, and its
+    // update starts without the enter-update-mode report, even with a link
+    // under its path.
+    DeviceLinkFixture fx;
+    QVERIFY(fx.open("LT104RGB"));
+    QVERIFY(fx.waitUntilReady());
+    const QString path = QString::fromStdString(fx.path());
+    DUpdateFirmwareDia dialog;
+    dialog.setDevices({candidate(fx.path().c_str(), "LT104RGB", "Lumtar LT104", "RGB", "", "V2.01.01")},
+                      {{path, fx.link()}}, {path});
+    UpdateFirmwareInfoItem *row = dialog.rows()[0];
+    QVERIFY(row->isInUpdateMode());
+    QVERIFY(dialog.isInUpdateMode(path));
+    QCOMPARE(child<QLabel>(row, "label_HidLikeName")->text(), QStringLiteral("Lumtar LT104 RGB(Update mode)"));
+    SimController::instance().clearReceivedReports(fx.path());
+    QSignalSpy started(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+    press(row);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toString(), path);
+    QTest::qWait(100);
+    QCOMPARE(enterUpdateReports(fx.path()), 0);
+}
+
+void tst_UpdateFirmwareDia::rowsFoundLaterJoinTheWindow()
+{
+    DUpdateFirmwareDia dialog;
+    dialog.setDevices({candidate("p/1", "LT108HE", "P", "L", "V1.00.06", "V1.00.07")}, {});
+    press(dialog.rows()[0]);
+    // Found while an update runs: below the others, disabled as they are;
+    // a row already shown is not shown twice.
+    dialog.addDevices({candidate("p/1", "LT108HE", "P", "L", "V1.00.06", "V1.00.07"),
+                       candidate("boot/2", "LT104RGB", "P", "L", "", "V2.01.01")},
+                      {QStringLiteral("boot/2")});
+    QCOMPARE(dialog.rows().size(), 2);
+    UpdateFirmwareInfoItem *found = dialog.rows()[1];
+    QCOMPARE(found->hidPath(), QStringLiteral("boot/2"));
+    QVERIFY(found->isInUpdateMode());
+    QVERIFY(!dialog.rows()[0]->isInUpdateMode());
+    QVERIFY(!button(found)->isEnabled());
+    dialog.reportSuccess();
+    QTRY_VERIFY(button(found)->isEnabled());
 }
 
 void tst_UpdateFirmwareDia::reportsFromAnotherThread()

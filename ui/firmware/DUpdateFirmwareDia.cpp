@@ -91,22 +91,53 @@ void DUpdateFirmwareDia::applyTheme()
     ui->widget_Tip->setBackground(blendOver(QColor(0, 0, 0, 1), background));
 }
 
-void DUpdateFirmwareDia::setDevices(QList<hidStructInfoAll> candidates, QMap<QString, DDeviceKeyboardLink *> links)
+void DUpdateFirmwareDia::setDevices(QList<hidStructInfoAll> candidates, QMap<QString, DDeviceKeyboardLink *> links,
+                                    const QSet<QString> &inUpdateMode)
 {
     clearRows();
     m_links.clear();
     for (auto it = links.cbegin(); it != links.cend(); ++it)
         m_links.insert(it.key(), it.value());
+    for (const hidStructInfoAll &record : candidates)
+        addRow(record, inUpdateMode.contains(QString::fromLatin1(recordFieldText(record.hidPath))));
+}
+
+void DUpdateFirmwareDia::addDevices(const QList<hidStructInfoAll> &candidates, const QSet<QString> &inUpdateMode)
+{
+    QSet<QString> shown;
+    for (UpdateFirmwareInfoItem *row : rows())
+        shown.insert(row->hidPath());
+    const bool running = m_activeRow && m_activeRow->isUpdateSent();
     for (const hidStructInfoAll &record : candidates) {
-        auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
         const QString path = QString::fromLatin1(recordFieldText(record.hidPath));
-        DDeviceKeyboardLink *link = links.value(path);
-        row->setDeviceInfo(record, link ? link->hidInterface() : nullptr, link ? link->serialNumber() : QString());
-        row->setInterfaceLookup([this, path]() { return interfaceOf(path); });
-        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
-        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
-        m_rows.append(row);
+        if (shown.contains(path))
+            continue;
+        shown.insert(path);
+        addRow(record, inUpdateMode.contains(path))->setUpdateEnabled(!running);
     }
+}
+
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &record, bool inUpdateMode)
+{
+    auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+    const QString path = QString::fromLatin1(recordFieldText(record.hidPath));
+    DDeviceKeyboardLink *link = inUpdateMode ? nullptr : m_links.value(path).data();
+    row->setDeviceInfo(record, link ? link->hidInterface() : nullptr, link ? link->serialNumber() : QString());
+    row->setInUpdateMode(inUpdateMode);
+    if (!inUpdateMode)
+        row->setInterfaceLookup([this, path]() { return interfaceOf(path); });
+    connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+    m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+    m_rows.append(row);
+    return row;
+}
+
+bool DUpdateFirmwareDia::isInUpdateMode(const QString &path) const
+{
+    for (UpdateFirmwareInfoItem *row : rows())
+        if (row->hidPath() == path)
+            return row->isInUpdateMode();
+    return false;
 }
 
 void DUpdateFirmwareDia::setLinkLookup(std::function<DDeviceKeyboardLink *(const QString &)> lookup)

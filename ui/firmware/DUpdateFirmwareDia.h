@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -37,7 +38,16 @@ public:
 
     // One row per candidate, in their order; links: the device page's links
     // by device path when the window opens.
-    void setDevices(QList<hidStructInfoAll> candidates, QMap<QString, DDeviceKeyboardLink *> links);
+    // inUpdateMode: the paths of the candidates that are keyboards waiting in
+    // their update mode (a bootloader's path, a volume's folder).
+    void setDevices(QList<hidStructInfoAll> candidates, QMap<QString, DDeviceKeyboardLink *> links,
+                    const QSet<QString> &inUpdateMode = QSet<QString>());
+    // Further rows below the others, for candidates found after the window
+    // opened; a candidate already shown is left out. While an update runs
+    // their buttons are disabled, as the others'.
+    void addDevices(const QList<hidStructInfoAll> &candidates, const QSet<QString> &inUpdateMode);
+    // Whether the row of this path is a keyboard waiting in its update mode.
+    bool isInUpdateMode(const QString &path) const;
     // Where a row finds its keyboard's link by device path when its button
     // is pressed (null: not listed). Without it, the links given to
     // setDevices, for as long as they exist.
@@ -71,6 +81,7 @@ private:
 
     void applyTheme();
     MainHidInterFace *interfaceOf(const QString &path) const;
+    UpdateFirmwareInfoItem *addRow(const hidStructInfoAll &record, bool inUpdateMode);
 
     Ui::DUpdateFirmwareDia *ui;
     QVBoxLayout *m_rowsLayout = nullptr;

@@ -104,7 +104,7 @@ void UpdateFirmwareInfoItem::showName()
     // are told apart.
     ui->label_HidLikeName->setText(QString::fromUtf8(recordFieldText(m_record.productName)) + QLatin1Char(' ')
                                    + QString::fromUtf8(recordFieldText(m_record.likeName))
-                                   + ConnectionText::suffix(m_record));
+                                   + (m_inUpdateMode ? tr("(Update mode)") : ConnectionText::suffix(m_record)));
     fitNameHeight();
 }
 
@@ -138,6 +138,12 @@ void UpdateFirmwareInfoItem::setInterfaceLookup(std::function<MainHidInterFace *
     m_interfaceLookup = std::move(lookup);
 }
 
+void UpdateFirmwareInfoItem::setInUpdateMode(bool inUpdateMode)
+{
+    m_inUpdateMode = inUpdateMode;
+    showName();
+}
+
 void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)
 {
     ui->pushButton_Update->setEnabled(enabled);
@@ -167,6 +173,11 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_updateSent)
         return;
     m_updateSent = true;
+    if (m_inUpdateMode) {
+        // Already waiting in its update mode: written as it is.
+        emit sigStartUpgradeing();
+        return;
+    }
     MainHidInterFace *hid = m_interfaceLookup ? m_interfaceLookup() : m_hidInterface.data();
     if (hid) {
         const HidReportBuff report(kEnterUpdateMode, 0, 0);

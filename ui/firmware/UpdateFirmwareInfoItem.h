@@ -35,6 +35,11 @@ public:
     // when the keyboard is not listed. Without it, the interface given to
     // setDeviceInfo, for as long as it exists.
     void setInterfaceLookup(std::function<MainHidInterFace *()> lookup);
+    // The row is a keyboard waiting in its update mode (its bootloader or
+    // its update volume): marked so, and its button starts the update
+    // without the enter-update-mode report.
+    void setInUpdateMode(bool inUpdateMode);
+    bool isInUpdateMode() const { return m_inUpdateMode; }
 
     QString hidPath() const { return m_hidPath; }
     QString hidSn() const { return m_hidSn; }
@@ -77,6 +82,7 @@ private:
     hidStructInfoAll m_record = {};
     int m_usbOrDongle = 0;
     bool m_updateSent = false;
+    bool m_inUpdateMode = false;
 };
 
 #endif

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include <list>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "ui/firmware/FirmwareImageCheck.h"
@@ -19,9 +21,19 @@ const int kFirmwareBankSize = 262144;
 // Results of one attempt besides the SDK's.
 enum { AttemptNoBootloader = 100, AttemptImageMissing = 101 };
 
+// Which bootloaders an attempt may write: the one named, or else any but
+// those there before the update started.
+struct Choice
+{
+    std::string only;
+    std::set<std::string> excluded;
+};
+
 // One attempt on the writing thread: the image copied out, then the first
-// present bootloader that is the image's model and target is written.
-int writeAttempt(FirmwareWorker &worker, const QString &fileName, int receiverFlag, LumtarUpgradeProgress progress)
+// present bootloader of the choice that is the image's model and target is
+// written; its path goes to written.
+int writeAttempt(FirmwareWorker &worker, const QString &fileName, int receiverFlag, LumtarUpgradeProgress progress,
+                 const Choice &choice, std::string *written)
 {
     QTemporaryDir folder;
     const QString image = FirmwareImageCheck::copyImage(fileName, folder);
@@ -33,6 +45,8 @@ int writeAttempt(FirmwareWorker &worker, const QString &fileName, int receiverFl
     for (const std::string &path : paths) {
         if (worker.isCancelled())
             return LUMTAR_FW_DEVICE_GONE;
+        if ((!choice.only.empty() && path != choice.only) || choice.excluded.count(path))
+            continue;
         const int handle = CLumtarHid_OpenPath(path.c_str());
         if (handle <= 0)
             continue;
@@ -45,6 +59,7 @@ int writeAttempt(FirmwareWorker &worker, const QString &fileName, int receiverFl
             qDebug() << "Bootloader" << QString::fromStdString(path) << "is another keyboard's: left alone";
             continue;
         }
+        *written = path;
         return result;
     }
     return AttemptNoBootloader;
@@ -70,17 +85,42 @@ BootloaderUpdate::~BootloaderUpdate()
     stop();
 }
 
-void BootloaderUpdate::start(const QString &model, int connectType)
+void BootloaderUpdate::setListedKeyboards(std::function<QList<ListedKeyboard>()> listed)
+{
+    m_listed = std::move(listed);
+}
+
+QList<ListedKeyboard> BootloaderUpdate::listedKeyboards() const
+{
+    return m_listed ? m_listed() : QList<ListedKeyboard>();
+}
+
+void BootloaderUpdate::start(const FirmwareTarget &target)
 {
     abandon();
     m_stopped = false;
-    m_model = model;
-    m_connectType = connectType;
+    m_target = target;
     m_retryCount = 0;
+    m_attemptsOver = false;
+    m_presentAtStart.clear();
+    // The row names its bootloader, or its keyboard became one in an
+    // earlier update; else the bootloader to write has yet to arrive.
+    if (target.inUpdateMode)
+        m_bootPath = target.rowPath;
+    else if (target.sentIntoUpdateMode)
+        m_bootPath.clear();
+    else
+        m_bootPath = m_rowBootloader.value(target.rowPath);
+    if (m_bootPath.isEmpty()) {
+        std::list<std::string> present;
+        CLumtarHid_GetBootloaderList(&present);
+        for (const std::string &path : present)
+            m_presentAtStart.insert(QString::fromStdString(path));
+    }
     m_pending = true;
     m_waitClock.start();
     m_waitTimer->start(m_waitMs);
-    openBootloaderAndFlash(); // a keyboard already in its bootloader is written at once
+    openBootloaderAndFlash();
 }
 
 bool BootloaderUpdate::isWriting() const
@@ -93,42 +133,81 @@ void BootloaderUpdate::abandon()
     m_pending = false;
     m_waitTimer->stop();
     m_arrivalTimer->stop();
+    m_returnWatch.disarm();
 }
 
-void BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
+void BootloaderUpdate::setHeld(bool held)
 {
-    if (!m_pending) {
-        qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: ignored";
-        return;
-    }
+    m_held = held;
+    if (!held && m_pending && !m_worker && !m_arrivalTimer->isActive())
+        openBootloaderAndFlash();
+}
+
+bool BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
+{
+    if (!m_pending)
+        return false;
+    qDebug() << "Bootloader" << interfaceName << "arrived for the update of" << m_target.model;
     // One attempt, however many interfaces of the bootloader arrive.
     if (!m_arrivalTimer->isActive())
         m_arrivalTimer->start();
+    return true;
+}
+
+void BootloaderUpdate::onKeyboardsListed()
+{
+    if (!m_pending || !m_returnWatch.isArmed() || m_worker)
+        return;
+    switch (m_returnWatch.look(listedKeyboards())) {
+    case KeyboardReturnWatch::BackWithImage:
+        qDebug() << "Keyboard" << m_target.model << "is back with the image's version" << m_target.imageVersion;
+        finish(true);
+        break;
+    case KeyboardReturnWatch::BackOther:
+        qDebug() << "Keyboard" << m_target.model << "is back without the image's version";
+        finish(false);
+        break;
+    default:
+        break;
+    }
 }
 
 void BootloaderUpdate::openBootloaderAndFlash()
 {
-    if (!m_pending || m_worker || m_stopped)
+    if (!m_pending || m_worker || m_stopped || m_held || m_attemptsOver)
         return;
     FirmwareFamilyStu family;
-    if (!FirmwareImageCheck::familyOf(m_model, &family) || family.format != LUMTAR_IMAGE_BIN)
+    if (!FirmwareImageCheck::familyOf(m_target.model, &family) || family.format != LUMTAR_IMAGE_BIN)
         return;
-    const QString fileName = FirmwareImageCheck::imageFileName(family, m_connectType);
-    const int receiverFlag = m_connectType == LUMTAR_CONNECT_USB ? 0 : 1;
+    const QString fileName = FirmwareImageCheck::imageFileName(family, m_target.connectType);
+    const int receiverFlag = m_target.connectType == LUMTAR_CONNECT_USB ? 0 : 1;
     const LumtarUpgradeProgress progress = m_progress;
+    Choice choice;
+    choice.only = m_bootPath.toStdString();
+    for (const QString &path : qAsConst(m_presentAtStart))
+        choice.excluded.insert(path.toStdString());
+    auto written = std::make_shared<std::string>();
     auto *worker = new FirmwareWorker(
-        [fileName, receiverFlag, progress](FirmwareWorker &w) { return writeAttempt(w, fileName, receiverFlag, progress); },
+        [fileName, receiverFlag, progress, choice, written](FirmwareWorker &w) {
+            return writeAttempt(w, fileName, receiverFlag, progress, choice, written.get());
+        },
         this);
     connect(worker, &FirmwareWorker::sigProgress, this, &BootloaderUpdate::progress);
-    connect(worker, &QThread::finished, this, &BootloaderUpdate::onAttemptFinished);
+    connect(worker, &QThread::finished, this, [this, worker, written]() {
+        // The bootloader written is this update's from now on, and the row's.
+        if (!written->empty() && m_pending && m_worker == worker) {
+            m_bootPath = QString::fromStdString(*written);
+            m_rowBootloader.insert(m_target.rowPath, m_bootPath);
+        }
+        onAttemptFinished(worker);
+    });
     m_worker = worker;
     worker->start();
 }
 
-void BootloaderUpdate::onAttemptFinished()
+void BootloaderUpdate::onAttemptFinished(FirmwareWorker *worker)
 {
-    FirmwareWorker *worker = m_worker;
-    if (!worker || worker != sender())
+    if (!worker || worker != m_worker)
         return;
     m_worker = nullptr;
     const int result = worker->result();
@@ -140,19 +219,40 @@ void BootloaderUpdate::onAttemptFinished()
         finish(true);
         break;
     case AttemptImageMissing:
-        qDebug() << "Firmware image of" << m_model << "not available";
+        qDebug() << "Firmware image of" << m_target.model << "not available";
         finish(false);
         break;
     case AttemptNoBootloader:
-        // Waits on for its arrival, up to the end of the wait.
-        if (m_waitClock.hasExpired(m_waitMs))
+        // Waits on for its arrival (or its keyboard), up to the end of the wait.
+        if (m_returnWatch.isArmed())
+            onKeyboardsListed();
+        if (m_pending && m_waitClock.hasExpired(m_waitMs))
             onWaitOver();
+        break;
+    case LUMTAR_FW_DEVICE_GONE:
+        onLinkLost();
         break;
     default:
         qDebug() << "Firmware write failed:" << result << "retries made:" << m_retryCount;
         retryOrFail();
         break;
     }
+}
+
+void BootloaderUpdate::onLinkLost()
+{
+    // Gone mid-write, or after it verified the image and before we heard
+    // it: the bootloader may come back (written again), or the keyboard
+    // with the image's version (done).
+    qDebug() << "The link to the bootloader of" << m_target.model << "was lost: waiting for it or for the keyboard";
+    m_returnWatch.arm(m_target, listedKeyboards());
+    if (m_retryCount < kRetries) {
+        retryOrFail();
+        return;
+    }
+    m_attemptsOver = true;
+    m_waitClock.start();
+    m_waitTimer->start(m_waitMs);
 }
 
 void BootloaderUpdate::retryOrFail()
@@ -174,13 +274,15 @@ void BootloaderUpdate::onWaitOver()
     // A write under way decides by its own end.
     if (!m_pending || m_worker)
         return;
-    qDebug() << "No bootloader of" << m_model << "within" << m_waitMs << "ms";
+    qDebug() << "No bootloader of" << m_target.model << "within" << m_waitMs << "ms";
     finish(false);
 }
 
 void BootloaderUpdate::finish(bool success)
 {
     abandon();
+    if (success)
+        m_rowBootloader.remove(m_target.rowPath);
     emit finished(success);
 }
 

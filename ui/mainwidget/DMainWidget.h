@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QSystemTrayIcon>
@@ -26,12 +27,16 @@ class DMainWidget;
 
 class BootloaderUpdate;
 class DDevicePage;
+class DSettingsDia;
 class DUpdateFirmwareDia;
 class DeviceChangeMonitor;
 class DeviceChangeRouter;
 class FirmwareUpgradeCheck;
 class FirmwareWindowHost;
 class UfwVolumeUpdate;
+class UpdateModeScan;
+struct ListedKeyboard;
+struct UpdateModeDevice;
 class QAction;
 class QMenu;
 class QTimer;
@@ -140,6 +145,16 @@ private:
     void createFirmwareEngine();
     void onBootloaderArrived(const QString &interfaceName);
     void onUpgradeFinished(bool success);
+    // The check: the listed keyboards with a newer image (withKeyboards),
+    // and the keyboards waiting in their update mode whose model has an
+    // image, found by a scan off the GUI thread and added when it ends.
+    bool runUpgradeCheck(bool openNow, bool withKeyboards);
+    void onUpdateModeScanFinished(const QList<UpdateModeDevice> &devices);
+    // An update waits or writes, on either path.
+    bool isUpdateUnderWay() const;
+    // The listed keyboards with their serial numbers and versions.
+    QList<ListedKeyboard> listedKeyboards() const;
+    void onDevicesListed();
     // Stops every wait and ends a write under way, joining its thread.
     void stopFirmwareWork();
 
@@ -189,6 +204,19 @@ private:
     FirmwareWindowHost *m_firmwareWindow = nullptr;
     BootloaderUpdate *m_bootloaderUpdate = nullptr;
     UfwVolumeUpdate *m_ufwUpdate = nullptr;
+    UpdateModeScan *m_updateModeScan = nullptr;
+    // The running scan's check: whether its window opens at once, and the
+    // settings dialog that tells when it found nothing.
+    bool m_scanOpenNow = false;
+    QPointer<DSettingsDia> m_noUpgradeNoticeTo;
+    // The candidates of the last check that are keyboards in their update mode.
+    QSet<QString> m_updateModePaths;
+    // The automatic check of the start: whole after a program update, else
+    // only for keyboards waiting in their update mode; once.
+    bool m_startCheckWithKeyboards = true;
+    bool m_startCheckDone = false;
+    // A bootloader arrived with no update waiting: the check, a moment later.
+    QTimer *m_arrivalCheckTimer = nullptr;
 
     bool m_quitting = false;
 };

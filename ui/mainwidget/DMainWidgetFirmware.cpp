@@ -2,6 +2,7 @@
 // by which the window starts the check, opens the update window and starts
 // an update, each a thin caller of the part that does the job:
 // FirmwareUpgradeCheck (which keyboards have a newer image),
+// UpdateModeScan (which keyboards wait in their update mode),
 // FirmwareWindowHost (the update window over its overlay), BootloaderUpdate
 // (the HID bootloader path) and UfwVolumeUpdate (the .ufw path through the
 // firmware library).
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/RecordFieldText.h"
 #include "sdk/include/LumtarFirmware.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/FirmwareImageCheck.h"
@@ -19,6 +22,7 @@
 #include "ui/mainwidget/FirmwareUpgradeCheck.h"
 #include "ui/mainwidget/FirmwareWindowHost.h"
 #include "ui/mainwidget/UfwVolumeUpdate.h"
+#include "ui/mainwidget/UpdateModeScan.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/settings/DSettingsDia.h"
 
@@ -54,26 +58,66 @@ void DMainWidget::createFirmwareEngine()
     connect(m_ufwUpdate, &UfwVolumeUpdate::progress, m_firmwareWindow, &FirmwareWindowHost::reportProgress);
     connect(m_bootloaderUpdate, &BootloaderUpdate::finished, this, &DMainWidget::onUpgradeFinished);
     connect(m_ufwUpdate, &UfwVolumeUpdate::finished, this, &DMainWidget::onUpgradeFinished);
+    const auto listed = [this]() { return listedKeyboards(); };
+    m_bootloaderUpdate->setListedKeyboards(listed);
+    m_ufwUpdate->setListedKeyboards(listed);
+
+    m_updateModeScan = new UpdateModeScan(this);
+    connect(m_updateModeScan, &UpdateModeScan::finished, this, &DMainWidget::onUpdateModeScanFinished);
+    m_arrivalCheckTimer = singleShot(BootloaderUpdate::kArrivalDelayMs);
+    connect(m_arrivalCheckTimer, &QTimer::timeout, this, [this]() {
+        if (!m_quitting && !isUpdateUnderWay() && !updateFirmwareDia())
+            runUpgradeCheck(false, false);
+    });
 }
 
 // ---- the check ------------------------------------------------------------------
 
 void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 {
-    if (DDataManager::getInstance()->isVersionChanged() && !m_upgradeCheckTimer->isActive())
-        m_upgradeCheckTimer->start();
+    // After a program update every keyboard is checked; at any start, a
+    // keyboard left waiting in its update mode is offered.
+    if (m_startCheckDone || m_upgradeCheckTimer->isActive())
+        return;
+    m_startCheckDone = true;
+    m_startCheckWithKeyboards = DDataManager::getInstance()->isVersionChanged();
+    m_upgradeCheckTimer->start();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 {
-    checkUpgradeableDevices(false);
+    runUpgradeCheck(false, m_startCheckWithKeyboards);
 }
 
 bool DMainWidget::checkUpgradeableDevices(bool openNow)
 {
-    m_upgradeableHidList =
-        m_upgradeCheck->candidates(m_devicePage ? m_devicePage->deviceInfoMap() : QMap<QString, hidStructInfoAll>());
-    if (m_upgradeableHidList.isEmpty())
+    return runUpgradeCheck(openNow, true);
+}
+
+bool DMainWidget::isUpdateUnderWay() const
+{
+    return m_bootloaderUpdate->isPending() || m_bootloaderUpdate->isWriting() || m_ufwUpdate->isPending()
+        || m_ufwUpdate->isWriting();
+}
+
+bool DMainWidget::runUpgradeCheck(bool openNow, bool withKeyboards)
+{
+    // The keyboards waiting in their update mode are looked for off the GUI
+    // thread, never while an update waits or writes (the bootloaders would
+    // be asked who they are in the middle of it).
+    if (!isUpdateUnderWay() && UpdateModeScan::anyToAsk() && m_updateModeScan->start()) {
+        m_bootloaderUpdate->setHeld(true);
+        m_scanOpenNow = openNow;
+        m_noUpgradeNoticeTo = nullptr;
+    }
+    const QList<hidStructInfoAll> found = withKeyboards
+        ? m_upgradeCheck->candidates(m_devicePage ? m_devicePage->deviceInfoMap() : QMap<QString, hidStructInfoAll>())
+        : QList<hidStructInfoAll>();
+    if (withKeyboards) {
+        m_upgradeableHidList = found;
+        m_updateModePaths.clear();
+    }
+    if (found.isEmpty())
         return false;
     m_isShowUpgradeNow = openNow;
     if (openNow)
@@ -81,6 +125,42 @@ bool DMainWidget::checkUpgradeableDevices(bool openNow)
     else if (!m_firmwareOpenTimer->isActive())
         m_firmwareOpenTimer->start();
     return true;
+}
+
+void DMainWidget::onUpdateModeScanFinished(const QList<UpdateModeDevice> &devices)
+{
+    m_bootloaderUpdate->setHeld(false);
+    const QPointer<DSettingsDia> noticeTo = m_noUpgradeNoticeTo;
+    m_noUpgradeNoticeTo = nullptr;
+    if (m_quitting)
+        return;
+    const QList<hidStructInfoAll> found = m_upgradeCheck->updateModeCandidates(devices);
+    if (found.isEmpty()) {
+        if (noticeTo)
+            noticeTo->showNoUpgradeNotice();
+        return;
+    }
+    QSet<QString> paths;
+    for (const hidStructInfoAll &record : found)
+        paths.insert(QString::fromLatin1(recordFieldText(record.hidPath)));
+    if (DUpdateFirmwareDia *dialog = updateFirmwareDia()) {
+        // The window of this check opened with the listed keyboards.
+        dialog->addDevices(found, paths);
+        m_updateModePaths += paths;
+        return;
+    }
+    if (m_firmwareOpenTimer->isActive()) {
+        m_upgradeableHidList += found;
+        m_updateModePaths += paths;
+        return;
+    }
+    m_upgradeableHidList = found;
+    m_updateModePaths = paths;
+    m_isShowUpgradeNow = m_scanOpenNow;
+    if (m_scanOpenNow)
+        onUpdateFirmwareWindowOpen();
+    else
+        m_firmwareOpenTimer->start();
 }
 
 bool DMainWidget::selectFirmwareImage(hidStructInfoAll record)
@@ -91,7 +171,12 @@ bool DMainWidget::selectFirmwareImage(hidStructInfoAll record)
 void DMainWidget::onFirmwareUpgradeCheck()
 {
     auto *settings = qobject_cast<DSettingsDia *>(sender());
-    if (!checkUpgradeableDevices(true) && settings)
+    if (checkUpgradeableDevices(true) || !settings)
+        return;
+    // Nothing listed to update: the notice once the scan found nothing either.
+    if (m_updateModeScan->isRunning())
+        m_noUpgradeNoticeTo = settings;
+    else
         settings->showNoUpgradeNotice();
 }
 
@@ -99,7 +184,8 @@ void DMainWidget::onFirmwareUpgradeCheck()
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
-    DUpdateFirmwareDia *dialog = m_firmwareWindow->open(m_upgradeableHidList, !m_isShowUpgradeNow, m_devicePage);
+    DUpdateFirmwareDia *dialog =
+        m_firmwareWindow->open(m_upgradeableHidList, !m_isShowUpgradeNow, m_devicePage, m_updateModePaths);
     if (!dialog)
         return;
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
@@ -133,8 +219,6 @@ void DMainWidget::onJlUpgradeProgress(int percent)
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
-    Q_UNUSED(strHidPath);
-    Q_UNUSED(strSN);
     // A new update replaces one that waits for its keyboard.
     m_bootloaderUpdate->abandon();
     m_ufwUpdate->abandon();
@@ -149,15 +233,62 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         onUpgradeFinished(false);
         return;
     }
+    FirmwareTarget target;
+    target.rowPath = strHidPath;
+    target.serial = strSN;
+    target.model = strHidName;
+    target.connectType = hidUsbOrDongle;
+    DUpdateFirmwareDia *dialog = updateFirmwareDia();
+    target.inUpdateMode = !strHidPath.isEmpty() && dialog && dialog->isInUpdateMode(strHidPath);
+    target.sentIntoUpdateMode =
+        !target.inUpdateMode && m_devicePage && m_devicePage->keyboardLinkListMap().contains(strHidPath);
+    if (!m_upgradeCheck->imageVersion(strHidName, hidUsbOrDongle, &target.imageVersion))
+        qDebug() << "The version of the image of" << strHidName << "is not known: its keyboard's return is no success";
     if (family.format == LUMTAR_IMAGE_UFW)
-        m_ufwUpdate->start(strHidName, hidUsbOrDongle);
+        m_ufwUpdate->start(target);
     else
-        m_bootloaderUpdate->start(strHidName, hidUsbOrDongle);
+        m_bootloaderUpdate->start(target);
 }
 
 void DMainWidget::onBootloaderArrived(const QString &interfaceName)
 {
-    m_bootloaderUpdate->onBootloaderArrived(interfaceName);
+    if (m_bootloaderUpdate->onBootloaderArrived(interfaceName))
+        return;
+    // Nothing waits for it: a keyboard left in its update mode, plugged in.
+    // The check offers it, unless an update or its window is under way.
+    if (m_quitting || isUpdateUnderWay() || updateFirmwareDia()) {
+        qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: ignored";
+        return;
+    }
+    qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: the check looks for it";
+    if (!m_arrivalCheckTimer->isActive())
+        m_arrivalCheckTimer->start();
+}
+
+QList<ListedKeyboard> DMainWidget::listedKeyboards() const
+{
+    QList<ListedKeyboard> out;
+    if (!m_devicePage)
+        return out;
+    const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->keyboardLinkListMap();
+    const QMap<QString, hidStructInfoAll> records = m_devicePage->deviceInfoMap();
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        ListedKeyboard k;
+        k.path = it.key();
+        k.model = QString::fromLatin1(recordFieldText(it->hidModel));
+        k.connectType = it->connectType;
+        k.version = QString::fromLatin1(recordFieldText(it->firmwareVersion));
+        if (DDeviceKeyboardLink *link = links.value(it.key()))
+            k.serial = link->serialNumber();
+        out.append(k);
+    }
+    return out;
+}
+
+void DMainWidget::onDevicesListed()
+{
+    m_bootloaderUpdate->onKeyboardsListed();
+    m_ufwUpdate->onKeyboardsListed();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
@@ -190,6 +321,10 @@ void DMainWidget::onUpgradeFinished(bool success)
 
 void DMainWidget::stopFirmwareWork()
 {
+    if (m_arrivalCheckTimer)
+        m_arrivalCheckTimer->stop();
+    if (m_updateModeScan)
+        m_updateModeScan->stop();
     if (m_bootloaderUpdate)
         m_bootloaderUpdate->stop();
     if (m_ufwUpdate)

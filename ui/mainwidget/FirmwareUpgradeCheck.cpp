@@ -5,11 +5,14 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "device/RecordFieldText.h"
 #include "sdk/include/LumtarFirmware.h"
 #include "ui/firmware/FirmwareImageCheck.h"
 #include "ui/mainwidget/UfwLibrary.h"
+#include "ui/mainwidget/UpdateModeScan.h"
 
 using namespace FirmwareImageCheck;
 
@@ -129,4 +132,55 @@ bool FirmwareUpgradeCheck::selectFirmwareImage(const hidStructInfoAll &record, Q
         return false;
     }
     return infoStringMatches(file.read(family.imageSize), family, record, version);
+}
+
+bool FirmwareUpgradeCheck::imageVersion(const QString &model, int connectType, QString *version)
+{
+    FirmwareFamilyStu family;
+    if (!familyOf(model, &family))
+        return false;
+    const QString fileName = imageFileName(family, connectType);
+    if (family.format == LUMTAR_IMAGE_UFW) {
+        UfwFacts facts;
+        if (!examineUfw(fileName, &facts) || facts.identity != model.toLatin1())
+            return false;
+        *version = QString::fromLatin1(facts.version);
+        return true;
+    }
+    QTemporaryDir folder;
+    QFile file(copyImage(fileName, folder));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(family.imageSize);
+    if (family.infoOffset < 0 || family.infoOffset >= head.size())
+        return false;
+    const auto fields =
+        lumtarInfoStringFields(reinterpret_cast<const unsigned char *>(head.constData()) + family.infoOffset,
+                               static_cast<size_t>(head.size() - family.infoOffset));
+    // An image of another model is none of this one's.
+    if (compareIgnoringAsciiCase(QByteArray::fromStdString(fields[4]), model.toLatin1()) != 0 || fields[5].empty())
+        return false;
+    *version = QString::fromStdString(fields[5]);
+    return true;
+}
+
+QList<hidStructInfoAll> FirmwareUpgradeCheck::updateModeCandidates(const QList<UpdateModeDevice> &devices)
+{
+    std::map<std::string, HidInfoStu> models;
+    CLumtarHid_GetHidInfoStuMapList(&models);
+    QList<hidStructInfoAll> out;
+    for (const UpdateModeDevice &device : devices) {
+        const auto model = models.find(device.model.toStdString());
+        QString version;
+        if (model == models.end() || !imageVersion(device.model, device.connectType, &version))
+            continue;
+        hidStructInfoAll candidate = lumtarPlaceholderRecord(model->second);
+        lumtarCopyField(candidate.hidPath, device.path.toLatin1().constData());
+        lumtarCopyField(candidate.firmwareVersion, device.version.toLatin1().constData());
+        lumtarCopyField(candidate.newFirmwareVersion, version.toLatin1().constData());
+        candidate.connectType = device.connectType;
+        candidate.isOnline = 0;
+        out.append(candidate);
+    }
+    return out;
 }

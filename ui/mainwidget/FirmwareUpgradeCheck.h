@@ -15,6 +15,7 @@
 #include "sdk/include/LumtarHid.h"
 
 class UfwLibrary;
+struct UpdateModeDevice;
 
 class FirmwareUpgradeCheck
 {
@@ -27,6 +28,14 @@ public:
     // Whether the carried image of this keyboard is newer than its firmware;
     // the image's version goes to version then.
     bool selectFirmwareImage(const hidStructInfoAll &record, QString *version);
+    // The keyboards in their update mode whose model has an image for their
+    // connection, in the order found, each a record named by its
+    // bootloader's path or its volume's folder, with the model's names and
+    // the image's version. Their firmware is not whole: any image is newer.
+    QList<hidStructInfoAll> updateModeCandidates(const QList<UpdateModeDevice> &devices);
+    // The version of the image the program carries for a model on this
+    // connection; false when it carries none (or cannot read it now).
+    bool imageVersion(const QString &model, int connectType, QString *version);
 
 private:
     struct UfwFacts

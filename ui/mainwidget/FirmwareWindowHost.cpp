@@ -15,7 +15,8 @@ FirmwareWindowHost::FirmwareWindowHost(QWidget *window, std::function<QWidget *(
 {
 }
 
-DUpdateFirmwareDia *FirmwareWindowHost::open(const QList<hidStructInfoAll> &candidates, bool dim, DDevicePage *page)
+DUpdateFirmwareDia *FirmwareWindowHost::open(const QList<hidStructInfoAll> &candidates, bool dim, DDevicePage *page,
+                                              const QSet<QString> &inUpdateMode)
 {
     if (m_dialog)
         return nullptr;
@@ -26,7 +27,8 @@ DUpdateFirmwareDia *FirmwareWindowHost::open(const QList<hidStructInfoAll> &cand
         m_overlay->show();
 
     auto *dialog = new DUpdateFirmwareDia(m_window);
-    dialog->setDevices(candidates, page ? page->keyboardLinkListMap() : QMap<QString, DDeviceKeyboardLink *>());
+    dialog->setDevices(candidates, page ? page->keyboardLinkListMap() : QMap<QString, DDeviceKeyboardLink *>(),
+                       inUpdateMode);
     // A row finds its keyboard when its button is pressed, not when the window opened.
     dialog->setLinkLookup([page = QPointer<DDevicePage>(page)](const QString &path) -> DDeviceKeyboardLink * {
         return page ? page->keyboardLinkListMap().value(path) : nullptr;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -31,7 +32,9 @@ public:
 
     // The window with one row per candidate; null while one is open. dim:
     // whether the overlay shows (not when the settings dialog dims already).
-    DUpdateFirmwareDia *open(const QList<hidStructInfoAll> &candidates, bool dim, DDevicePage *page);
+    // inUpdateMode: the candidates that are keyboards waiting in their update mode.
+    DUpdateFirmwareDia *open(const QList<hidStructInfoAll> &candidates, bool dim, DDevicePage *page,
+                             const QSet<QString> &inUpdateMode = QSet<QString>());
     // The window closed itself: the overlay goes and the window is forgotten.
     void forget();
     // Deletes an open window (the main window goes).

@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <list>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "sdk/include/LumtarFirmware.h"
 #include "ui/firmware/FirmwareImageCheck.h"
@@ -19,10 +23,33 @@ namespace {
 // for the writing thread.
 const int kCancelAgainMs = 50;
 
+// Which volumes a write may use: the one named, or else any but those
+// there when the update started.
+struct Choice
+{
+    std::string only;
+    std::set<std::string> excluded;
+};
+
+// The folder of each drive letter now ('A' first).
+std::vector<std::string> volumeFolders()
+{
+    std::list<std::string> folders;
+    CLumtarHid_GetUpdateVolumeFolders(&folders);
+    return std::vector<std::string>(folders.begin(), folders.end());
+}
+
+std::string folderOf(const std::vector<std::string> &folders, char letter)
+{
+    const size_t index = size_t(letter - 'A');
+    return index < folders.size() ? folders[index] : std::string();
+}
+
 // On the writing thread: the image given to the library, the keyboard's
-// drive searched from "A:" to "Z:", and written. The library's image stays
-// this write's to its end.
-UfwVolumeUpdate::Outcome writeThroughVolume(UfwLibrary &library, const QString &fileName, JL_progress_t progress)
+// drive searched from "A:" to "Z:" among the volumes of the choice, and
+// written. The library's image stays this write's to its end.
+UfwVolumeUpdate::Outcome writeThroughVolume(UfwLibrary &library, const QString &fileName, JL_progress_t progress,
+                                            const Choice &choice)
 {
     UfwVolumeUpdate::Outcome out;
     QTemporaryDir folder;
@@ -37,7 +64,12 @@ UfwVolumeUpdate::Outcome writeThroughVolume(UfwLibrary &library, const QString &
     if (out.result != JL_OK)
         return out;
     out.stage = UfwVolumeUpdate::Outcome::Search;
+    out.result = JL_ERR_NOT_THIS_DRIVE;
+    const std::vector<std::string> folders = volumeFolders();
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::string volume = folderOf(folders, letter);
+        if ((!choice.only.empty() && volume != choice.only) || (!volume.empty() && choice.excluded.count(volume)))
+            continue;
         char id[16] = {};
         char version[8] = {};
         out.result = library.queryDevicePidVid(letter, id, int(sizeof id), version, int(sizeof version));
@@ -45,8 +77,14 @@ UfwVolumeUpdate::Outcome writeThroughVolume(UfwLibrary &library, const QString &
             continue;
         if (out.result != JL_OK)
             return out;
+        // The letters follow the volumes there: still the same one.
+        if (folderOf(volumeFolders(), letter) != volume) {
+            out.result = JL_ERR_NOT_THIS_DRIVE;
+            return out;
+        }
         qDebug() << "Keyboard in its update mode on drive" << QStringLiteral("%1:").arg(QLatin1Char(letter));
         out.stage = UfwVolumeUpdate::Outcome::Write;
+        out.folder = QString::fromLatin1(volume.c_str());
         out.result = library.upgradeDevice(letter, 1, 1, progress);
         return out;
     }
@@ -70,16 +108,59 @@ UfwVolumeUpdate::~UfwVolumeUpdate()
     stop();
 }
 
-void UfwVolumeUpdate::start(const QString &model, int connectType)
+void UfwVolumeUpdate::setListedKeyboards(std::function<QList<ListedKeyboard>()> listed)
+{
+    m_listed = std::move(listed);
+}
+
+QList<ListedKeyboard> UfwVolumeUpdate::listedKeyboards() const
+{
+    return m_listed ? m_listed() : QList<ListedKeyboard>();
+}
+
+void UfwVolumeUpdate::start(const FirmwareTarget &target)
 {
     abandon();
     m_stopped = false;
-    m_model = model;
-    m_connectType = connectType;
+    m_target = target;
+    m_presentAtStart.clear();
+    // The row names its volume, or its keyboard became one in an earlier
+    // update; else the volume to write has yet to come.
+    if (target.inUpdateMode)
+        m_folder = target.rowPath;
+    else if (target.sentIntoUpdateMode)
+        m_folder.clear();
+    else
+        m_folder = m_rowVolume.value(target.rowPath);
+    if (m_folder.isEmpty()) {
+        std::list<std::string> present;
+        CLumtarHid_GetUpdateVolumeFolders(&present);
+        for (const std::string &folder : present)
+            m_presentAtStart.insert(QString::fromLatin1(folder.c_str()));
+    }
     m_pending = true;
     m_waitClock.start();
-    // The drive is searched after the delay, and again until the wait is over.
-    m_startTimer->start(kStartDelayMs);
+    // The drive is searched after the delay (at once for a keyboard already
+    // in its update mode), and again until the wait is over.
+    m_startTimer->start(target.inUpdateMode ? 0 : kStartDelayMs);
+}
+
+void UfwVolumeUpdate::onKeyboardsListed()
+{
+    if (!m_pending || !m_returnWatch.isArmed() || m_worker)
+        return;
+    switch (m_returnWatch.look(listedKeyboards())) {
+    case KeyboardReturnWatch::BackWithImage:
+        qDebug() << "Keyboard" << m_target.model << "is back with the image's version" << m_target.imageVersion;
+        finish(true);
+        break;
+    case KeyboardReturnWatch::BackOther:
+        qDebug() << "Keyboard" << m_target.model << "is back without the image's version";
+        finish(false);
+        break;
+    default:
+        break;
+    }
 }
 
 bool UfwVolumeUpdate::isWriting() const
@@ -91,6 +172,7 @@ void UfwVolumeUpdate::abandon()
 {
     m_pending = false;
     m_startTimer->stop();
+    m_returnWatch.disarm();
 }
 
 void UfwVolumeUpdate::runJlUpgrade()
@@ -103,15 +185,19 @@ void UfwVolumeUpdate::runJlUpgrade()
         return;
     }
     FirmwareFamilyStu family;
-    if (!FirmwareImageCheck::familyOf(m_model, &family))
+    if (!FirmwareImageCheck::familyOf(m_target.model, &family))
         return;
-    const QString fileName = FirmwareImageCheck::imageFileName(family, m_connectType);
+    const QString fileName = FirmwareImageCheck::imageFileName(family, m_target.connectType);
     UfwLibrary *library = m_library;
     const JL_progress_t progress = m_progress;
+    Choice choice;
+    choice.only = m_folder.toLatin1().toStdString();
+    for (const QString &folder : qAsConst(m_presentAtStart))
+        choice.excluded.insert(folder.toLatin1().toStdString());
     auto outcome = std::make_shared<Outcome>();
     auto *worker = new FirmwareWorker(
-        [library, fileName, progress, outcome](FirmwareWorker &) {
-            *outcome = writeThroughVolume(*library, fileName, progress);
+        [library, fileName, progress, choice, outcome](FirmwareWorker &) {
+            *outcome = writeThroughVolume(*library, fileName, progress, choice);
             return outcome->result;
         },
         this);
@@ -138,6 +224,10 @@ void UfwVolumeUpdate::onWorkFinished(Outcome outcome)
         break;
     case Outcome::Search:
         // Not on any drive yet: looked for again until the wait is over.
+        if (outcome.result == JL_ERR_NOT_THIS_DRIVE && m_returnWatch.isArmed())
+            onKeyboardsListed();
+        if (!m_pending)
+            break;
         if (outcome.result == JL_ERR_NOT_THIS_DRIVE && !m_waitClock.hasExpired(m_waitMs)) {
             m_startTimer->start(kSearchAgainMs);
             break;
@@ -147,8 +237,24 @@ void UfwVolumeUpdate::onWorkFinished(Outcome outcome)
         finish(false);
         break;
     default:
+        // The volume written is this update's from now on, and the row's.
+        if (!outcome.folder.isEmpty()) {
+            m_folder = outcome.folder;
+            m_rowVolume.insert(m_target.rowPath, m_folder);
+        }
         if (outcome.result == JL_OK) {
             finish(true);
+            break;
+        }
+        if (outcome.result == JL_ERR_VANISHED) {
+            // Gone before its verdict, maybe after it took the image: the
+            // volume may come back (written again), or the keyboard with
+            // the image's version (done).
+            qDebug() << "The update volume of" << m_target.model << "went before its verdict: waiting for it or for"
+                     << "the keyboard";
+            m_returnWatch.arm(m_target, listedKeyboards());
+            m_waitClock.start();
+            m_startTimer->start(kSearchAgainMs);
             break;
         }
         qDebug() << "JL m_upgradeDevice()  csErrorText:" << FirmwareImageCheck::libraryErrorText(outcome.result, false);
@@ -169,6 +275,8 @@ void UfwVolumeUpdate::logRefusedVolume(int result)
 void UfwVolumeUpdate::finish(bool success)
 {
     abandon();
+    if (success)
+        m_rowVolume.remove(m_target.rowPath);
     emit finished(success);
 }
 

@@ -4,15 +4,27 @@
 // wait is over) and the image written, on a FirmwareWorker that holds the
 // library's image for the whole write. The end is told through finished();
 // stop() ends the write at its next step through the library and joins it.
+// The volume written is the row's own: the one it names when the row is a
+// keyboard in its update mode, else one that was not there when the update
+// started. When the volume goes before the verdict, the update waits for the
+// volume or for its keyboard to come back listed: back with the image's
+// version is a success.
 #ifndef UFWVOLUMEUPDATE_H
 #define UFWVOLUMEUPDATE_H
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
+#include <functional>
+
 #include "sdk/include/LumtarUfwLibrary.h"
+#include "ui/mainwidget/FirmwareTarget.h"
+#include "ui/mainwidget/KeyboardReturnWatch.h"
 
 class FirmwareWorker;
 class QTimer;
@@ -35,6 +47,8 @@ public:
         enum Stage { Image = 0, Search = 1, Write = 2 };
         Stage stage = Image;
         int result = 0;
+        // The folder of the volume written (Write).
+        QString folder;
     };
 
     // progress: the C function handed to the library; it runs on the
@@ -42,7 +56,12 @@ public:
     UfwVolumeUpdate(UfwLibrary *library, JL_progress_t progress, QObject *parent = nullptr);
     ~UfwVolumeUpdate() override;
 
-    void start(const QString &model, int connectType);
+    // The keyboards listed now, asked when the volume goes and when the list changed.
+    void setListedKeyboards(std::function<QList<ListedKeyboard>()> listed);
+    void start(const FirmwareTarget &target);
+    // The device page listed keyboards anew: the end of an update whose
+    // volume went before its verdict, when its keyboard is back.
+    void onKeyboardsListed();
     // Searches the drives and writes, on a worker.
     void runJlUpgrade();
     void abandon();
@@ -62,11 +81,19 @@ private:
     void onWorkFinished(Outcome outcome);
     static void logRefusedVolume(int result);
     void finish(bool success);
+    QList<ListedKeyboard> listedKeyboards() const;
 
     UfwLibrary *m_library;
     JL_progress_t m_progress;
-    QString m_model;
-    int m_connectType = 0;
+    std::function<QList<ListedKeyboard>()> m_listed;
+    FirmwareTarget m_target;
+    // The volume this update writes; empty until one was found.
+    QString m_folder;
+    // The volumes there when the update started: never this one's.
+    QSet<QString> m_presentAtStart;
+    // The volume each row's keyboard became, kept for its next update.
+    QHash<QString, QString> m_rowVolume;
+    KeyboardReturnWatch m_returnWatch;
     bool m_pending = false;
     bool m_stopped = false;
     int m_waitMs = kWaitMs;

@@ -98,6 +98,9 @@ signals:
     void sigIntoOrRemoveHidOver();
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigUpdateDeviceListShow();
+    // Devices were listed (the first enumeration, or arrivals), their
+    // links ready: their records and serial numbers can be read.
+    void sigDevicesListed();
 
 public slots:
     void onCurIndexChangedMainPage(int selIndex);

@@ -224,6 +224,7 @@ void DDevicePage::finishLoadDeviceList()
     m_roster->setListLoaded();
     m_roster->setWorking(Work::Loading, false);
     noticeInaccessibleKeyboards(inaccessibleKeyboardPaths());
+    emit sigDevicesListed();
 }
 
 void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
@@ -306,6 +307,8 @@ void DDevicePage::finishRescan()
     }
     m_rescanRemoved = false;
     m_roster->setWorking(Work::Updating, false);
+    if (!arrived.isEmpty())
+        emit sigDevicesListed();
 }
 
 void DDevicePage::listArrivedDevice(const hidStructInfoAll &arrived)

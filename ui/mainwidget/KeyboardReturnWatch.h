@@ -1,0 +1,34 @@
+// After the link to a keyboard in its update mode was lost, whether that
+// keyboard came back listed, and with which version: the same keyboard by
+// the row's serial number and connection; for a row without one (a keyboard
+// that was in its update mode when listed), a keyboard of the model and
+// connection that was not listed when the link was lost. Another keyboard
+// of the model, whatever its version, does not count.
+#ifndef KEYBOARDRETURNWATCH_H
+#define KEYBOARDRETURNWATCH_H
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include "ui/mainwidget/FirmwareTarget.h"
+
+class KeyboardReturnWatch
+{
+public:
+    enum Back { NotBack = -1, BackOther = 0, BackWithImage = 1 };
+
+    // The link was lost: listedNow are the keyboards listed at that moment.
+    void arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow);
+    void disarm() { m_armed = false; }
+    bool isArmed() const { return m_armed; }
+    // Whether the keyboard is among the listed ones, and with the image's version.
+    Back look(const QList<ListedKeyboard> &listed) const;
+
+private:
+    bool m_armed = false;
+    FirmwareTarget m_target;
+    QSet<QString> m_listedAtLoss;
+};
+
+#endif

@@ -1,0 +1,104 @@
+#include "ui/mainwidget/UpdateModeScan.h"
+
+#include <QDebug>
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "device/RecordFieldText.h"
+#include "sdk/include/LumtarFirmware.h"
+#include "ui/firmware/FirmwareWorker.h"
+
+namespace {
+
+QList<UpdateModeDevice> scan()
+{
+    QList<UpdateModeDevice> out;
+    std::list<std::string> paths;
+    CLumtarHid_GetBootloaderList(&paths);
+    for (const std::string &path : paths) {
+        BootloaderIdentityStu identity = {};
+        const int result = CLumtarHid_IdentifyBootloader(path.c_str(), &identity);
+        if (result != LUMTAR_FW_OK) {
+            qDebug() << "Bootloader" << QString::fromStdString(path) << "did not tell who it is:" << result;
+            continue;
+        }
+        UpdateModeDevice d;
+        d.kind = UpdateModeDevice::Bootloader;
+        d.path = QString::fromStdString(path);
+        d.model = QString::fromLatin1(recordFieldText(identity.hidModel));
+        d.connectType = identity.connectType;
+        out.append(d);
+    }
+    std::list<UpdateVolumeStu> volumes;
+    CLumtarHid_GetUpdateVolumeList(&volumes);
+    for (const UpdateVolumeStu &v : volumes) {
+        UpdateModeDevice d;
+        d.kind = UpdateModeDevice::Volume;
+        d.path = QString::fromLatin1(recordFieldText(v.folder));
+        d.model = QString::fromLatin1(recordFieldText(v.hidModel));
+        d.connectType = LUMTAR_CONNECT_USB;
+        d.version = QString::fromLatin1(recordFieldText(v.firmwareVersion));
+        out.append(d);
+    }
+    return out;
+}
+
+} // namespace
+
+UpdateModeScan::UpdateModeScan(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QList<UpdateModeDevice>>();
+}
+
+UpdateModeScan::~UpdateModeScan()
+{
+    stop();
+}
+
+bool UpdateModeScan::anyToAsk()
+{
+    std::list<std::string> bootloaders;
+    std::list<std::string> volumes;
+    return CLumtarHid_GetBootloaderList(&bootloaders) > 0 || CLumtarHid_GetUpdateVolumeFolders(&volumes) > 0;
+}
+
+bool UpdateModeScan::start()
+{
+    if (m_worker)
+        return false;
+    auto found = std::make_shared<QList<UpdateModeDevice>>();
+    auto *worker = new FirmwareWorker(
+        [found](FirmwareWorker &) {
+            *found = scan();
+            return 0;
+        },
+        this);
+    connect(worker, &QThread::finished, this, [this, worker, found]() {
+        if (m_worker != worker)
+            return;
+        m_worker = nullptr;
+        worker->deleteLater();
+        emit finished(*found);
+    });
+    m_worker = worker;
+    worker->start();
+    return true;
+}
+
+bool UpdateModeScan::isRunning() const
+{
+    return bool(m_worker);
+}
+
+void UpdateModeScan::stop()
+{
+    if (FirmwareWorker *worker = m_worker) {
+        m_worker = nullptr;
+        worker->disconnect(this);
+        worker->wait();
+        delete worker;
+    }
+}
