@@ -104,6 +104,11 @@ bool FullDisk::mountFull()
         const QByteArray block(int(kPage), 'f');
         while (::write(fd, block.constData(), size_t(block.size())) > 0) {
         }
+        // One page stays free: a small new file (a lock file) still fits,
+        // the next write of file data does not.
+        const off_t filled = ::lseek(fd, 0, SEEK_END);
+        if (filled >= kPage && ::ftruncate(fd, filled - kPage) != 0)
+            m_error = QStringLiteral("cannot free the last page");
         ::close(fd);
     }
     return true;

@@ -2,12 +2,13 @@
 // the object.
 //
 // Where the process may mount (root, as in CI), a small tmpfs is mounted over
-// the folder, the folder's files are copied onto it and the rest is filled to
-// the last page: a new file, or a file replaced through a temporary one,
-// fails with ENOSPC. Elsewhere (or with LUMTAR_TEST_FULL_DISK=limit) this
-// process gets a file-size limit of 0 with SIGXFSZ ignored: every write of
-// file data, in any folder, fails with EFBIG, which the program meets the
-// same way. Afterwards the folder is as it was before.
+// the folder, the folder's files are copied onto it and the rest is filled
+// but for one page: the lock file a settings write takes first still fits,
+// the file it then writes does not (ENOSPC), nor does anything larger than a
+// page. Elsewhere (or with LUMTAR_TEST_FULL_DISK=limit) this process gets a
+// file-size limit of 0 with SIGXFSZ ignored: every write of file data, in any
+// folder, fails with EFBIG, which the program meets the same way. Afterwards
+// the folder is as it was before.
 #ifndef FULLDISK_H
 #define FULLDISK_H
 

@@ -31,6 +31,7 @@
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/macro/MacroEventText.h"
+#include "ui/macro/MacroExchangeFile.h"
 #include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
@@ -804,12 +805,18 @@ void tst_MacroPage::exportKeepsToFolder_data()
 void tst_MacroPage::exportKeepsToFolder()
 {
     QFETCH(QString, name);
+    QFETCH(bool, diskFull);
     useStore({{QStringLiteral("1"), name}});
-    fill("1", pairs(1));
+    // On the full disk, a file of more than the page left.
+    fill("1", pairs(diskFull ? 40 : 1));
+    if (diskFull) {
+        std::list<KeyOrMouseEventStu> events;
+        QVERIFY(CLumtarXML_SelectAllKeyOrMouseEvent(m_path.constData(), "1", &events));
+        QVERIFY(MacroExchangeFile::write(QStringLiteral("1"), name, events).size() > 4096);
+    }
     QVERIFY(openPage(1));
     const QString folder = m_home->path() + QStringLiteral("/inner%1/out").arg(m_no);
     QVERIFY(QDir().mkpath(folder));
-    QFETCH(bool, diskFull);
     std::unique_ptr<FullDisk> full;
     if (diskFull) {
         full.reset(new FullDisk(folder));
