@@ -23,6 +23,7 @@
 
 #include "app/DLoginWidget.h"
 #include "core/DDataManager.h"
+#include "core/UserSettings.h"
 #include "core/QtLinguist.h"
 #include "platform/CrashHandler.h"
 #include "platform/FontAliases.h"
@@ -256,8 +257,7 @@ void DAppllication::onLoginFinished(bool ok)
     m_mainWidget->show();
     setActivationWindow(m_mainWidget, true);
 
-    QSettings user(DDataManager::getInstance()->userConfigDir() + QStringLiteral("/LumtarConfig.ini"),
-                   QSettings::IniFormat);
+    const UserSettings user(DDataManager::getInstance()->userConfigDir());
     const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     if (autoStart && isAutoUpCommandLine(QCoreApplication::arguments()))
         m_mainWidget->hide();

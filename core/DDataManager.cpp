@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -12,17 +13,14 @@
 #include <cstring>
 
 #include "core/LumtarResources.h"
+#include "core/UserSettings.h"
 #include "platform/SystemInfo.h"
+#include "sdk/include/LumtarXml.h"
 
 namespace {
 
 const char kDefaultConfigResource[] = ":/images/configDir/LumtarDefaultConfig.ini";
 const char kDefaultFontFamily[] = "Microsoft YaHei";
-
-QString userSettingsPath(const QString &userConfigDir)
-{
-    return userConfigDir + QStringLiteral("/LumtarConfig.ini");
-}
 
 QString themeFilePath(int themeIndex, bool userThemeAllowed, const QString &appDir)
 {
@@ -59,6 +57,8 @@ DDataManager::DDataManager(QObject *parent)
     m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_appDataDir);
     if (!QDir().mkpath(m_userConfigDir))
         qDebug() << "Cannot create the user configuration folder" << m_userConfigDir;
+    // The stores clean up after writes that died, in this folder only.
+    CLumtarXML_SetStoreFolder(QFile::encodeName(m_userConfigDir).constData());
 
     readStartupSettings();
 }
@@ -67,7 +67,7 @@ DDataManager::~DDataManager() = default;
 
 void DDataManager::readStartupSettings()
 {
-    QSettings user(userSettingsPath(m_userConfigDir), QSettings::IniFormat);
+    UserSettings user(m_userConfigDir);
     int themeIndex = 0;
     if (user.contains(QStringLiteral("Theme/selectThemeIndex"))) {
         themeIndex = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
@@ -108,6 +108,9 @@ void DDataManager::readStartupSettings()
 
     m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
 
+    user.sync();
+    if (user.status() != QSettings::NoError)
+        qDebug() << "Start settings not stored in" << user.fileName() << "status" << user.status();
     qDebug() << "Current App Version:" << currentVersion;
 }
 

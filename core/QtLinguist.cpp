@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "core/UserSettings.h"
+
 QtLinguist::QtLinguist(QObject *parent)
     : QObject(parent)
 {
@@ -92,18 +94,23 @@ void QtLinguist::keepLeftToRight()
 int QtLinguist::applyStartLanguage(const QString &userConfigDir)
 {
     int language = systemLanguageIndex();
-    const QString settingsPath = userConfigDir + QStringLiteral("/LumtarConfig.ini");
     const bool folderExists = QDir(userConfigDir).exists();
+    int stored = -1;
     if (folderExists) {
-        QSettings user(settingsPath, QSettings::IniFormat);
-        const int stored = user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
+        UserSettings user(userConfigDir);
+        stored = user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
         if (stored != -1)
             language = stored;
     }
     setLanguage(language);
-    if (folderExists) {
-        QSettings user(settingsPath, QSettings::IniFormat);
+    // The language in force is stored; a file that holds it already is not
+    // written again.
+    if (folderExists && stored != language) {
+        UserSettings user(userConfigDir);
         user.setValue(QStringLiteral("Language/selectLanguageIndex"), language);
+        user.sync();
+        if (user.status() != QSettings::NoError)
+            qDebug() << "Start language not stored in" << user.fileName() << "status" << user.status();
     }
     return language;
 }

@@ -83,7 +83,13 @@ bool AutoStartEntry::write(const QString &applicationName, const QString &progra
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    file.write(text.toUtf8());
+    const QByteArray data = text.toUtf8();
+    // commit() puts a file cut short by a full disk in place: the last flush
+    // is checked first, and a failed write leaves the old entry.
+    if (file.write(data) != data.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -79,6 +79,13 @@ int CLumtarXML_Init(void);
 typedef void (*LumtarXmlLogCallback)(const char *line);
 void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback);
 
+/* The folder of the program's own stores (profile folders, macro and
+ * advanced-key stores). The first time a store file in it or below it is
+ * loaded, the temporary files of writes that did not end (".<name>.tmp-XXXXXX",
+ * unchanged for a minute) are removed from that file's folder. Other folders,
+ * where export files are kept, are left alone. */
+void CLumtarXML_SetStoreFolder(const char *folder);
+
 /* ---- Store files ---- */
 
 /* Creates an empty store file (profile, macro or export file). Refuses, and

@@ -1,6 +1,7 @@
 #include "sdk/store/AtomicFileWriter.h"
 
 #include <atomic>
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -136,11 +137,34 @@ std::string randomSuffix()
     return s;
 }
 
+const char kTemporaryMark[] = ".tmp-";
+const size_t kSuffixLength = 6;
+
+bool isSuffixChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// True for a name createTemporary() makes: ".<base>.tmp-XXXXXX".
+bool isTemporaryName(const std::string &name)
+{
+    const size_t markLength = sizeof kTemporaryMark - 1;
+    if (name.size() < 2 + markLength + kSuffixLength || name[0] != '.')
+        return false;
+    const size_t mark = name.size() - kSuffixLength - markLength;
+    if (name.compare(mark, markLength, kTemporaryMark) != 0)
+        return false;
+    for (size_t i = mark + markLength; i < name.size(); ++i)
+        if (!isSuffixChar(name[i]))
+            return false;
+    return true;
+}
+
 // A new temporary file ".<base>.tmp-XXXXXX" in folder, opened for writing.
 int createTemporary(const std::string &folder, const std::string &base, mode_t mode, std::string *tmp)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *tmp = folder + "/." + base + ".tmp-" + randomSuffix();
+        *tmp = folder + "/." + base + kTemporaryMark + randomSuffix();
         const int fd = ::open(tmp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -203,6 +227,36 @@ void syncFolder(const std::string &folder)
 }
 
 } // namespace
+
+void AtomicFileWriter::removeStaleTemporaries(const std::string &folder, int minAgeSeconds,
+                                              std::vector<std::string> *removed)
+{
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    DIR *dir = ::fdopendir(dfd);
+    if (!dir) {
+        ::close(dfd);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    std::vector<std::string> stale;
+    while (struct dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name))
+            continue;
+        struct stat st;
+        if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (st.st_mtime > now - minAgeSeconds)
+            continue; // another write may still be under way
+        stale.push_back(name);
+    }
+    for (const std::string &name : stale)
+        if (::unlinkat(dfd, name.c_str(), 0) == 0 && removed)
+            removed->push_back(name);
+    ::closedir(dir);
+}
 
 void AtomicFileWriter::setFaultForTesting(Fault fault)
 {

@@ -14,6 +14,7 @@
 #include "sdk/store/FileStamp.h"
 
 #include <string>
+#include <vector>
 
 namespace lumtar {
 namespace store {
@@ -40,6 +41,13 @@ public:
     // How many times the writes so far flushed a file or a folder to the
     // disk (benchmarks and tests count them).
     static unsigned long long syncCount();
+
+    // Removes the temporary files of this writer (".<name>.tmp-XXXXXX")
+    // that were last changed at least minAgeSeconds ago from folder: a
+    // process that died mid-write leaves one behind. Only regular files go;
+    // removed receives their names.
+    static void removeStaleTemporaries(const std::string &folder, int minAgeSeconds,
+                                       std::vector<std::string> *removed);
 
     static void setFaultForTesting(Fault fault);
 };

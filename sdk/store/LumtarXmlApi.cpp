@@ -28,6 +28,11 @@ void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback)
     lumtar::store::StoreLog::setCallback(callback);
 }
 
+void CLumtarXML_SetStoreFolder(const char *folder)
+{
+    lumtar::store::XmlDocumentCache::instance().setOwnFolder(folder ? folder : "");
+}
+
 bool CLumtarXML_CreateXMLFile(const char *path)
 {
     std::string p;

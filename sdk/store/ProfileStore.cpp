@@ -6,6 +6,7 @@
 #include "sdk/store/StoreText.h"
 #include "sdk/store/XmlDocumentCache.h"
 
+#include <errno.h>
 #include <string.h>
 #include <sys/stat.h>
 
@@ -200,13 +201,16 @@ bool ProfileStore::exportProfile(const char *path, const char *exportPath, const
                         + "\" cannot be read from \"" + (path ? path : "") + "\"");
         return false;
     }
-    struct stat st;
-    if (::stat(target.c_str(), &st) != 0 && !cache().createStore(target, nullptr))
-        return false;
-    return cache().modify(target, [&](pugi::xml_node &root) {
+    const auto addCopy = [&](pugi::xml_node &root) {
         insertProfileCopy(root, copy.first_child(), true);
         return Change::Changed;
-    });
+    };
+    // A new export file is made with its profile in one write: an export
+    // that did not end leaves no file, never one without a profile.
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 && errno == ENOENT)
+        return cache().createStore(target, addCopy);
+    return cache().modify(target, addCopy);
 }
 
 bool ProfileStore::importProfile(const char *path, const char *sourcePath, const char *sourceIndex)

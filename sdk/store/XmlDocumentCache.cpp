@@ -23,6 +23,8 @@ constexpr off_t kMaxFileBytes = 256 * 1024 * 1024;
 constexpr int kMaxDepth = 32;
 // Parsed files kept at most; the least recently used goes first.
 constexpr size_t kMaxEntries = 24;
+// A temporary file untouched this long belongs to a write that died.
+constexpr int kStaleTemporarySeconds = 60;
 
 struct StringWriter : pugi::xml_writer
 {
@@ -117,8 +119,38 @@ std::string XmlDocumentCache::serialiseNode(const pugi::xml_node &node)
     return w.out;
 }
 
+void XmlDocumentCache::cleanFolderOnce(const std::string &path)
+{
+    if (m_ownFolder.empty())
+        return;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return;
+    const std::string folder = path.substr(0, slash);
+    // Only the program's own folders, named plainly: ".." could lead out.
+    if ((folder != m_ownFolder && folder.compare(0, m_ownFolder.size() + 1, m_ownFolder + "/") != 0)
+        || (folder + "/").find("/../") != std::string::npos)
+        return;
+    if (!m_cleanedFolders.insert(folder).second)
+        return;
+    std::vector<std::string> removed;
+    AtomicFileWriter::removeStaleTemporaries(folder, kStaleTemporarySeconds, &removed);
+    for (const std::string &name : removed)
+        StoreLog::write("store folder \"" + folder + "\": removed \"" + name
+                        + "\", left by a write that did not end");
+}
+
+void XmlDocumentCache::setOwnFolder(const std::string &folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ownFolder = folder;
+    while (m_ownFolder.size() > 1 && m_ownFolder.back() == '/')
+        m_ownFolder.pop_back();
+}
+
 XmlDocumentCache::Entry *XmlDocumentCache::load(const std::string &path, std::string *error)
 {
+    cleanFolderOnce(path);
     // Changes of an open batch are what this process knows of the file.
     auto pending = m_entries.find(path);
     if (pending != m_entries.end() && pending->second.pending) {
@@ -406,6 +438,7 @@ void XmlDocumentCache::clear()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.clear();
     m_batches.clear();
+    m_cleanedFolders.clear();
 }
 
 } // namespace store

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace lumtar {
@@ -56,7 +57,14 @@ public:
     // change made in the batch was lost before it.
     bool commitBatch(const std::string &path);
 
-    // Drops every cached document (tests).
+    // The folder of the program's own stores. The first time a file in it
+    // (or in a folder below it) is loaded, the temporary files that died
+    // writes left in that file's folder are removed; other folders (export
+    // files) are left alone. Empty: no folder is cleaned.
+    void setOwnFolder(const std::string &folder);
+
+    // Drops every cached document, and forgets which folders were cleaned
+    // (tests).
     void clear();
 
     // True when elements nest deeper than any store file does (such a file
@@ -92,12 +100,16 @@ private:
     bool createLocked(const std::string &path, const Writer &init);
     Entry *load(const std::string &path, std::string *error);
     void evictIfFull();
+    // Removes stale temporary files beside path, once per folder.
+    void cleanFolderOnce(const std::string &path);
     // Drops the parsed copy of path; a batch whose changes it held fails.
     void forget(const std::string &path);
 
     std::mutex m_mutex;
     std::map<std::string, Entry> m_entries;
     std::map<std::string, Batch> m_batches;
+    std::string m_ownFolder;
+    std::set<std::string> m_cleanedFolders;
     unsigned long long m_useCounter = 0;
 };
 

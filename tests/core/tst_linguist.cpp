@@ -2,6 +2,8 @@
 // a translation from beside the program.
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <QSettings>
 
 #include "core/QtLinguist.h"
@@ -89,6 +91,9 @@ void tst_Linguist::startLanguage()
         user.setValue(QStringLiteral("Language/selectLanguageIndex"), stored);
     }
 
+    struct stat before = {};
+    const bool existed = ::stat(QFile::encodeName(settingsPath).constData(), &before) == 0;
+
     QtLinguist linguist;
     QCOMPARE(linguist.applyStartLanguage(userConfig), applied);
     QSettings user(settingsPath, QSettings::IniFormat);
@@ -96,6 +101,13 @@ void tst_Linguist::startLanguage()
         QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), applied);
     else
         QVERIFY(!QFile::exists(settingsPath));
+    // A file that holds the language in force already is not written again
+    // (a write replaces the file, which then has another inode).
+    struct stat after = {};
+    if (existed && stored.toInt() == applied) {
+        QCOMPARE(::stat(QFile::encodeName(settingsPath).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
 }
 
 void tst_Linguist::setLanguage()

@@ -6,8 +6,10 @@
 #include "sdk/store/XmlDocumentCache.h"
 #include "support/StoreTestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -422,6 +424,109 @@ private slots:
             QVERIFY(std::memcmp(&item, &*want, sizeof item) == 0);
             ++want;
         }
+    }
+
+    // The first load of a file in the program's own folders removes what
+    // writes that died left beside it: temporary files of the writer,
+    // unchanged for a minute. A write under way, other names, links and the
+    // folders of export files are left alone.
+    void staleTemporaryFilesRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("ownFolder");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("stale, beside a profile file") << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << true
+                                                      << true;
+        QTest::newRow("stale, of a file never made") << ".appMacro.xml.tmp-ZZ00zz" << 3600 << false << true << true;
+        QTest::newRow("a write under way") << ".appProfile_Default.xml.tmp-Ab3dE9" << 0 << false << true << false;
+        QTest::newRow("a shorter suffix") << ".appProfile_Default.xml.tmp-Ab3dE" << 120 << false << true << false;
+        QTest::newRow("not hidden") << "appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << true << false;
+        QTest::newRow("a link") << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << true << true << false;
+        QTest::newRow("beside an export file") << ".Profile1.xml.tmp-Ab3dE9" << 120 << false << false << false;
+    }
+    void staleTemporaryFilesRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, link);
+        QFETCH(bool, ownFolder);
+        QFETCH(bool, removed);
+        const QString own = m_dir.path() + "/own" + QString::number(++m_no);
+        const QString folder = ownFolder ? own + "/LT108HE/SN1/GamePadDisable" : m_dir.path() + "/exports"
+                                                                                     + QString::number(m_no);
+        QVERIFY(QDir().mkpath(folder));
+        CLumtarXML_SetStoreFolder(QFile::encodeName(own).constData());
+        struct OwnFolderOff
+        {
+            ~OwnFolderOff() { CLumtarXML_SetStoreFolder(""); }
+        } ownFolderOff;
+        const std::string store = folder.toStdString() + (ownFolder ? "/appProfile_Default.xml" : "/Profile1.xml");
+        QVERIFY(CLumtarXML_CreateXMLFile(store.c_str()));
+        QVERIFY(CLumtarXML_CreateProFileXmlParentNode(store.c_str(), "1", "Profile1", 0));
+
+        const QString leftover = folder + "/" + name;
+        const QString target = m_dir.path() + "/linked" + QString::number(m_no);
+        {
+            QFile file(link ? target : leftover);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<lumtarStore version=\"1\"><profile index=\"1\" na");
+            QVERIFY(file.flush());
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+        }
+        if (link)
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(leftover).constData()), 0);
+
+        fromDisk(); // as a new start of the program
+        LumtarIndexNameList profiles;
+        QVERIFY(CLumtarXML_SelectProFileAllNodes(store.c_str(), &profiles));
+        QCOMPARE(profiles.size(), size_t(1));
+        QCOMPARE(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink(), !removed);
+        if (link)
+            QVERIFY(QFile::exists(target));
+        QCOMPARE(storetest::log().join('\n').contains(name), removed);
+    }
+
+    // A new export file is made with its profile in one write, so an export
+    // that did not end leaves no file without a profile; a file already
+    // there gains the profile as a further one, also in one write.
+    void exportInOneWrite_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("interrupted");
+        QTest::newRow("new export file") << false << false;
+        QTest::newRow("export file already there") << true << false;
+        QTest::newRow("new export file, interrupted") << false << true;
+    }
+    void exportInOneWrite()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(bool, interrupted);
+        const std::string path = newProfileFile();
+        QVERIFY(!path.empty());
+        const QString folder = m_dir.path() + "/export" + QString::number(++m_no);
+        QVERIFY(QDir().mkdir(folder));
+        const std::string exported = folder.toStdString() + "/Profile1.xml";
+        if (fileThere)
+            QVERIFY(CLumtarXML_ProFileExport(path.c_str(), exported.c_str(), "1", 0));
+
+        const unsigned long long syncs = AtomicFileWriter::syncCount();
+        if (interrupted)
+            AtomicFileWriter::setFaultForTesting(AtomicFileWriter::Fault::NoHardLinksInterrupted);
+        QCOMPARE(CLumtarXML_ProFileExport(path.c_str(), exported.c_str(), "1", 0), !interrupted);
+        AtomicFileWriter::setFaultForTesting(AtomicFileWriter::Fault::None);
+        if (interrupted) {
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(exported)));
+            return;
+        }
+        QCOMPARE(AtomicFileWriter::syncCount(), syncs + 2);
+        fromDisk();
+        LumtarIndexNameList inExport;
+        QVERIFY(CLumtarXML_SelectProFileAllNodes(exported.c_str(), &inExport));
+        QCOMPARE(inExport.size(), size_t(fileThere ? 2 : 1));
+        QVERIFY(holdsKey(exported, "4", "old"));
     }
 };
 

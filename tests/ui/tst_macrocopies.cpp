@@ -19,6 +19,7 @@
 #include "support/ProfileFileFixture.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 #include "ui/mainwidget/devicePage/MacroCopyRefresh.h"
 
 using lumtar::sim::SimController;
@@ -67,6 +68,8 @@ private slots:
 
     void editedMacroReachesTheKeyboardFromEveryCopy();
     void unreadableMacroKeepsTheCopies();
+    void cutEditFinishedAtStart_data();
+    void cutEditFinishedAtStart();
 
 private:
     KeyAssignmentWindow m_window;
@@ -164,6 +167,69 @@ void tst_MacroCopies::unreadableMacroKeepsTheCopies()
     QVERIFY(!outcome.macroRead);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(MacroCopyRefresh::profileFiles(home.path()), QStringList(QFile::decodeName(path)));
+}
+
+void tst_MacroCopies::cutEditFinishedAtStart_data()
+{
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<int>("refusingFile");
+    QTest::newRow("after the macro store write") << "store" << -1;
+    QTest::newRow("after the first profile file") << "first file" << -1;
+    QTest::newRow("a profile file still refuses the copies") << "store" << 1;
+    QTest::newRow("the macro is gone") << "macro gone" << -1;
+}
+
+// The editor marks a macro before it writes the macro's events, and the
+// refresh clears the mark only once every copy took them: an edit cut short
+// by a kill or a full disk is finished at the next start.
+void tst_MacroCopies::cutEditFinishedAtStart()
+{
+    QFETCH(QString, cut);
+    QFETCH(int, refusingFile);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QList<QByteArray> files;
+    for (const char *folder : {"LT104RGB/0123", "LT104RGB/0123", "LT68HE/4567/GamePadXbox360"}) {
+        const char *name = files.size() == 1 ? "/appProfile_FN.xml" : "/appProfile_Default.xml";
+        QVERIFY(makeProfileFileWithCopy(home.filePath(QLatin1String(folder)), name));
+        files << QFile::encodeName(home.filePath(QLatin1String(folder)) + QLatin1String(name));
+    }
+    for (const QByteArray &file : qAsConst(files))
+        QCOMPARE(Fixture::macroCopySize(file, "1", kMacro), 1);
+    const QByteArray macros = QFile::encodeName(home.filePath(QStringLiteral("appMacro.xml")));
+    QVERIFY(CLumtarXML_CreateXMLFile(macros.constData()));
+
+    // The edit: the mark, the macro store, then the profile files, one by one.
+    const bool gone = cut == QLatin1String("macro gone");
+    QVERIFY(MacroCopyMarks::mark(home.path(), kMacro));
+    QCOMPARE(MacroCopyMarks::pending(home.path()), QList<int>({kMacro}));
+    if (!gone)
+        QVERIFY(Fixture::addMacro(macros, kMacro, "Three keys", 3));
+    if (cut == QLatin1String("first file"))
+        QVERIFY(MacroCopyRefresh::refreshFile(files.first(), kMacro, storedMacro(macros)));
+    const QByteArray refusedBefore = refusingFile >= 0 ? fileBytes(files.at(refusingFile)) : QByteArray();
+    if (refusingFile >= 0)
+        QVERIFY(QFile::setPermissions(QFile::decodeName(files.at(refusingFile)), QFileDevice::ReadOwner));
+
+    const QList<int> refreshed = MacroCopyMarks::refreshPending(home.path(), macros);
+    for (int i = 0; i < files.size(); ++i) {
+        const int expected = gone || i == refusingFile ? 1 : 6;
+        QCOMPARE(Fixture::macroCopySize(files.at(i), "1", kMacro), expected);
+    }
+    if (refusingFile >= 0) {
+        QCOMPARE(fileBytes(files.at(refusingFile)), refusedBefore);
+        QCOMPARE(refreshed, QList<int>());
+        // Still marked: the next start tries again, and succeeds.
+        QCOMPARE(MacroCopyMarks::pending(home.path()), QList<int>({kMacro}));
+        QVERIFY(QFile::setPermissions(QFile::decodeName(files.at(refusingFile)),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(MacroCopyMarks::refreshPending(home.path(), macros), QList<int>({kMacro}));
+        QCOMPARE(Fixture::macroCopySize(files.at(refusingFile), "1", kMacro), 6);
+    } else {
+        QCOMPARE(refreshed, gone ? QList<int>() : QList<int>({kMacro}));
+    }
+    QCOMPARE(MacroCopyMarks::pending(home.path()), QList<int>());
+    QVERIFY(!QFile::exists(MacroCopyMarks::filePath(home.path())));
 }
 
 int main(int argc, char **argv)

@@ -23,6 +23,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/store/AtomicFileWriter.h"
 #include "support/FormActions.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswer.h"
 #include "support/TempHome.h"
@@ -30,6 +31,8 @@
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/macro/MacroEventText.h"
+#include "ui/macro/MacroExchangeFile.h"
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 
@@ -484,6 +487,8 @@ void tst_MacroPage::refusedWrites()
         ~FaultOff() { AtomicFileWriter::setFaultForTesting(AtomicFileWriter::Fault::None); }
     } faultOff;
     QSignalSpy changed(m_page.data(), &DMacroPage::sigMacroListHaveChanged);
+    const QString userConfig = m_data->userConfigDir();
+    QFile::remove(MacroCopyMarks::filePath(userConfig));
 
     if (command == QLatin1String("add")) {
         child<QPushButton>("pushButton_Add")->click();
@@ -526,6 +531,11 @@ void tst_MacroPage::refusedWrites()
 
     QCOMPARE(notice(), failure);
     QVERIFY(changed.isEmpty());
+    // A change of the macro's events marks its copies in the profiles before
+    // the write, whatever the write does: the next start refreshes them.
+    const bool eventsChange = !QStringList{"add", "rename", "delete macro"}.contains(command);
+    QCOMPARE(MacroCopyMarks::pending(userConfig), eventsChange ? QList<int>({1}) : QList<int>());
+    QFile::remove(MacroCopyMarks::filePath(userConfig));
     AtomicFileWriter::setFaultForTesting(AtomicFileWriter::Fault::None);
     QCOMPARE(stored("1"), before);
     LumtarIndexNameList macros;
@@ -783,24 +793,39 @@ void tst_MacroPage::exportKeepsToFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("parent folder") << "../x" << "x.xml";
-    QTest::newRow("sub folder") << "a/b" << "ab.xml";
-    QTest::newRow("hidden") << ".hidden" << "hidden.xml";
-    QTest::newRow("nothing left") << "/.." << "Macro1.xml";
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("parent folder") << "../x" << "x.xml" << false;
+    QTest::newRow("sub folder") << "a/b" << "ab.xml" << false;
+    QTest::newRow("hidden") << ".hidden" << "hidden.xml" << false;
+    QTest::newRow("nothing left") << "/.." << "Macro1.xml" << false;
+    // Nothing at all rather than an empty or cut file.
+    QTest::newRow("full disk") << "Macro1" << "" << true;
 }
 
 void tst_MacroPage::exportKeepsToFolder()
 {
     QFETCH(QString, name);
+    QFETCH(bool, diskFull);
     useStore({{QStringLiteral("1"), name}});
-    fill("1", pairs(1));
+    // On the full disk, a file of more than the page left.
+    fill("1", pairs(diskFull ? 40 : 1));
+    if (diskFull) {
+        std::list<KeyOrMouseEventStu> events;
+        QVERIFY(CLumtarXML_SelectAllKeyOrMouseEvent(m_path.constData(), "1", &events));
+        QVERIFY(MacroExchangeFile::write(QStringLiteral("1"), name, events).size() > 4096);
+    }
     QVERIFY(openPage(1));
     const QString folder = m_home->path() + QStringLiteral("/inner%1/out").arg(m_no);
     QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<FullDisk> full;
+    if (diskFull) {
+        full.reset(new FullDisk(folder));
+        QVERIFY2(full->isFull(), qPrintable(full->error()));
+    }
     m_page->exportMacroTo(folder, QStringLiteral("1"), name);
-    QCOMPARE(notice(), QStringLiteral("Export macro successful"));
+    QCOMPARE(notice(), diskFull ? QStringLiteral("Export macro failed") : QStringLiteral("Export macro successful"));
     QFETCH(QString, file);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), file.isEmpty() ? QStringList() : QStringList{file});
     QCOMPARE(QDir(folder + QStringLiteral("/..")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

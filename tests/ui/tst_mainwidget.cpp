@@ -12,14 +12,20 @@
 #include <cstring>
 
 #include "core/DDataManager.h"
+#include "core/QtLinguist.h"
+#include "core/UserSettings.h"
 #include "platform/autostart/AutoStartEntry.h"
+#include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
+#include "support/FullDisk.h"
+#include "support/ProfileFileFixture.h"
 #include "support/TempHome.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/BootloaderUpdate.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/DeviceChangeRouter.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 
@@ -139,6 +145,9 @@ private slots:
     void deviceChangeMatching();
     void simulatedKeyboardReachesDevicePage();
     void headerNamesOnlyAShownKeyboard();
+    void pendingMacroCopiesFinishedAtStart();
+    void fullDiskStart_data();
+    void fullDiskStart();
 
 private:
     static QWidget *overlayOf(DMainWidget &w) { return w.m_overlay; }
@@ -529,6 +538,97 @@ void tst_MainWidget::headerNamesOnlyAShownKeyboard()
     w.omUpdataAllUI();
     QCOMPARE(product->text(), QString());
     QCOMPARE(like->text(), QString());
+}
+
+// A macro edit that was cut after the macro store took it: the start writes
+// the new events into the profiles' copies and clears the mark.
+void tst_MainWidget::pendingMacroCopiesFinishedAtStart()
+{
+    const QString userDir = DDataManager::getInstance()->userConfigDir();
+    const QString folder = userDir + QStringLiteral("/LT104RGB/00112233");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray profiles = QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml"));
+    QFile::remove(QFile::decodeName(profiles));
+    QVERIFY(CLumtarXML_CreateXMLFile(profiles.constData()));
+    QVERIFY(CLumtarXML_CreateProFileXmlParentNode(profiles.constData(), "1", "Profile1", 0));
+    QVERIFY(ProfileFileFixture::bind(profiles, "1", 4, "1", "3"));
+    QVERIFY(ProfileFileFixture::addMacroCopy(profiles, "1", 3));
+    const QByteArray macros = QFile::encodeName(userDir + QStringLiteral("/appMacro.xml"));
+    QFile::remove(QFile::decodeName(macros));
+    QVERIFY(CLumtarXML_CreateXMLFile(macros.constData()));
+    QVERIFY(MacroCopyMarks::mark(userDir, 3));
+    QVERIFY(ProfileFileFixture::addMacro(macros, 3, "Macro3", 2));
+    QCOMPARE(ProfileFileFixture::macroCopySize(profiles, "1", 3), 1);
+
+    {
+        DMainWidget w(fakeSdk());
+    }
+    QCOMPARE(ProfileFileFixture::macroCopySize(profiles, "1", 3), 4);
+    QCOMPARE(MacroCopyMarks::pending(userDir), QList<int>());
+    QDir(userDir + QStringLiteral("/LT104RGB")).removeRecursively();
+    QFile::remove(QFile::decodeName(macros));
+}
+
+void tst_MainWidget::fullDiskStart_data()
+{
+    QTest::addColumn<QString>("missingKey");
+    QTest::addColumn<QString>("storedVersion");
+    QTest::newRow("nothing to write") << QString() << "V_2.04.02";
+    QTest::newRow("new version to store") << QString() << "V_2.04.01";
+    QTest::newRow("no close-to-tray choice") << "CloseToTray/isCloseToTray" << "V_2.04.02";
+}
+
+// A start on a full disk keeps the whole settings file, and with it the
+// user's choices: nothing comes back on that was turned off.
+void tst_MainWidget::fullDiskStart()
+{
+    QFETCH(QString, missingKey);
+    QFETCH(QString, storedVersion);
+    const QString userDir = DDataManager::getInstance()->userConfigDir();
+    const QString path = UserSettings::filePath(userDir);
+    const QString entry = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    QFile::remove(entry);
+    const QVariantMap stored = {{QStringLiteral("Language/selectLanguageIndex"), 13},
+                                {QStringLiteral("Theme/selectThemeIndex"), 2},
+                                {QStringLiteral("ThemeBgImage/BgImageIsUsing"), true},
+                                {QStringLiteral("oldVersion/VersionInfo"), storedVersion},
+                                {QStringLiteral("AutoStart/isAutoStart"), false},
+                                {QStringLiteral("MinimizeToTray/isMinimizeToTray"), false},
+                                {QStringLiteral("CloseToTray/isCloseToTray"), false}};
+    {
+        UserSettings user(userDir);
+        user.clear();
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            if (it.key() != missingKey)
+                user.setValue(it.key(), it.value());
+        user.sync();
+        QCOMPARE(user.status(), QSettings::NoError);
+    }
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QByteArray before = bytes();
+    QVERIFY(before.contains("[ThemeBgImage]"));
+    {
+        FullDisk full(userDir);
+        QVERIFY2(full.isFull(), qPrintable(full.error()));
+        QtLinguist linguist;
+        QCOMPARE(linguist.applyStartLanguage(userDir), 13);
+        DDataManager startState;
+        QCOMPARE(startState.isBgImageUsing(), true);
+        {
+            DMainWidget w(fakeSdk());
+        }
+        QCOMPARE(bytes(), before);
+    }
+    QCOMPARE(bytes(), before);
+    QVERIFY(!QFile::exists(entry));
+
+    // What could not be stored is written once the disk has room again; the
+    // next test starts without a file.
+    UserSettings(userDir).sync();
+    QFile::remove(path);
 }
 
 int main(int argc, char **argv)

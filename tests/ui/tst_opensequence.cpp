@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "core/DDataManager.h"
@@ -17,6 +19,7 @@
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
+#include "sdk/store/XmlDocumentCache.h"
 #include "support/DevicePageProbe.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -78,6 +81,8 @@ private slots:
     void cleanup();
 
     void firstOpenCreatesProfilesLaterOpenCreatesNothing();
+    void laterOpenMendsTheFolder_data();
+    void laterOpenMendsTheFolder();
     void gamePadModeFromPath_data();
     void gamePadModeFromPath();
     void gamePadFolderFollowsThePath();
@@ -169,6 +174,62 @@ void tst_OpenSequence::firstOpenCreatesProfilesLaterOpenCreatesNothing()
     QCOMPARE(again.profileBox()->count(), 2);
     QCOMPARE(again.profileBox()->currentText(), QString("Second"));
     QCOMPARE(again.profileBox()->currentData().toInt(), 2);
+}
+
+void tst_OpenSequence::laterOpenMendsTheFolder_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("stale temporary file beside a profile file") << "stale";
+    QTest::newRow("empty default-layer file") << "/appProfile_Default.xml";
+    QTest::newRow("empty FN-layer file") << "/appProfile_FN.xml";
+}
+
+// What a program killed mid-write leaves in a keyboard's profile folder is
+// cleaned up at that keyboard's next open: a temporary file of a write that
+// died, or the empty file an interrupted creation leaves where the file
+// system has neither hard links nor renameat2().
+void tst_OpenSequence::laterOpenMendsTheFolder()
+{
+    QFETCH(QString, damage);
+    SimController::instance().plug("LT108HE");
+    DDevicePage *page = startWindow();
+    QVERIFY(DevicePageProbe(page).isKeyboardShown());
+    const QString folder = DevicePageProbe(page).profileFolder();
+    m_window.reset();
+    QTest::qWait(50);
+
+    const QString stale = folder + "/.appProfile_Default.xml.tmp-Stale1";
+    const QString underWay = folder + "/.appProfile_FN.xml.tmp-Fresh1";
+    if (damage == QLatin1String("stale")) {
+        for (const QString &name : {stale, underWay}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<lumtarStore version=\"1\"><prof");
+        }
+        QFile file(stale);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    } else {
+        QFile file(folder + damage);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+
+    // The next start of the program: the stores remember nothing of this one.
+    lumtar::store::XmlDocumentCache::instance().clear();
+    page = startWindow();
+    DevicePageProbe again(page);
+    QVERIFY(again.isKeyboardShown());
+    QCOMPARE(again.profileFolder(), folder);
+    if (damage == QLatin1String("stale")) {
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(QFile::exists(underWay));
+        QFile::remove(underWay);
+    } else {
+        QVERIFY(QFileInfo(folder + damage).size() > 0);
+        QCOMPARE(profilesOf(folder + damage), QStringList({"1:Profile1"}));
+        QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(QFile::encodeName(folder + damage).constData()), 1);
+    }
+    QVERIFY(again.profileBox()->count() > 0);
 }
 
 void tst_OpenSequence::gamePadModeFromPath_data()

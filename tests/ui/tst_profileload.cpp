@@ -59,6 +59,7 @@ private slots:
 
     void marksFollowTheCurrentProfile();
     void currentIndexNamingNoProfile();
+    void keyboardSwitchesTheProfile_data();
     void keyboardSwitchesTheProfile();
     void busyPageIgnoresSwitchAndRefusesDownload();
     void switchToAMissingProfileChangesNothing();
@@ -158,8 +159,18 @@ void tst_ProfileLoad::currentIndexNamingNoProfile()
     QCOMPARE(markedKeys(), QList<int>({kA}));
 }
 
+void tst_ProfileLoad::keyboardSwitchesTheProfile_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("writable profile file") << false;
+    // The store refuses a file without write permission, root's process too:
+    // the page stays on profile 1 and says so.
+    QTest::newRow("read-only profile file") << true;
+}
+
 void tst_ProfileLoad::keyboardSwitchesTheProfile()
 {
+    QFETCH(bool, readOnly);
     DDevicePage *page = startWindow("LT104RGB");
     DevicePageProbe probe(page);
     QVERIFY(probe.isKeyboardShown());
@@ -169,8 +180,32 @@ void tst_ProfileLoad::keyboardSwitchesTheProfile()
     addKey(defaults, "2", kB);
     page->loadProfileKeyAndLightInfo();
     QCOMPARE(markedKeys(), QList<int>({kQ}));
+    const QString file = QFile::decodeName(defaults);
+    const QFileDevice::Permissions mode = QFile::permissions(file);
+    struct ModeBack
+    {
+        QString file;
+        QFileDevice::Permissions mode;
+        ~ModeBack() { QFile::setPermissions(file, mode); }
+    } modeBack{file, mode};
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const auto told = [page] {
+        QStringList texts;
+        for (const CbNotice *notice : page->findChildren<CbNotice *>())
+            texts << notice->text();
+        return texts;
+    };
 
     QVERIFY(SimController::instance().sendFunctionKey(m_path, 0, kQ, true));
+    if (readOnly) {
+        QTRY_VERIFY(told().contains(QStringLiteral("Operate failed")));
+        QCOMPARE(probe.currentProfileIndex(), 1);
+        QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(defaults.constData()), 1);
+        QCOMPARE(markedKeys(), QList<int>({kQ}));
+        QCOMPARE(probe.profileBox()->currentText(), QString("Profile1"));
+        return;
+    }
     QTRY_COMPARE(probe.currentProfileIndex(), 2);
     QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(defaults.constData()), 2);
     QCOMPARE(markedKeys(), QList<int>({kB}));

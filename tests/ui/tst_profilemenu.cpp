@@ -90,6 +90,7 @@ private slots:
     void menuCreatesProfilesUpToTen();
     void createIndex_data();
     void createIndex();
+    void pickingAProfileMakesItCurrent_data();
     void pickingAProfileMakesItCurrent();
     void rename_data();
     void rename();
@@ -232,18 +233,40 @@ void tst_ProfileMenu::createIndex()
     QCOMPARE(DevicePageProbe(m_page).currentProfileIndex(), order.first());
 }
 
+void tst_ProfileMenu::pickingAProfileMakesItCurrent_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("writable profile file") << false;
+    // The store refuses a file without write permission, root's process too.
+    QTest::newRow("read-only profile file") << true;
+}
+
 void tst_ProfileMenu::pickingAProfileMakesItCurrent()
 {
+    QFETCH(bool, readOnly);
     startWindow("LT104RGB");
     const QByteArray path = profilePath();
     m_page->onProfileCreate();
     QComboBox *box = DevicePageProbe(m_page).profileBox();
     QCOMPARE(box->count(), 2);
+    const QString file = QFile::decodeName(path);
+    const QFileDevice::Permissions mode = QFile::permissions(file);
+    struct ModeBack
+    {
+        QString file;
+        QFileDevice::Permissions mode;
+        ~ModeBack() { QFile::setPermissions(file, mode); }
+    } modeBack{file, mode};
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const int shown = readOnly ? 1 : 2;
     box->setCurrentIndex(1); // as the user picks it
-    QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(path.constData()), 2);
-    QCOMPARE(DevicePageProbe(m_page).currentProfileIndex(), 2);
-    QCOMPARE(DDataManager::getInstance()->currentProfileIndex(), 2);
-    QCOMPARE(box->currentText(), QStringLiteral("Profile2"));
+    QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(path.constData()), shown);
+    QCOMPARE(DevicePageProbe(m_page).currentProfileIndex(), shown);
+    QCOMPARE(DDataManager::getInstance()->currentProfileIndex(), shown);
+    QCOMPARE(box->currentText(), QStringLiteral("Profile%1").arg(shown));
+    if (readOnly)
+        QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Operate failed"));
 }
 
 void tst_ProfileMenu::rename_data()

@@ -13,10 +13,13 @@
 #include <QStackedWidget>
 
 #include <cstring>
+#include <memory>
 
 #include "core/DDataManager.h"
 #include "core/QtLinguist.h"
+#include "core/UserSettings.h"
 #include "platform/autostart/AutoStartEntry.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 #include "ui/firmware/DFirwareInfoShow.h"
@@ -41,7 +44,7 @@ QString autostartFolder()
 // Replaces the user settings file with exactly these keys (none: no file).
 void writeUserSettings(const QVariantMap &values)
 {
-    QSettings user(userSettingsPath(), QSettings::IniFormat);
+    UserSettings user(DDataManager::getInstance()->userConfigDir());
     user.clear();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         user.setValue(it.key(), it.value());
@@ -52,7 +55,7 @@ void writeUserSettings(const QVariantMap &values)
 
 QVariant storedValue(const char *key)
 {
-    QSettings user(userSettingsPath(), QSettings::IniFormat);
+    const UserSettings user(DDataManager::getInstance()->userConfigDir());
     return user.value(QLatin1String(key));
 }
 
@@ -387,6 +390,10 @@ void tst_SettingsDia::checkBoxWrites_data()
     QTest::newRow("tray on") << "checkBox_Close" << "" << false << true;
     QTest::newRow("tray off") << "checkBox_Close" << "" << true << true;
     QTest::newRow("tray on, settings not written") << "checkBox_Close" << "settings" << false << false;
+    // The old file stays whole, and the failure is told.
+    QTest::newRow("auto start on, full disk") << "checkBox_AutoStart" << "full disk" << false << false;
+    QTest::newRow("tray on, full disk") << "checkBox_Close" << "full disk" << false << false;
+    QTest::newRow("tray off, full disk") << "checkBox_Close" << "full disk" << true << false;
 }
 
 void tst_SettingsDia::checkBoxWrites()
@@ -410,7 +417,12 @@ void tst_SettingsDia::checkBoxWrites()
     QVERIFY(check);
     QCOMPARE(check->isChecked(), storedBefore);
 
-    if (fault == QLatin1String("autostart")) {
+    const QByteArray fileBefore = fileBytes(userSettingsPath());
+    std::unique_ptr<FullDisk> full;
+    if (fault == QLatin1String("full disk")) {
+        full.reset(new FullDisk(DDataManager::getInstance()->userConfigDir()));
+        QVERIFY2(full->isFull(), qPrintable(full->error()));
+    } else if (fault == QLatin1String("autostart")) {
         // A plain file where the folder should be stops even root.
         QFile blocker(autostartFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -431,6 +443,10 @@ void tst_SettingsDia::checkBoxWrites()
 
     if (fault == QLatin1String("settings")) {
         QDir(userSettingsPath()).removeRecursively();
+    } else if (full) {
+        QCOMPARE(fileBytes(userSettingsPath()), fileBefore);
+        QCOMPARE(storedValue(key).toBool(), now);
+        full.reset();
     } else {
         QCOMPARE(storedValue(key).toBool(), now);
     }
@@ -447,7 +463,7 @@ void tst_SettingsDia::checkBoxWrites()
         }
     }
 
-    if (fault == QLatin1String("settings")) {
+    if (fault == QLatin1String("settings") || fault == QLatin1String("full disk")) {
         // Once the file can be written again, the next click is stored.
         QTest::mouseClick(check, Qt::LeftButton, {}, onIndicator);
         QCOMPARE(check->isChecked(), !storedBefore);

@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "customlightgen: %s lacks the keys %s; they are left out\n", qPrintable(args.at(1)),
                      qPrintable(missing.join(QLatin1Char(' '))));
     QSaveFile out(args.at(2));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+    // commit() alone would put a file cut short by a full disk in place.
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush() || !out.commit())
         return fail(QStringLiteral("cannot write %1").arg(args.at(2)));
     return 0;
 }

@@ -138,6 +138,10 @@ private:
     int eventRowCount() const;
     DCatchKeyAndMouseItem *eventRowAt(int position) const;
     bool rewriteMacroFromRows();
+    // Marks the shown macro's copies in the profiles as older than the
+    // store, before its events are written; false when the mark could not
+    // be stored (the edit is then refused).
+    bool markCopiesPending() const;
     // After a refused write: the open macro's rows again as the store has them.
     void reloadOpenMacro();
     void refuseEdit(const QString &failureText);

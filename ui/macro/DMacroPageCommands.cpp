@@ -3,11 +3,13 @@
 // panels' kind switches.
 #include "ui/macro/DMacroPage.h"
 
+#include "core/DDataManager.h"
 #include "sdk/include/LumtarXml.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/MacroEventText.h"
 #include "ui/macro/MacroLimits.h"
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 #include "ui_DMacroPage.h"
 
 #include <QDebug>
@@ -70,8 +72,9 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         showNotice(tr("Please select a macro first"));
         return;
     }
-    if (!CLumtarXML_ReplaceMacroEvents(m_macroXmlPath, indexBytes().constData(),
-                                       presentMacroName().toUtf8().constData(), {})) {
+    if (!markCopiesPending()
+        || !CLumtarXML_ReplaceMacroEvents(m_macroXmlPath, indexBytes().constData(),
+                                          presentMacroName().toUtf8().constData(), {})) {
         refuseEdit(tr("Clear record macro failed"));
         return;
     }
@@ -145,7 +148,8 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (!row)
         return;
     const QString mark = row->mark();
-    if (!CLumtarXML_DeleteEventItem(m_macroXmlPath, indexBytes().constData(), mark.toLatin1().constData())) {
+    if (!markCopiesPending()
+        || !CLumtarXML_DeleteEventItem(m_macroXmlPath, indexBytes().constData(), mark.toLatin1().constData())) {
         refuseEdit(tr("Delete event failed"));
         return;
     }
@@ -181,8 +185,21 @@ bool DMacroPage::rewriteMacroFromRows()
         events.push_back(macroEventRecord(row->mark(), row->delay(), row->type(), row->keyCode(), row->codeName(),
                                           row->operateExplain()));
     }
-    return CLumtarXML_ReplaceMacroEvents(m_macroXmlPath, indexBytes().constData(),
+    return markCopiesPending()
+        && CLumtarXML_ReplaceMacroEvents(m_macroXmlPath, indexBytes().constData(),
                                          presentMacroName().toUtf8().constData(), events);
+}
+
+bool DMacroPage::markCopiesPending() const
+{
+    bool isNumber = false;
+    const int index = m_currentMacroIndex.toInt(&isNumber);
+    if (!isNumber || index <= 0)
+        return true;
+    if (MacroCopyMarks::mark(DDataManager::getInstance()->userConfigDir(), index))
+        return true;
+    qDebug().noquote() << "Macro" << m_currentMacroIndex << "not changed: its copies could not be marked";
+    return false;
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
@@ -282,7 +299,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
 
     // The event and its partner reach the store together or not at all.
     bool stored = false;
-    {
+    if (markCopiesPending()) {
         LumtarXmlBatch batch(m_macroXmlPath);
         stored = CLumtarXML_UpdateEventItem(m_macroXmlPath, indexBytes().constData(), markBytes.constData(),
                                             m_selectedStatus,
@@ -325,7 +342,8 @@ void DMacroPage::moveSelectedEvent(bool up)
         return;
     if (neighbour->mark() == row->mark() && neighbour->operateExplain() != row->operateExplain())
         return;
-    if (!CLumtarXML_MacroEventItemUpOrDownOperate(m_macroXmlPath, indexBytes().constData(),
+    if (!markCopiesPending()
+        || !CLumtarXML_MacroEventItemUpOrDownOperate(m_macroXmlPath, indexBytes().constData(),
                                                   m_selectedMark.toLatin1().constData(), up ? 1 : 0,
                                                   m_selectedDirection == QLatin1String("down") ? 0 : 1)) {
         refuseEdit(tr("Move failed"));

@@ -51,7 +51,12 @@ void DMacroPage::exportMacroTo(const QString &folder, const QString &macroIndex,
     }
     QSaveFile file(path);
     const QByteArray document = MacroExchangeFile::write(macroIndex, macroName, events);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
+    // commit() would put a file cut short by a full disk in place: the last
+    // flush is checked first.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.flush();
+    if (!written)
+        file.cancelWriting();
+    if (!written || !file.commit()) {
         qDebug().noquote() << "Export macro: cannot write" << path << file.errorString();
         showNotice(tr("Export macro failed"));
         return;

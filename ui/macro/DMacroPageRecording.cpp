@@ -303,8 +303,8 @@ void DMacroPage::dropUnreleasedPresses()
 // recording leaves the macro shown as it is stored.
 bool DMacroPage::saveRecordedEvents()
 {
-    const bool saved =
-        CLumtarXML_AddKeyOrMouseEventItem(m_macroXmlPath, m_recordedEvents, indexBytes().constData());
+    const bool saved = markCopiesPending()
+        && CLumtarXML_AddKeyOrMouseEventItem(m_macroXmlPath, m_recordedEvents, indexBytes().constData());
     if (!saved)
         qDebug().noquote() << "Macro recording: macro" << m_currentMacroIndex << "could not be stored";
     reloadOpenMacro();

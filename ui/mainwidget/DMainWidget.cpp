@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/DDataManager.h"
+#include "core/UserSettings.h"
 #include "platform/autostart/AutoStartEntry.h"
 #include "platform/udev/DeviceChangeMonitor.h"
 #include "sdk/include/LumtarFirmware.h"
@@ -22,6 +23,7 @@
 #include "ui/mainwidget/FirmwareWindowHost.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "device/RecordFieldText.h"
@@ -194,8 +196,7 @@ void DMainWidget::construct()
     ui->pushButton_Setting->setStyleSheet(buttonPictureSheet(QStringLiteral(":/images/mainpage/settingDef.png"),
                                                              QStringLiteral(":/images/mainpage/settingSel.png")));
 
-    m_userConfigPath = data->userConfigDir() + QStringLiteral("/LumtarConfig.ini");
-    m_userSettings = new QSettings(m_userConfigPath, QSettings::IniFormat, this);
+    m_userSettings = new UserSettings(data->userConfigDir(), this);
     writeFirstRunDefaults();
 
     createFirmwareEngine();
@@ -217,6 +218,10 @@ void DMainWidget::construct()
     initWidgets();
 
     data->setMacroXmlPath(m_macroXmlPath);
+    // Macro edits whose copies did not all reach the profile files (a kill,
+    // a full disk) are finished now.
+    if (m_sdkReady)
+        MacroCopyMarks::refreshPending(data->userConfigDir(), QByteArray(m_macroXmlPath));
     data->setSeniorKeyXmlPath(m_seniorKeyXmlPath);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
@@ -264,6 +269,9 @@ void DMainWidget::writeFirstRunDefaults()
         m_userSettings->endGroup();
     }
     m_userSettings->sync();
+    if (m_userSettings->status() != QSettings::NoError)
+        qDebug() << "First-run settings not stored in" << m_userSettings->fileName() << "status"
+                 << m_userSettings->status();
 }
 
 void DMainWidget::createTray()
@@ -555,7 +563,7 @@ void DMainWidget::quitApplication()
 
 void DMainWidget::on_pushButton_Close_clicked()
 {
-    QSettings settings(m_userConfigPath, QSettings::IniFormat);
+    const UserSettings settings(DDataManager::getInstance()->userConfigDir());
     const bool closeToTray = settings.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool();
     // Hiding without a tray icon would leave nothing to bring the window back.
     if (closeToTray && m_trayIcon && m_trayIcon->isVisible()) {

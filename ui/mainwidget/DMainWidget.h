@@ -180,7 +180,6 @@ private:
     QString m_titleText = QStringLiteral("CompanyName");
     char m_macroXmlPath[256] = {};
     char m_seniorKeyXmlPath[256] = {};
-    QString m_userConfigPath;
     QSettings *m_userSettings = nullptr;
     // The shown keyboard's names in the header; empty while none is shown.
     QString m_productName;

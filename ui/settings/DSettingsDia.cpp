@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "core/DDataManager.h"
+#include "core/UserSettings.h"
 #include "core/QtLinguist.h"
 #include "platform/autostart/AutoStartEntry.h"
 #include "ui/firmware/DFirwareInfoShow.h"
@@ -116,8 +117,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     m_notice = new CbNotice(this);
 
-    m_configFilePath = DDataManager::getInstance()->userConfigDir() + QStringLiteral("/LumtarConfig.ini");
-    m_userSettings = new QSettings(m_configFilePath, QSettings::IniFormat);
+    m_userSettings = new UserSettings(DDataManager::getInstance()->userConfigDir());
 
     ui->checkBox_AutoStart->setChecked(m_userSettings->value(QLatin1String(kAutoStartKey), false).toBool());
     ui->checkBox_Close->setChecked(m_userSettings->value(QLatin1String(kCloseToTrayKey), false).toBool());
@@ -202,7 +202,7 @@ bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
     // not stand for this write.
     if (m_userSettings->status() != QSettings::NoError) {
         delete m_userSettings;
-        m_userSettings = new QSettings(m_configFilePath, QSettings::IniFormat);
+        m_userSettings = new UserSettings(DDataManager::getInstance()->userConfigDir());
     }
     const bool existed = m_userSettings->contains(key);
     const QVariant previous = m_userSettings->value(key);
@@ -211,7 +211,7 @@ bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
     if (m_userSettings->status() == QSettings::NoError)
         return true;
 
-    qDebug() << "Settings not written:" << key << "to" << m_configFilePath << "status" << m_userSettings->status();
+    qDebug() << "Settings not written:" << key << "to" << m_userSettings->fileName() << "status" << m_userSettings->status();
     // The file still holds the value in force; so must every settings object
     // of this file, which share one cache.
     if (existed)

@@ -77,7 +77,6 @@ private:
     CbNotice *m_notice = nullptr;
     QString m_companyLink;
     QString m_companyName;
-    QString m_configFilePath;
     QSettings *m_userSettings = nullptr;
     int m_themeIndex = 0;
     // The language box's entry of the language in use.

@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/trigger/DPerformancePage.h"
+#include "widgets/CbNotice.h"
 #include "widgets/ThemeColorText.h"
 
 // ---- loading the current profile -------------------------------------------------
@@ -187,7 +188,12 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         qDebug() << "Keyboard asked for profile" << changeProfileIndex << "which the profile file does not list";
         return;
     }
+    if (!CLumtarXML_ModifyXMLFileProfileIndex(m_profileFiles.xmlProfilePath(), changeProfileIndex)) {
+        // The store refused it: the page stays on the profile in force.
+        qDebug() << "Keyboard asked for profile" << changeProfileIndex << "which the profile file refused";
+        m_notice->showNotice(QObject::tr("Operate failed"), noticePoint());
+        return;
+    }
     m_currentProfileIndex = changeProfileIndex;
-    CLumtarXML_ModifyXMLFileProfileIndex(m_profileFiles.xmlProfilePath(), changeProfileIndex);
     loadProfileKeyAndLightInfo();
 }

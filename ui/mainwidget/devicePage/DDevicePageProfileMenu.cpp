@@ -234,13 +234,10 @@ void DDevicePage::exportProfile(const QString &folder, const QByteArray &profile
         m_notice->showNotice(QObject::tr("Export profile failed, the file path is too long"), noticePoint());
         return;
     }
-    // A file already there is not replaced: a profile store takes the
-    // profile as a further one, anything else refuses it and stays as it is.
-    const bool created = !QFileInfo::exists(QFile::decodeName(exportPath))
-        && CLumtarXML_CreateXMLFile(exportPath.constData());
+    // The store makes a new file with the profile in one write. A file
+    // already there is not replaced: a profile store takes the profile as a
+    // further one, anything else refuses it and stays as it is.
     if (!CLumtarXML_ProFileExport(profilePath.constData(), exportPath.constData(), indexText.constData(), 0)) {
-        if (created)
-            QFile::remove(QFile::decodeName(exportPath));
         qDebug().noquote() << "Export profile failed:" << exportPath;
         m_notice->showNotice(QObject::tr("Export profile failed"), noticePoint());
         return;
@@ -379,8 +376,15 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
     const int index = ui->comboBox_profileList->currentData().toInt();
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
     const char *path = m_profileFiles.xmlProfilePath();
+    if (!CLumtarXML_ModifyXMLFileProfileIndex(path, index)) {
+        // The store refused it (a read-only or damaged file): the profile in
+        // force stays, and the box shows it again.
+        qDebug().noquote() << "Profile" << index << "not made current in" << path;
+        loadProfileList();
+        m_notice->showNotice(QObject::tr("Operate failed"), noticePoint());
+        return;
+    }
     m_currentProfileIndex = index;
-    CLumtarXML_ModifyXMLFileProfileIndex(path, index);
     loadProfileKeyAndLightInfo();
 
     handKeyGridToLightEngine();

@@ -7,6 +7,7 @@
 
 #include "device/ProfileFileNames.h"
 #include "sdk/include/LumtarXml.h"
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 #include "ui/mainwidget/devicePage/ProfileFolder.h"
 
 namespace {
@@ -100,5 +101,8 @@ MacroCopyRefresh::Outcome MacroCopyRefresh::refreshAll(const QString &userConfig
         }
         outcome.profilesRefreshed += refreshed;
     }
+    // Every copy holds the macro's events now: the start need not refresh it.
+    if (outcome.failedFiles.isEmpty())
+        MacroCopyMarks::clear(userConfigDir, macroIndex);
     return outcome;
 }

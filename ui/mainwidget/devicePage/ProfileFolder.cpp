@@ -13,6 +13,19 @@
 #include "sdk/include/LumtarXml.h"
 #include "ui/mainwidget/devicePage/DefaultCustomLightFile.h"
 
+namespace {
+
+// What a creation that did not end leaves where the file system has neither
+// hard links nor a rename that refuses to replace: the name, claimed by an
+// empty file. No store file is ever empty.
+bool isEmptyLeftover(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && info.size() == 0;
+}
+
+} // namespace
+
 const char *ProfileFolder::fileName(File file)
 {
     return ProfileFileNames::fileName(static_cast<ProfileFileNames::File>(file));
@@ -127,9 +140,11 @@ bool ProfileFolder::makeFolder(const QString &userConfigDir, const QStringList &
 QVector<ProfileFolder::File> ProfileFolder::missingFiles() const
 {
     QVector<File> missing;
-    for (int i = 0; i < m_fileCount; ++i)
-        if (!QFileInfo(QString::fromLocal8Bit(filePath(File(i)))).isFile())
+    for (int i = 0; i < m_fileCount; ++i) {
+        const QString path = QString::fromLocal8Bit(filePath(File(i)));
+        if (!QFileInfo(path).isFile() || isEmptyLeftover(path))
             missing.append(File(i));
+    }
     return missing;
 }
 
@@ -138,6 +153,10 @@ void ProfileFolder::createFile(File file, const Defaults &defaults) const
     const QByteArray path = filePath(file);
     if (path.isEmpty())
         return;
+    // An empty leftover is made again.
+    const QString fileName = QString::fromLocal8Bit(path);
+    if (isEmptyLeftover(fileName) && !QFile::remove(fileName))
+        qDebug().noquote() << "Cannot remove the empty profile file" << path;
     // The new file and its defaults reach the disk in one write.
     LumtarXmlBatch batch(path.constData());
     CLumtarXML_CreateXMLFile(path.constData());

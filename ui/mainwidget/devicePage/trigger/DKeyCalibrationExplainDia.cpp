@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/DDataManager.h"
+#include "core/UserSettings.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ DKeyCalibrationExplainDia::~DKeyCalibrationExplainDia()
 
 QString DKeyCalibrationExplainDia::calibrationSteps()
 {
-    const QSettings settings(DDataManager::getInstance()->userConfigDir() + QStringLiteral("/LumtarConfig.ini"),
-                             QSettings::IniFormat);
+    const UserSettings settings(DDataManager::getInstance()->userConfigDir());
     int language = -1;
     if (settings.contains(QStringLiteral("Language/selectLanguageIndex")))
         language = settings.value(QStringLiteral("Language/selectLanguageIndex")).toInt();

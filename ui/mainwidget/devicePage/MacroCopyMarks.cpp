@@ -1,0 +1,110 @@
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "sdk/include/LumtarXml.h"
+#include "ui/mainwidget/devicePage/MacroCopyRefresh.h"
+
+namespace {
+
+// Far more than any macro store holds.
+const qint64 kMaxFileBytes = 64 * 1024;
+
+bool writeMarks(const QString &path, QList<int> marks)
+{
+    // The file is ours: a link in its place is not followed.
+    if (QFileInfo(path).isSymLink()) {
+        qDebug().noquote() << "Macro copy marks not written: a link stands at" << path;
+        return false;
+    }
+    if (marks.isEmpty())
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    std::sort(marks.begin(), marks.end());
+    QByteArray text;
+    for (const int index : qAsConst(marks))
+        text += QByteArray::number(index) + '\n';
+    QSaveFile file(path);
+    // commit() would put a file cut short by a full disk in place: the last
+    // flush is checked first.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+    if (!written) {
+        file.cancelWriting();
+        qDebug().noquote() << "Macro copy marks not written:" << path << file.errorString();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QString MacroCopyMarks::filePath(const QString &userConfigDir)
+{
+    return userConfigDir + QStringLiteral("/MacroCopiesPending.txt");
+}
+
+QList<int> MacroCopyMarks::pending(const QString &userConfigDir)
+{
+    QList<int> marks;
+    const QString path = filePath(userConfigDir);
+    if (QFileInfo(path).isSymLink())
+        return marks;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return marks;
+    for (const QByteArray &line : file.read(kMaxFileBytes).split('\n')) {
+        bool ok = false;
+        const int index = line.trimmed().toInt(&ok);
+        if (ok && index > 0 && !marks.contains(index))
+            marks.append(index);
+    }
+    std::sort(marks.begin(), marks.end());
+    return marks;
+}
+
+bool MacroCopyMarks::mark(const QString &userConfigDir, int macroIndex)
+{
+    QList<int> marks = pending(userConfigDir);
+    if (marks.contains(macroIndex))
+        return true;
+    marks.append(macroIndex);
+    return writeMarks(filePath(userConfigDir), marks);
+}
+
+bool MacroCopyMarks::clear(const QString &userConfigDir, int macroIndex)
+{
+    QList<int> marks = pending(userConfigDir);
+    if (!marks.removeAll(macroIndex))
+        return true;
+    return writeMarks(filePath(userConfigDir), marks);
+}
+
+QList<int> MacroCopyMarks::refreshPending(const QString &userConfigDir, const QByteArray &macroStorePath)
+{
+    QList<int> refreshed;
+    const QList<int> marks = pending(userConfigDir);
+    if (marks.isEmpty())
+        return refreshed;
+    LumtarIndexNameList macros;
+    const bool storeRead = CLumtarXML_SelectMacroAllNodes(macroStorePath.constData(), &macros);
+    for (const int index : marks) {
+        const bool held = std::any_of(macros.cbegin(), macros.cend(), [index](const auto &macro) {
+            return QByteArray::fromStdString(macro.first).toInt() == index;
+        });
+        if (storeRead && !held) {
+            qDebug() << "Macro" << index << "is gone; its copies are left as they are";
+            clear(userConfigDir, index);
+            continue;
+        }
+        const MacroCopyRefresh::Outcome outcome = MacroCopyRefresh::refreshAll(userConfigDir, macroStorePath, index);
+        if (outcome.macroRead && outcome.failedFiles.isEmpty())
+            refreshed.append(index);
+        else
+            qDebug() << "Copies of macro" << index << "still not refreshed; tried again at the next start";
+    }
+    return refreshed;
+}
