@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the benchmarks need.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. With --check it
+# installs nothing: it names the missing packages and fails when there are any.
 set -euo pipefail
+check_only=false
+[ "${1:-}" = --check ] && check_only=true
 
 packages=(
   build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
@@ -20,6 +23,8 @@ packages=(
   fonts-noto-cjk fonts-noto-core
   xvfb xauth x11-utils xdotool
   qemu-system-x86 linux-image-amd64 busybox-static usbip udev
+  # tools/run-app.sh asks it for what needs root; its test makes a user with it.
+  sudo
 )
 
 missing=()
@@ -28,6 +33,10 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
+  if $check_only; then
+    echo "Missing packages: ${missing[*]}" >&2
+    exit 1
+  fi
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages: ${missing[*]}" >&2
     echo "Run this script as root (or with sudo) to install them." >&2
