@@ -21,7 +21,7 @@
 #
 # Without a keyboard at hand, try it with a simulated one:
 #   LUMTAR_SIMULATED_DEVICES=<model> bash tools/run-app.sh
-# (the model names are those of sdk/data/devices.json).
+# (the model names are those of sdk/data/lumtar-devices.json).
 # LUMTAR_BUILD_DIR names the build folder (build), LUMTAR_UDEV_RULES_DIR the
 # folder of the rules (/etc/udev/rules.d).
 set -euo pipefail
