@@ -42,8 +42,8 @@ say() { echo "run-app: $*" >&2; }
 is_root() { [ "$(id -u)" -eq 0 ]; }
 
 # need_root WHAT BY_HAND COMMAND...: runs COMMAND as root, itself when root,
-# else through sudo; where sudo is missing it says to run BY_HAND as root
-# and fails.
+# else through sudo; where sudo is missing or fails it says to run BY_HAND
+# as root and fails.
 need_root() {
   local what=$1 by_hand=$2
   shift 2
@@ -53,10 +53,11 @@ need_root() {
   fi
   if command -v sudo >/dev/null 2>&1; then
     say "$what needs root: asking sudo"
-    sudo -- "$@"
-    return
+    sudo -- "$@" && return
+    say "sudo did not do it. As root, run:"
+  else
+    say "$what needs root, and sudo is missing. As root, run:"
   fi
-  say "$what needs root, and sudo is missing. As root, run:"
   echo "    $by_hand" >&2
   return 1
 }
