@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the benchmarks need.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. With --check it
+# installs nothing: it names the missing packages and fails when there are any.
 set -euo pipefail
+check_only=false
+[ "${1:-}" = --check ] && check_only=true
 
 packages=(
   build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
@@ -20,14 +23,23 @@ packages=(
   fonts-noto-cjk fonts-noto-core
   xvfb xauth x11-utils xdotool
   qemu-system-x86 linux-image-amd64 busybox-static usbip udev
+  # tools/run-app.sh asks it for what needs root; its test makes a user with it.
+  sudo
 )
 
+# One query for all of them (tools/run-app.sh checks on every start).
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$2 == "install" && $3 == "ok" && $4 == "installed" { printf "%s ", $1 }' || true) "
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
+  if $check_only; then
+    echo "Missing packages: ${missing[*]}" >&2
+    exit 1
+  fi
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages: ${missing[*]}" >&2
     echo "Run this script as root (or with sudo) to install them." >&2

@@ -59,7 +59,7 @@ int EvdevKeyReader::readNodes(const QStringList &nodes)
             if (!g_refusalLogged.exchange(true))
                 qDebug().noquote() << "Own keyboard input: cannot read" << node << "(" + QString::fromLocal8Bit(strerror(error))
                                           + "); reactive light effects see this keyboard's presses only while an X "
-                                            "program has the focus (install 70-lumtar.rules)";
+                                            "program has the focus (the optional udev rule: bash tools/run-app.sh --input-access)";
             continue;
         }
         fds.push_back(fd);

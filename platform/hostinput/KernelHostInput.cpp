@@ -19,7 +19,7 @@ KernelHostInput::KernelHostInput(const QString &uinputNode)
     }
     if (!m_keyboard.create(uinputNode))
         qDebug().noquote() << "Host input:" << m_keyboard.errorText()
-                           << "- keys go through XTest, to X programs only (install 70-lumtar.rules)";
+                           << "- keys go through XTest, to X programs only (the optional udev rule: bash tools/run-app.sh --input-access)";
 }
 
 KernelHostInput::~KernelHostInput() = default;
@@ -75,21 +75,22 @@ bool KernelHostInput::sendKeyEvent(int virtualKey, bool down)
 {
     if (!m_keyboard.isCreated())
         return X11HostInput::sendKeyEvent(virtualKey, down);
-    int code = 0;
     if (down) {
-        code = evdevCodeFor(virtualKey);
+        const int code = evdevCodeFor(virtualKey);
         if (code == 0) {
             qDebug() << "Host input: no key for virtual-key code" << virtualKey;
             return false;
         }
         QMutexLocker lock(&m_mutex);
+        // A key the virtual keyboard does not have is refused: it never went down.
+        if (!m_keyboard.sendKey(code, true))
+            return false;
         m_heldCodes.insert(virtualKey, code);
-    } else {
-        QMutexLocker lock(&m_mutex);
-        code = m_heldCodes.take(virtualKey);
-        if (code == 0)
-            return true; // never went down
+        return true;
     }
     QMutexLocker lock(&m_mutex);
-    return m_keyboard.sendKey(code, down);
+    const int code = m_heldCodes.take(virtualKey);
+    if (code == 0)
+        return true; // never went down
+    return m_keyboard.sendKey(code, false);
 }

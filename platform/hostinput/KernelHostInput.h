@@ -3,7 +3,8 @@
 // focused program on Wayland and X11 alike. Each key is the one that types
 // it in the user's layout (the X server's keymap, which under XWayland
 // mirrors the compositor's; else the system's default), so Ctrl+V pastes on
-// AZERTY or Dvorak too. Where /dev/uinput cannot be opened, the keys go
+// AZERTY or Dvorak too. Where /dev/uinput cannot be opened (it is root's but
+// for the optional udev rule, 70-lumtar-input.rules), the keys go
 // through XTest as before (said once in the log). The clipboard, programs
 // and documents are X11HostInput's.
 #ifndef KERNELHOSTINPUT_H

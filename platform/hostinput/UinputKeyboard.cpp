@@ -1,5 +1,6 @@
 #include "platform/hostinput/UinputKeyboard.h"
 
+#include <QDebug>
 #include <QDir>
 
 #include <cerrno>
@@ -10,6 +11,24 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The modifiers outside the main block (left Ctrl, both Shifts and left Alt
+// are in it).
+constexpr int kOtherModifiers[] = {KEY_RIGHTCTRL, KEY_RIGHTALT, KEY_LEFTMETA, KEY_RIGHTMETA};
+
+} // namespace
+
+bool UinputKeyboard::hasKey(int evdevCode)
+{
+    if (evdevCode >= KEY_ESC && evdevCode <= KEY_SPACE)
+        return true;
+    for (int code : kOtherModifiers)
+        if (code == evdevCode)
+            return true;
+    return false;
+}
 
 UinputKeyboard::~UinputKeyboard()
 {
@@ -36,9 +55,9 @@ bool UinputKeyboard::create(const QString &uinputNode)
         return fail(uinputNode + QStringLiteral(" is no device"), ENODEV);
     if (ioctl(m_fd, UI_SET_EVBIT, EV_KEY) < 0 || ioctl(m_fd, UI_SET_EVBIT, EV_SYN) < 0)
         return fail(uinputNode + QStringLiteral(" takes no key events"), errno);
-    // Every key of a full keyboard, so that the desktop takes it for one.
-    for (int code = KEY_ESC; code <= KEY_MICMUTE; ++code)
-        if (ioctl(m_fd, UI_SET_KEYBIT, code) < 0)
+    // The main block and the modifiers: the desktop takes it for a keyboard.
+    for (int code = KEY_ESC; code <= KEY_MAX; ++code)
+        if (hasKey(code) && ioctl(m_fd, UI_SET_KEYBIT, code) < 0)
             return fail(uinputNode + QStringLiteral(" takes no key events"), errno);
     uinput_setup setup{};
     setup.id.bustype = BUS_VIRTUAL;
@@ -60,7 +79,11 @@ void UinputKeyboard::destroy()
 
 bool UinputKeyboard::sendKey(int evdevCode, bool down)
 {
-    if (m_fd < 0 || evdevCode <= 0 || evdevCode > KEY_MICMUTE)
+    if (!hasKey(evdevCode)) {
+        qDebug() << "Host input: the virtual keyboard has no key" << evdevCode << "- nothing sent";
+        return false;
+    }
+    if (m_fd < 0)
         return false;
     input_event events[2]{};
     events[0].type = EV_KEY;

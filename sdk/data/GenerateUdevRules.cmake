@@ -1,21 +1,49 @@
 cmake_policy(VERSION 3.25)
-# Writes OUTPUT, the udev rules that let the logged-in user open the hidraw
-# nodes of every vendor/product pair of the device table INPUT, and of the
-# bootloaders of the firmware table FIRMWARE when given. They match
-# the HID device above the node ("<bus>:<VENDOR>:<PRODUCT>.<n>", upper-case
-# hex), which every HID transport has; a USB parent's idVendor would miss a
-# keyboard that reaches the kernel another way.
+# Writes two udev rule files from the device table INPUT and, when given, the
+# firmware table FIRMWARE:
 #
-# The keyboards' input event nodes are opened too (their presses reach the
-# light effects whichever program has the focus), and /dev/uinput, through
-# which text keys type on any desktop. /dev/uinput lets the user's programs
-# send input, as the rules of game controllers do; a keyboard's input nodes
-# tell nothing its hidraw nodes do not.
+# OUTPUT (70-lumtar.rules, what tools/run-app.sh installs): the user at the
+# seat may open the HID node of each keyboard's report interface (the USB
+# interface "reportInterface" of the table, the one of the 64-byte reports)
+# and the bootloaders' HID nodes, nothing else. The interface the keyboard
+# types through is left alone: its HID node would hand every key typed to
+# any program of the user.
+#
+# INPUT_OUTPUT (70-lumtar-input.rules, installed only on request with
+# `tools/run-app.sh --input-access`): the keyboards' input event nodes (the
+# reactive light effects read our keyboards' presses there whatever program
+# has the focus) and /dev/uinput (text keys type through a virtual keyboard
+# on any desktop). With it, every program of the user can read what is typed
+# on our keyboards and type into any window, the kernel's SysRq keys
+# included: a choice the user makes, not the default.
+#
+# The keyboards are told by the HID device above the node
+# ("<bus>:<VENDOR>:<PRODUCT>.<n>", upper-case hex). Its USB interface number
+# sits on another parent (the usb_interface) and udev matches all parent keys
+# of one rule on one parent, so the usb_id builtin first copies it to the
+# node's ID_USB_INTERFACE_NUM. A HID device without a USB interface (uhid,
+# Bluetooth, I2C) has no interface number and is not opened to the user: the
+# keyboards of the table all come over USB, directly or through their
+# receiver, and the receiver's ids get the same report interface as the
+# model's cable. A model without a reportInterface gets the HID nodes of all
+# its USB interfaces. A bootloader has a single interface: its HID nodes are
+# matched by their ids alone, whatever the transport.
 
-# Appends one rule per vendor/product pair of the list member listName of
-# every model of a table, each pair once; suffix follows the model's name
-# in the comment.
-function(append_rules json listName suffix withInput)
+# The two hex digits of a USB interface number as sysfs writes them.
+function(interface_text number out)
+  math(EXPR high "${number} / 16")
+  math(EXPR low "${number} % 16")
+  set(digits 0 1 2 3 4 5 6 7 8 9 a b c d e f)
+  list(GET digits ${high} h)
+  list(GET digits ${low} l)
+  set(${out} "${h}${l}" PARENT_SCOPE)
+endfunction()
+
+# Appends one group of rules per vendor/product pair of the list member
+# listName of every model of a table, each pair once; suffix follows the
+# model's name in the comment. kind: "report" (the report interface's HID
+# node), "any" (every HID node) or "input" (the input event nodes).
+function(append_rules json listName suffix kind)
   string(JSON nmodels LENGTH "${json}" models)
   math(EXPR lastModel "${nmodels} - 1")
   foreach(m RANGE ${lastModel})
@@ -24,18 +52,32 @@ function(append_rules json listName suffix withInput)
     if(missing OR nids EQUAL 0)
       continue()
     endif()
+    set(interface "?*")
+    if(kind STREQUAL "report")
+      string(JSON number ERROR_VARIABLE noInterface GET "${json}" models ${m} reportInterface)
+      if(NOT noInterface AND number GREATER_EQUAL 0)
+        interface_text(${number} interface)
+      endif()
+    endif()
     math(EXPR lastId "${nids} - 1")
     foreach(i RANGE ${lastId})
       string(JSON vid GET "${json}" models ${m} ${listName} ${i} vendorId)
       string(JSON pid GET "${json}" models ${m} ${listName} ${i} productId)
       string(TOUPPER "${vid}" vid)
       string(TOUPPER "${pid}" pid)
-      if(NOT "${vid}:${pid}" IN_LIST seen)
-        list(APPEND seen "${vid}:${pid}")
-        string(APPEND rules "# ${name}${suffix}\nSUBSYSTEM==\"hidraw\", SUBSYSTEMS==\"hid\", KERNELS==\"*:${vid}:${pid}.*\", TAG+=\"uaccess\"\n")
-        if(withInput)
-          string(APPEND rules "SUBSYSTEM==\"input\", KERNEL==\"event*\", SUBSYSTEMS==\"hid\", KERNELS==\"*:${vid}:${pid}.*\", TAG+=\"uaccess\"\n")
-        endif()
+      if("${vid}:${pid}" IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen "${vid}:${pid}")
+      set(hid "SUBSYSTEMS==\"hid\", KERNELS==\"*:${vid}:${pid}.*\"")
+      string(APPEND rules "# ${name}${suffix}\n")
+      if(kind STREQUAL "report")
+        string(APPEND rules "SUBSYSTEM==\"hidraw\", ${hid}, IMPORT{builtin}=\"usb_id\"\n")
+        string(APPEND rules "SUBSYSTEM==\"hidraw\", ${hid}, ENV{ID_USB_INTERFACE_NUM}==\"${interface}\", TAG+=\"uaccess\"\n")
+      elseif(kind STREQUAL "any")
+        string(APPEND rules "SUBSYSTEM==\"hidraw\", ${hid}, TAG+=\"uaccess\"\n")
+      else()
+        string(APPEND rules "SUBSYSTEM==\"input\", KERNEL==\"event*\", ${hid}, TAG+=\"uaccess\"\n")
       endif()
     endforeach()
   endforeach()
@@ -43,16 +85,24 @@ function(append_rules json listName suffix withInput)
   set(seen "${seen}" PARENT_SCOPE)
 endfunction()
 
-set(rules "# Generated from the device table. Lets the user at the seat open the\n# keyboards' HID and input nodes and /dev/uinput (text keys type through a\n# virtual keyboard; it lets the user's programs send input, as the rules of\n# game controllers do). Install into /etc/udev/rules.d/ or /usr/lib/udev/rules.d/.\n")
-set(seen "")
 file(READ "${INPUT}" json)
-append_rules("${json}" ids "" TRUE)
+
+set(rules "# Generated from the device table. Lets the user at the seat open the HID\n# node of our keyboards' report interface (not the one they type through)\n# and the bootloaders' HID nodes. Install into /etc/udev/rules.d/.\n")
+set(seen "")
+append_rules("${json}" ids "" report)
 # Flashing opens the keyboards' bootloaders too.
 if(FIRMWARE)
   file(READ "${FIRMWARE}" fwjson)
-  append_rules("${fwjson}" bootloaders " bootloader" FALSE)
+  append_rules("${fwjson}" bootloaders " bootloader" any)
 endif()
-# Text keys type through a virtual keyboard. static_node: the node exists
-# before the module is loaded, made at boot from the module's alias.
-string(APPEND rules "# Virtual keyboard of the text keys\nSUBSYSTEM==\"misc\", KERNEL==\"uinput\", OPTIONS+=\"static_node=uinput\", TAG+=\"uaccess\"\n")
 file(WRITE "${OUTPUT}" "${rules}")
+
+if(INPUT_OUTPUT)
+  set(rules "# Generated from the device table; installed only on request\n# (tools/run-app.sh --input-access). Lets the user at the seat read our\n# keyboards' input nodes and open /dev/uinput: every program of that user\n# can then read the keys typed on our keyboards and type into any window,\n# the kernel's SysRq keys included. Install into /etc/udev/rules.d/.\n")
+  set(seen "")
+  append_rules("${json}" ids "" input)
+  # Text keys type through a virtual keyboard. static_node: the node exists
+  # before the module is loaded, made at boot from the module's alias.
+  string(APPEND rules "# Virtual keyboard of the text keys\nSUBSYSTEM==\"misc\", KERNEL==\"uinput\", OPTIONS+=\"static_node=uinput\", TAG+=\"uaccess\"\n")
+  file(WRITE "${INPUT_OUTPUT}" "${rules}")
+endif()

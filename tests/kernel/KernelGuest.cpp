@@ -45,14 +45,19 @@ std::unique_ptr<KernelKeyboard> plugKeyboard(const char *model, const std::strin
     return keyboard;
 }
 
-bool installUdevRule(QString *rules)
+bool installUdevRules(bool withInputRule, QString *rules)
 {
-    const QString installed = QStringLiteral("/run/udev/rules.d/70-lumtar.rules");
-    *rules = qEnvironmentVariable("LUMTAR_BIN_DIR") + QStringLiteral("/70-lumtar.rules");
-    if (!QDir().mkpath(QStringLiteral("/run/udev/rules.d")))
+    const QString folder = QStringLiteral("/run/udev/rules.d/");
+    *rules = qEnvironmentVariable("LUMTAR_BIN_DIR");
+    if (!QDir().mkpath(folder))
         return false;
-    QFile::remove(installed);
-    return QFile::copy(*rules, installed);
+    for (const QString name : {QStringLiteral("70-lumtar.rules"), QStringLiteral("70-lumtar-input.rules")}) {
+        QFile::remove(folder + name);
+        const bool wanted = withInputRule || name == QLatin1String("70-lumtar.rules");
+        if (wanted && !QFile::copy(*rules + QLatin1Char('/') + name, folder + name))
+            return false;
+    }
+    return true;
 }
 
 UdevTest udevTest(const QString &sysPath)

@@ -28,9 +28,11 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs);
 std::unique_ptr<KernelKeyboard> plugKeyboard(const char *model, const std::string &serial,
                                              KernelKeyboard::Bus bus = KernelKeyboard::Bus::Uhid);
 
-// Copies the generated rule (LUMTAR_BIN_DIR/70-lumtar.rules) into the
-// guest's /run/udev/rules.d; `rules` receives the path copied from.
-bool installUdevRule(QString *rules);
+// Copies the generated default rule (LUMTAR_BIN_DIR/70-lumtar.rules) into
+// the guest's /run/udev/rules.d, and the optional one
+// (70-lumtar-input.rules) with withInputRule, else takes it away; `rules`
+// receives the folder copied from.
+bool installUdevRules(bool withInputRule, QString *rules);
 
 // What "udevadm test" says of a device of the sysfs path.
 struct UdevTest

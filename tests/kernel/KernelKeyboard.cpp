@@ -103,6 +103,11 @@ bool KernelKeyboard::plugUsb(const lumtar::DeviceIds &ids, std::string *error)
     return !m_node.empty();
 }
 
+std::string KernelKeyboard::typingNode(std::string *sysPath) const
+{
+    return m_bus == Bus::Uhid ? m_keys.waitForNode(5000, sysPath) : m_usb.waitForNode(0, 5000, sysPath);
+}
+
 void KernelKeyboard::unplug()
 {
     m_reports.destroy();

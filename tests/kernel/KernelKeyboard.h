@@ -34,6 +34,9 @@ public:
 
     const std::string &node() const { return m_node; }       // "/dev/hidraw1"
     const std::string &sysPath() const { return m_sysPath; } // "/sys/class/hidraw/hidraw1"
+    // The hidraw node of the boot-keyboard interface (the one it types
+    // through) and its sysfs folder; empty when there is none.
+    std::string typingNode(std::string *sysPath = nullptr) const;
     FirmwareRunner &firmware() { return *m_firmware; }
     bool sendInput(const std::vector<uint8_t> &report);
     // One report of the boot-keyboard interface: modifier bits, a reserved

@@ -15,6 +15,7 @@
 #include "kernel/KernelGuest.h"
 #include "kernel/KernelKeyboard.h"
 #include "kernel/KeyboardDescriptors.h"
+#include "sdk/firmware/FirmwareTable.h"
 #include "sdk/hid/DevicePathText.h"
 #include "sdk/hid/HidrawConnection.h"
 #include "sdk/include/LumtarHid.h"
@@ -89,6 +90,7 @@ enum class Row {
 } // namespace
 
 Q_DECLARE_METATYPE(Row)
+Q_DECLARE_METATYPE(KernelKeyboard::Bus)
 
 class tst_KernelHid : public QObject
 {
@@ -538,40 +540,93 @@ void tst_KernelHid::openSequenceAndDownload()
 
 void tst_KernelHid::udevRule_data()
 {
-    QTest::addColumn<int>("productId");
+    QTest::addColumn<KernelKeyboard::Bus>("bus");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("inputRule");
     QTest::addColumn<bool>("tagged");
-    QTest::newRow("a keyboard of the table") << 0x7472 << true;
-    QTest::newRow("foreign ids") << 0x0001 << false;
+    using Bus = KernelKeyboard::Bus;
+    // Over USB the rule tells the interfaces of a keyboard apart: only the
+    // report interface's node is the user's, never the one it types through
+    // (whose node hands out every key typed), with the optional rule too.
+    QTest::newRow("USB: report interface of a keyboard of the table") << Bus::Usb << "report" << false << true;
+    QTest::newRow("USB: typing interface of a keyboard of the table") << Bus::Usb << "typing" << false << false;
+    QTest::newRow("USB: typing interface, optional rule installed") << Bus::Usb << "typing" << true << false;
+    QTest::newRow("USB: a bootloader of the firmware table") << Bus::Usb << "bootloader" << false << true;
+    QTest::newRow("USB: foreign ids") << Bus::Usb << "foreign" << false << false;
+    // Without a USB interface (uhid) the interfaces cannot be told apart:
+    // a keyboard's nodes stay root's; a bootloader has a single interface.
+    QTest::newRow("uhid: report interface of a keyboard of the table") << Bus::Uhid << "report" << false << false;
+    QTest::newRow("uhid: a bootloader of the firmware table") << Bus::Uhid << "bootloader" << false << true;
+    QTest::newRow("uhid: foreign ids") << Bus::Uhid << "foreign" << false << false;
 }
 
 void tst_KernelHid::udevRule()
 {
     REQUIRE_KERNEL();
-    QFETCH(int, productId);
+    QFETCH(KernelKeyboard::Bus, bus);
+    QFETCH(QString, device);
+    QFETCH(bool, inputRule);
     QFETCH(bool, tagged);
     if (QStandardPaths::findExecutable(QStringLiteral("udevadm")).isEmpty())
         QSKIP("udevadm (package udev) is missing");
-    // The generated rule among the system's: /run/udev/rules.d is the guest's own.
+    // The generated rules among the system's: /run/udev/rules.d is the guest's own.
     QString rules;
-    QVERIFY2(KernelGuest::installUdevRule(&rules), qPrintable(rules));
+    QVERIFY2(KernelGuest::installUdevRules(inputRule, &rules), qPrintable(rules));
 
-    UhidDevice device;
-    UhidDevice::Config c;
-    c.name = "Rule check";
-    c.uniq = "rule-" + std::to_string(productId);
-    c.vendorId = 0x1209;
-    c.productId = static_cast<uint16_t>(productId);
-    c.descriptor = KeyboardDescriptors::vendorInterface(0xff60);
-    std::string error;
-    QVERIFY2(device.create(c, nullptr, &error), error.c_str());
+    static int plugged = 0;
+    const std::string serial = "rule-" + std::to_string(++plugged);
+    std::unique_ptr<KernelKeyboard> keyboard;
+    UhidDevice uhid;
+    UsbipDevice usb;
     std::string sysPath;
-    QVERIFY(!device.waitForNode(10000, &sysPath).empty());
+    if (device == QLatin1String("report") || device == QLatin1String("typing")) {
+        keyboard = KernelGuest::plugKeyboard(kModel, serial, bus);
+        QVERIFY(keyboard);
+        if (device == QLatin1String("report"))
+            sysPath = keyboard->sysPath();
+        else
+            QVERIFY(!keyboard->typingNode(&sysPath).empty());
+    } else {
+        // A device of a single interface on the vendor usage page.
+        uint16_t vendorId = 0x1209, productId = 0x0001;
+        if (device == QLatin1String("bootloader")) {
+            const lumtar::firmware::FirmwareModel *model = lumtar::firmware::FirmwareTable::builtin().findModel(kModel);
+            QVERIFY(model && !model->bootloaders.empty());
+            vendorId = static_cast<uint16_t>(model->bootloaders.front().vendorId);
+            productId = static_cast<uint16_t>(model->bootloaders.front().productId);
+        }
+        const std::vector<uint8_t> descriptor = KeyboardDescriptors::vendorInterface(0xff60);
+        std::string error;
+        if (bus == KernelKeyboard::Bus::Uhid) {
+            UhidDevice::Config c;
+            c.name = "Rule check";
+            c.uniq = serial;
+            c.vendorId = vendorId;
+            c.productId = productId;
+            c.descriptor = descriptor;
+            QVERIFY2(uhid.create(c, nullptr, &error), error.c_str());
+            QVERIFY(!uhid.waitForNode(10000, &sysPath).empty());
+        } else {
+            UsbipDevice::Config c;
+            c.vendorId = vendorId;
+            c.productId = productId;
+            c.product = "Rule check";
+            c.serial = serial;
+            UsbipDevice::Interface reports;
+            reports.reportDescriptor = descriptor;
+            reports.hasOut = true;
+            c.interfaces = { reports };
+            QVERIFY2(usb.attach(c, nullptr, &error), error.c_str());
+            QVERIFY(!usb.waitForNode(0, 10000, &sysPath).empty());
+        }
+    }
 
     const KernelGuest::UdevTest udev = KernelGuest::udevTest(QString::fromStdString(sysPath));
     QVERIFY(udev.finished);
     QCOMPARE(udev.exitCode, 0);
     QVERIFY2(udev.output.contains(QStringLiteral("/run/udev/rules.d/70-lumtar.rules")), qPrintable(udev.summary));
     QVERIFY2(udev.uaccess == tagged, qPrintable(udev.summary));
+    qInfo("%s", qPrintable(udev.summary));
 }
 
 QTEST_MAIN(tst_KernelHid)

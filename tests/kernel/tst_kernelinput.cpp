@@ -7,9 +7,10 @@
 // out through a virtual keyboard (/dev/uinput) and is read back from that
 // keyboard's own input node, as the keys of the layout. Without access to
 // /dev/uinput the keys go through XTest to an X server (a private Xvfb). The
-// generated udev rule lets the user at the seat open exactly our keyboards'
-// input nodes and /dev/uinput. It needs /dev/uhid and /dev/uinput, which
-// tools/kernel-vm.sh provides in a small virtual machine.
+// virtual keyboard has a fixed set of keys and sends no other. The default
+// udev rule opens neither our keyboards' input nodes nor /dev/uinput; the
+// optional one opens exactly those. It needs /dev/uhid and /dev/uinput,
+// which tools/kernel-vm.sh provides in a small virtual machine.
 #include "core/DDataManager.h"
 #include "core/WindowsHookInterface.h"
 #include "core/hook/OwnKeyboardInput.h"
@@ -21,6 +22,7 @@
 #include "platform/evdev/EvdevKeyReader.h"
 #include "platform/evdev/KeyboardInputNodes.h"
 #include "platform/hostinput/KernelHostInput.h"
+#include "platform/hostinput/UinputKeyboard.h"
 #include "platform/x11/X11InputHook.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
@@ -35,9 +37,11 @@
 
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QtTest>
 
 #include <linux/input.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -112,6 +116,7 @@ private slots:
     void pasteChordInTheLayout_data();
     void pasteChordInTheLayout();
     void refusedUinputFallsBackToXTest();
+    void virtualKeyboardHasItsKeysOnly();
     void udevRuleTagsInputNodes_data();
     void udevRuleTagsInputNodes();
 
@@ -465,32 +470,88 @@ void tst_KernelInput::refusedUinputFallsBackToXTest()
     recorder.uninstallKeyboard();
 }
 
+void tst_KernelInput::virtualKeyboardHasItsKeysOnly()
+{
+    REQUIRE_KERNEL();
+    UinputKeyboard keyboard;
+    QVERIFY2(keyboard.create(), qPrintable(keyboard.errorText()));
+    const QString node = keyboard.eventNode();
+    QVERIFY(!node.isEmpty());
+    const int fd = EvdevKeyReader::openNode(node);
+    QVERIFY2(fd >= 0, qPrintable(node));
+    auto closeNode = qScopeGuard([fd] { ::close(fd); });
+
+    // The kernel holds the fixed set of keys, no other.
+    unsigned char bits[KEY_MAX / 8 + 1] = {};
+    QVERIFY(ioctl(fd, EVIOCGBIT(EV_KEY, sizeof(bits)), bits) >= 0);
+    for (int code = 0; code <= KEY_MAX; ++code) {
+        const bool declared = bits[code / 8] & (1 << (code % 8));
+        QVERIFY2(declared == UinputKeyboard::hasKey(code), qPrintable(QString::number(code)));
+    }
+    QVERIFY(!(bits[KEY_SYSRQ / 8] & (1 << (KEY_SYSRQ % 8))));
+
+    // A key outside the set sends nothing: A, sent after it, comes first.
+    LogCapture log;
+    for (int code : {KEY_SYSRQ, KEY_POWER, KEY_SLEEP, KEY_WAKEUP, KEY_F1})
+        QVERIFY(!keyboard.sendKey(code, true));
+    QCOMPARE(log.countContaining(QStringLiteral("Host input: the virtual keyboard has no key")), 5);
+    QVERIFY(keyboard.sendKey(KEY_A, true));
+    QVERIFY(keyboard.sendKey(KEY_A, false));
+    QCOMPARE(readKeys(fd, 2, 3000), (QList<QPair<int, int>>{{KEY_A, 1}, {KEY_A, 0}}));
+    QVERIFY(readKeys(fd, 1, 200).isEmpty());
+
+    // udev still takes it for a keyboard, as a desktop does.
+    const QString udevadm = QStandardPaths::findExecutable(QStringLiteral("udevadm"));
+    if (udevadm.isEmpty())
+        QSKIP("udevadm (package udev) is missing");
+    QProcess inputId;
+    inputId.start(udevadm, {QStringLiteral("test-builtin"), QStringLiteral("input_id"),
+                            QStringLiteral("/sys/class/input/") + node.section(QLatin1Char('/'), -1)});
+    QVERIFY(inputId.waitForFinished(30000));
+    const QString said = QString::fromLocal8Bit(inputId.readAllStandardOutput() + inputId.readAllStandardError());
+    QVERIFY2(said.contains(QStringLiteral("ID_INPUT_KEYBOARD=1")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("ID_INPUT_KEY=1")), qPrintable(said));
+}
+
 void tst_KernelInput::udevRuleTagsInputNodes_data()
 {
     QTest::addColumn<QString>("device");
+    QTest::addColumn<KernelKeyboard::Bus>("bus");
+    QTest::addColumn<bool>("inputRule");
     QTest::addColumn<bool>("tagged");
-    QTest::newRow("input node of a keyboard of the table") << "ours" << true;
-    QTest::newRow("input node of a keyboard of foreign ids") << "foreign" << false;
-    QTest::newRow("/dev/uinput") << "uinput" << true;
-    QTest::newRow("/dev/uhid") << "uhid" << false;
+    using Bus = KernelKeyboard::Bus;
+    // The default rule opens neither our keyboards' input nodes nor
+    // /dev/uinput; the optional rule opens both, and nothing else.
+    QTest::newRow("input node of a keyboard of the table") << "ours" << Bus::Usb << false << false;
+    QTest::newRow("input node of a keyboard of the table, optional rule") << "ours" << Bus::Usb << true << true;
+    QTest::newRow("input node of a keyboard of the table (uhid), optional rule") << "ours" << Bus::Uhid << true << true;
+    QTest::newRow("input node of a keyboard of foreign ids") << "foreign" << Bus::Uhid << false << false;
+    QTest::newRow("input node of a keyboard of foreign ids, optional rule") << "foreign" << Bus::Uhid << true << false;
+    QTest::newRow("/dev/uinput") << "uinput" << Bus::Uhid << false << false;
+    QTest::newRow("/dev/uinput, optional rule") << "uinput" << Bus::Uhid << true << true;
+    QTest::newRow("/dev/uhid") << "uhid" << Bus::Uhid << false << false;
+    QTest::newRow("/dev/uhid, optional rule") << "uhid" << Bus::Uhid << true << false;
 }
 
 void tst_KernelInput::udevRuleTagsInputNodes()
 {
     REQUIRE_KERNEL();
     QFETCH(QString, device);
+    QFETCH(KernelKeyboard::Bus, bus);
+    QFETCH(bool, inputRule);
     QFETCH(bool, tagged);
     if (QStandardPaths::findExecutable(QStringLiteral("udevadm")).isEmpty())
         QSKIP("udevadm (package udev) is missing");
-    // The generated rule among the system's: /run/udev/rules.d is the guest's own.
+    // The generated rules among the system's: /run/udev/rules.d is the guest's own.
     QString rules;
-    QVERIFY2(KernelGuest::installUdevRule(&rules), qPrintable(rules));
+    QVERIFY2(KernelGuest::installUdevRules(inputRule, &rules), qPrintable(rules));
 
+    static int plugged = 0;
     std::unique_ptr<KernelKeyboard> keyboard;
     UhidDevice foreign;
     QString sysPath;
     if (device == QLatin1String("ours")) {
-        keyboard = KernelGuest::plugKeyboard(kModel, "rule-input");
+        keyboard = KernelGuest::plugKeyboard(kModel, "rule-input-" + std::to_string(++plugged), bus);
         QVERIFY(keyboard);
         QStringList nodes;
         QVERIFY(waitFor([&] { return !(nodes = KeyboardInputNodes::forHidraw(QString::fromStdString(keyboard->node()))).isEmpty(); },
@@ -499,7 +560,7 @@ void tst_KernelInput::udevRuleTagsInputNodes()
     } else if (device == QLatin1String("foreign")) {
         UhidDevice::Config c;
         c.name = "Foreign keyboard";
-        c.uniq = "rule-foreign";
+        c.uniq = "rule-foreign-" + std::to_string(++plugged);
         c.vendorId = 0x1209;
         c.productId = 0x0001;
         c.descriptor = KeyboardDescriptors::bootKeyboard();

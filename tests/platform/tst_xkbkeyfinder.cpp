@@ -2,11 +2,14 @@
 // server's keymap (a private Xvfb whose layout setxkbmap sets, as a desktop
 // under XWayland mirrors its own), and in layouts named outright. Ctrl+V
 // of a text key is sent with these keys through the kernel, where the
-// desktop's layout turns them back into Ctrl and "v".
+// desktop's layout turns them back into Ctrl and "v", by a virtual keyboard
+// that has those keys and no others of consequence.
 #include <QProcess>
 #include <QtTest>
 
 #include "platform/hostinput/KernelHostInput.h"
+#include "platform/hostinput/UinputKeyboard.h"
+#include "support/LogCapture.h"
 #include "platform/hostinput/XkbKeyFinder.h"
 #include "support/XvfbServer.h"
 
@@ -25,6 +28,8 @@ private slots:
     void namedLayout_data();
     void namedLayout();
     void withoutDisplay();
+    void virtualKeyboardKeys_data();
+    void virtualKeyboardKeys();
 
 private:
     XvfbServer m_xvfb;
@@ -73,6 +78,9 @@ void tst_XkbKeyFinder::desktopLayout()
     KernelHostInput host(QString{});
     QCOMPARE(host.evdevCodeFor(0x56 /* V */), vKey);
     QCOMPARE(host.evdevCodeFor(0x11 /* Ctrl */), controlKey);
+    // Keys the virtual keyboard has.
+    QVERIFY(UinputKeyboard::hasKey(vKey));
+    QVERIFY(UinputKeyboard::hasKey(controlKey));
 }
 
 void tst_XkbKeyFinder::namedLayout_data()
@@ -98,6 +106,7 @@ void tst_XkbKeyFinder::namedLayout()
     KernelHostInput host(QString{});
     host.setLayout({layout, variant, QString(), QString()});
     QCOMPARE(host.evdevCodeFor(0x56), vKey ? vKey : KEY_V);
+    QVERIFY(UinputKeyboard::hasKey(vKey ? vKey : KEY_V));
     QVERIFY(!XkbKeyFinder::fromNames({QStringLiteral("no-such-layout"), QString(), QString(), QString()}));
 }
 
@@ -110,6 +119,46 @@ void tst_XkbKeyFinder::withoutDisplay()
     qputenv("DISPLAY", display);
     QVERIFY(none);
     QCOMPARE(error, QStringLiteral("no X display (DISPLAY is not set)"));
+}
+
+void tst_XkbKeyFinder::virtualKeyboardKeys_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("has");
+    // The main block, ESC to Space, and the modifiers: a desktop takes it for
+    // a keyboard, every layout's Ctrl+V is on it.
+    QTest::newRow("Esc") << KEY_ESC << true;
+    QTest::newRow("V") << KEY_V << true;
+    QTest::newRow("left Ctrl") << KEY_LEFTCTRL << true;
+    QTest::newRow("Space") << KEY_SPACE << true;
+    QTest::newRow("right Ctrl") << KEY_RIGHTCTRL << true;
+    QTest::newRow("right Alt") << KEY_RIGHTALT << true;
+    QTest::newRow("left Meta") << KEY_LEFTMETA << true;
+    QTest::newRow("right Meta") << KEY_RIGHTMETA << true;
+    // Never the keys that act on the machine, nor what else a keymap could ask.
+    QTest::newRow("SysRq") << KEY_SYSRQ << false;
+    QTest::newRow("Power") << KEY_POWER << false;
+    QTest::newRow("Sleep") << KEY_SLEEP << false;
+    QTest::newRow("Wakeup") << KEY_WAKEUP << false;
+    QTest::newRow("Caps Lock") << KEY_CAPSLOCK << false;
+    QTest::newRow("F1") << KEY_F1 << false;
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("negative") << -1 << false;
+    QTest::newRow("past the last key") << KEY_MAX + 1 << false;
+}
+
+void tst_XkbKeyFinder::virtualKeyboardKeys()
+{
+    QFETCH(int, code);
+    QFETCH(bool, has);
+    QCOMPARE(UinputKeyboard::hasKey(code), has);
+    if (has)
+        return;
+    // Refused, said in the log, whether or not the keyboard was made.
+    LogCapture log;
+    UinputKeyboard keyboard;
+    QVERIFY(!keyboard.sendKey(code, true));
+    QCOMPARE(log.countContaining(QStringLiteral("Host input: the virtual keyboard has no key %1 - nothing sent").arg(code)), 1);
 }
 
 QTEST_MAIN(tst_XkbKeyFinder)

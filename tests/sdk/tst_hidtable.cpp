@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <set>
+#include <tuple>
 
 using lumtar::DevicePathText;
 using lumtar::DeviceTable;
@@ -158,47 +159,85 @@ void TestHidTable::capabilitiesComeFromTheTable()
     QVERIFY(!CLumtarHid_GetModelCapabilities("LT108HE", nullptr));
 }
 
-void TestHidTable::udevRulesMatchOnlyTheTable()
+namespace {
+
+// The non-comment lines of a generated rule file beside the program.
+QStringList ruleLines(const QString& name)
 {
-    const QString bin = qEnvironmentVariable("LUMTAR_BIN_DIR");
-    QFile f(bin + "/70-lumtar.rules");
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-    std::set<std::pair<QString, QString>> inRules;
-    // The keyboards' input nodes (not the bootloaders') and /dev/uinput.
-    std::set<std::pair<QString, QString>> inputInRules;
-    int uinputRules = 0;
+    QFile f(qEnvironmentVariable("LUMTAR_BIN_DIR") + "/" + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + f.fileName()};
+    QStringList lines;
     for (const QByteArray& raw : f.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        if (line == R"(SUBSYSTEM=="misc", KERNEL=="uinput", OPTIONS+="static_node=uinput", TAG+="uaccess")") {
-            ++uinputRules;
-            continue;
-        }
-        const QRegularExpression input(R"re(^SUBSYSTEM=="input", KERNEL=="event\*", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", TAG\+="uaccess"$)re");
-        const auto mi = input.match(line);
-        if (mi.hasMatch()) {
-            inputInRules.emplace(mi.captured(1), mi.captured(2));
-            continue;
-        }
-        const QRegularExpression re(R"re(^SUBSYSTEM=="hidraw", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", TAG\+="uaccess"$)re");
-        const auto m = re.match(line);
-        QVERIFY2(m.hasMatch(), qPrintable(line));
-        inRules.emplace(m.captured(1), m.captured(2));
+        if (!line.isEmpty() && !line.startsWith('#'))
+            lines << line;
     }
-    QCOMPARE(uinputRules, 1);
+    return lines;
+}
+
+using IdSet = std::set<std::pair<QString, QString>>;
+
+} // namespace
+
+void TestHidTable::udevRulesMatchOnlyTheTable()
+{
     DeviceTable t;
     QVERIFY(t.parse(DeviceTable::builtinJson()));
-    std::set<std::pair<QString, QString>> inTable;
-    for (const auto& m : t.models())
-        for (const auto& i : m.ids)
-            inTable.emplace(QString::asprintf("%04X", i.vendorId), QString::asprintf("%04X", i.productId));
-    QVERIFY(inputInRules == inTable);
-    // Flashing opens the bootloaders of the firmware table too.
+    // Each keyboard's ids with the USB interface of its reports, as sysfs
+    // writes bInterfaceNumber.
+    std::set<std::tuple<QString, QString, QString>> reportInTable;
+    IdSet keyboardsInTable;
+    for (const auto& m : t.models()) {
+        QVERIFY(m.reportInterface >= 0);
+        for (const auto& i : m.ids) {
+            const QString vid = QString::asprintf("%04X", i.vendorId), pid = QString::asprintf("%04X", i.productId);
+            reportInTable.emplace(vid, pid, QString::asprintf("%02x", m.reportInterface));
+            keyboardsInTable.emplace(vid, pid);
+        }
+    }
+    IdSet bootloadersInTable;
     for (const auto& m : lumtar::firmware::FirmwareTable::builtin().models())
         for (const auto& b : m.bootloaders)
-            inTable.emplace(QString::asprintf("%04X", b.vendorId), QString::asprintf("%04X", b.productId));
-    QVERIFY(inRules == inTable);
+            bootloadersInTable.emplace(QString::asprintf("%04X", b.vendorId), QString::asprintf("%04X", b.productId));
+
+    // The default rule: the report interface's HID node of each keyboard
+    // (its interface number copied by usb_id first), every HID node of a
+    // bootloader; no input node, no /dev/uinput.
+    const QRegularExpression import(R"re(^SUBSYSTEM=="hidraw", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", IMPORT\{builtin\}="usb_id"$)re");
+    const QRegularExpression report(R"re(^SUBSYSTEM=="hidraw", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", ENV\{ID_USB_INTERFACE_NUM\}=="([0-9a-f]{2})", TAG\+="uaccess"$)re");
+    const QRegularExpression anyHid(R"re(^SUBSYSTEM=="hidraw", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", TAG\+="uaccess"$)re");
+    IdSet imported, bootloaders;
+    std::set<std::tuple<QString, QString, QString>> reports;
+    for (const QString& line : ruleLines("70-lumtar.rules")) {
+        if (const auto m = import.match(line); m.hasMatch())
+            imported.emplace(m.captured(1), m.captured(2));
+        else if (const auto m = report.match(line); m.hasMatch())
+            reports.emplace(m.captured(1), m.captured(2), m.captured(3));
+        else if (const auto m = anyHid.match(line); m.hasMatch())
+            bootloaders.emplace(m.captured(1), m.captured(2));
+        else
+            QFAIL(qPrintable(line));
+    }
+    QVERIFY(imported == keyboardsInTable);
+    QVERIFY(reports == reportInTable);
+    QVERIFY(bootloaders == bootloadersInTable);
+
+    // The optional rule: the keyboards' input nodes (not the bootloaders')
+    // and /dev/uinput.
+    const QRegularExpression input(R"re(^SUBSYSTEM=="input", KERNEL=="event\*", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", TAG\+="uaccess"$)re");
+    IdSet inputs;
+    int uinputRules = 0;
+    for (const QString& line : ruleLines("70-lumtar-input.rules")) {
+        if (line == R"(SUBSYSTEM=="misc", KERNEL=="uinput", OPTIONS+="static_node=uinput", TAG+="uaccess")")
+            ++uinputRules;
+        else if (const auto m = input.match(line); m.hasMatch())
+            inputs.emplace(m.captured(1), m.captured(2));
+        else
+            QFAIL(qPrintable(line));
+    }
+    QCOMPARE(uinputRules, 1);
+    QVERIFY(inputs == keyboardsInTable);
 }
 
 void TestHidTable::pathTextRoundTrip_data()
