@@ -838,7 +838,8 @@ void tst_Download::layerFileWithoutProfile()
 
 void tst_Download::keyboardGoesAway_data()
 {
-    // How the keyboard goes: "unplug" at the given acknowledgement, "vanish"
+    // How the keyboard goes: "before" (unplugged, and found gone by the I/O
+    // thread, before the download starts), "unplug" at the given acknowledgement, "vanish"
     // (it drops off the bus: the write after the given count fails),
     // "afterMacros" (unplugged the given ms after the last macro report was
     // acknowledged), "outOfReach" (its receiver loses it at the given
@@ -849,6 +850,7 @@ void tst_Download::keyboardGoesAway_data()
     QTest::addColumn<int>("at");
     QTest::addColumn<bool>("linkDropped");
     // Each ends the download at once, as failed, in its first attempt.
+    QTest::newRow("gone before it starts") << QString(kPlainModel) << 0 << "before" << 0 << false;
     QTest::newRow("unplugged") << QString(kPlainModel) << 0 << "unplug" << 20 << false;
     QTest::newRow("unplugged and its link closed") << QString(kPlainModel) << 0 << "unplug" << 20 << true;
     QTest::newRow("during the macro reports") << QString(kPlainModel) << 0 << "vanish" << 20 + 12 << false;
@@ -903,6 +905,10 @@ void tst_Download::keyboardGoesAway()
         if (linkDropped)
             QTimer::singleShot(0, [fx] { fx->closeLink(); });
     });
+    if (how == QLatin1String("before")) {
+        QVERIFY(SimController::instance().unplug(path));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->link()->hidInterface()->isDeviceGone(), 30000);
+    }
     QCOMPARE(download(), Outcome::Failed);
     QCOMPARE(m_downloader->attemptsMade(), 1);
     QVERIFY(!m_downloader->isRunning());

@@ -8,6 +8,8 @@
 // benchmark bench_hotplugchurn runs long ones).
 #include <QtTest>
 
+#include <cstdio>
+
 #include "support/HotplugChurn.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
@@ -35,12 +37,15 @@ void tst_HotplugChurn::mixedCycles()
     int cycles = qEnvironmentVariableIntValue("LUMTAR_CHURN_CYCLES", &ok);
     if (!ok || cycles <= 0)
         cycles = 20;
-    qInfo("churn seed %u, %d cycles", seed, cycles);
+    // Printed past the test's cap on messages, which the page's log fills.
+    std::printf("churn seed %u, %d cycles\n", seed, cycles);
+    std::fflush(stdout);
     HotplugChurn churn(seed);
     QVERIFY2(churn.start(), qPrintable(churn.why()));
     for (int i = 0; i < cycles; ++i)
         QVERIFY2(churn.runCycle(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(churn.why())));
-    qInfo("%s", qPrintable(churn.summary()));
+    std::printf("%s\n", qPrintable(churn.summary()));
+    std::fflush(stdout);
     churn.stop();
 }
 
