@@ -21,6 +21,8 @@ using lumtar::sim::SimController;
 namespace {
 
 const char *const kModels[] = { "LT108HE", "LT104RGB", "LT68HE" };
+// The only model with a receiver.
+const char kReceiverModel[] = "LT108HE";
 constexpr int kMostPlugged = 3;
 
 QString qpath(const std::string &path)
@@ -160,7 +162,7 @@ bool HotplugChurn::plugReceiverAndMaybeUnplugDuringOpen()
 {
     const bool goesDuringOpen = pick(2) == 0;
     m_kinds << (goesDuringOpen ? QStringLiteral("receiver unplugged while it opens") : QStringLiteral("plug receiver"));
-    const std::string path = plug(kModels[pick(3)], true);
+    const std::string path = plug(kReceiverModel, true);
     if (goesDuringOpen) {
         bool gone = false;
         QTimer::singleShot(50 + pick(700), this, [this, path, &gone] {
@@ -198,7 +200,7 @@ bool HotplugChurn::receiverLosesOrFindsKeyboard()
         SimController::instance().setReceiverLink(p.path, p.reachable);
         return settle("receiver loses or finds its keyboard");
     }
-    plug(kModels[pick(3)], true);
+    plug(kReceiverModel, true);
     return settle("plug receiver");
 }
 

@@ -423,9 +423,18 @@ void tst_KeyFunctionDownload::lateAcknowledgementsPaceTheMacroReports()
     QVERIFY(SimController::instance().setFaults(m_window.path(), faults));
     SimController::instance().clearReceivedReports(m_window.path());
     int acks = 0;
+    QElapsedTimer clock;
+    qint64 firstAck = -1;
+    qint64 fiftiethAck = -1;
     DDeviceKeyboardLink *link = DevicePageProbe(page).currentLink();
     QVERIFY(link);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, [&acks] { ++acks; });
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, [&] {
+        ++acks;
+        if (acks == 1)
+            firstAck = clock.elapsed();
+        if (acks == 50)
+            fiftiethAck = clock.elapsed();
+    });
     // What the keyboard holds when the outcome is told.
     QMap<int, int> heldAtOutcome;
     int acksAtOutcome = -1;
@@ -433,11 +442,14 @@ void tst_KeyFunctionDownload::lateAcknowledgementsPaceTheMacroReports()
         heldAtOutcome = onboardReports(m_window.path());
         acksAtOutcome = acks;
     });
-    QElapsedTimer took;
-    took.start();
+    clock.start();
     QVERIFY(m_window.download());
-    // Fifty macro reports, each after the one before it was acknowledged.
-    QVERIFY2(took.elapsed() >= 50 * kAckDelayMs, qPrintable(QString::number(took.elapsed())));
+    // Fifty macro reports, each sent once the one before it was
+    // acknowledged: from the first acknowledgement to the fiftieth at
+    // least 49 times the delay (a report taken on another's
+    // acknowledgement would make it shorter; it can only be longer).
+    QVERIFY(firstAck >= 0 && fiftiethAck >= 0);
+    QVERIFY2(fiftiethAck - firstAck >= 49 * kAckDelayMs, qPrintable(QString::number(fiftiethAck - firstAck)));
     const int resent = downloader->macroReportsResent();
     QCOMPARE(heldAtOutcome.value(OnboardMacroPacket::Command), 50 + resent);
     QCOMPARE(heldAtOutcome.value(OnboardSeniorKeyPacket::Command), seniorRecords);
