@@ -151,8 +151,13 @@ quint64 MainHidInterFace::queueDrainMarker()
 
 int MainHidInterFace::writeHidLightCmd(const char *report)
 {
-    if (!m_isOpen.load() || m_deviceGone.load() || !report)
+    if (!m_isOpen.load() || !report)
         return -1;
+    // A frame for a keyboard that is gone is dropped, as frames offered
+    // while a batch drains are: the stream stops when the keyboard's
+    // removal reaches the page.
+    if (m_deviceGone.load())
+        return 0;
     bool batchComplete = false;
     {
         std::lock_guard<std::mutex> lock(m_lightMutex);

@@ -76,7 +76,8 @@ public:
     // Returns 0, or -1 without queuing when the device is not open.
     int writeHidCmd(const char *report);
     // The entry of streamed light frames, sent in batches (see lightBatchLimit).
-    // Returns 0 (also when the frame is dropped), or -1 when not open.
+    // Returns 0 (also when the frame is dropped, as for a keyboard found
+    // gone), or -1 when not open.
     int writeHidLightCmd(const char *report);
     void setLightSendEnabled(bool enabled);
     // No light report waits: a frame offered now is queued whole, as one
