@@ -7,8 +7,10 @@
 //   LUMTAR_CHURN_CYCLES (default 1600), LUMTAR_CHURN_SEED (default 20261212)
 //
 // Target: no growth of descriptors or threads from one hundred to the next,
-// memory flat once warm, no GUI stall above 100 ms outside the 400 ms pauses
-// of a download (which do not stall: they are timers).
+// memory flat once warm, no GUI stall above 100 ms (the 400 ms pauses of a
+// download are timers, not stalls). A stall counts every moment the GUI
+// thread did not run, so a loaded machine lengthens it: the load average is
+// printed beside.
 #include "support/HotplugChurn.h"
 #include "support/TempHome.h"
 #include "core/DDataManager.h"
@@ -30,6 +32,13 @@ struct Usage
     int threads = 0;
     long rssKb = 0;
 };
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+                                          : QString();
+}
 
 Usage usage()
 {
@@ -67,7 +76,7 @@ int main(int argc, char **argv)
         std::printf("hot-plug churn: the SDK did not start\n");
         return 0;
     }
-    std::printf("hot-plug churn: seed %u, %d cycles\n", seed, cycles);
+    std::printf("hot-plug churn: seed %u, %d cycles, load average %s\n", seed, cycles, qPrintable(loadAverage()));
     std::printf("%8s %10s %10s %12s %16s\n", "cycles", "fds +", "threads +", "memory + KiB", "longest stall ms");
     std::fflush(stdout);
 
@@ -92,15 +101,16 @@ int main(int argc, char **argv)
         if (i == 100)
             base = last = now;
         longestStall = qMax(longestStall, churn.longestStallMs());
-        std::printf("%8d %10d %10d %12ld %16lld\n", i, now.fds - last.fds, now.threads - last.threads,
-                    now.rssKb - last.rssKb, static_cast<long long>(churn.longestStallMs()));
+        std::printf("%8d %10d %10d %12ld %16lld  (%s)\n", i, now.fds - last.fds, now.threads - last.threads,
+                    now.rssKb - last.rssKb, static_cast<long long>(churn.longestStallMs()),
+                    qPrintable(churn.longestStallCycle()));
         std::fflush(stdout);
         churn.resetLongestStall();
         last = now;
     }
     const Usage end = usage();
     longestStall = qMax(longestStall, churn.longestStallMs());
-    std::printf("%s\n", qPrintable(churn.summary()));
+    std::printf("%s\nload average %s\n", qPrintable(churn.summary()), qPrintable(loadAverage()));
     std::printf("after the first hundred: fds %+d, threads %+d, memory %+ld KiB; longest GUI stall %lld ms\n",
                 end.fds - base.fds, end.threads - base.threads, end.rssKb - base.rssKb,
                 static_cast<long long>(longestStall));

@@ -89,8 +89,11 @@ QString HotplugChurn::summary() const
 
 void HotplugChurn::onTick()
 {
-    const qint64 gap = m_sinceTick.restart();
-    m_longestStallMs = std::max(m_longestStallMs, gap - m_tick.interval());
+    const qint64 stall = m_sinceTick.restart() - m_tick.interval();
+    if (stall > m_longestStallMs) {
+        m_longestStallMs = stall;
+        m_longestStallCycle = m_kinds.isEmpty() ? QStringLiteral("start") : m_kinds.last();
+    }
 }
 
 // ---- one cycle ------------------------------------------------------------------

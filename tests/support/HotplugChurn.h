@@ -49,6 +49,8 @@ public:
     int downloadsTold() const { return m_downloadsTold; }
     // The longest the GUI thread did not take a 5 ms tick, since start().
     qint64 longestStallMs() const { return m_longestStallMs; }
+    // The kind of cycle it came in.
+    QString longestStallCycle() const { return m_longestStallCycle; }
     void resetLongestStall() { m_longestStallMs = 0; }
 
 private:
@@ -101,6 +103,7 @@ private:
     QTimer m_tick;
     QElapsedTimer m_sinceTick;
     qint64 m_longestStallMs = 0;
+    QString m_longestStallCycle;
 };
 
 #endif
