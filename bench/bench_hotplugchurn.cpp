@@ -1,8 +1,9 @@
 // Hot-plug churn as a soak: the seeded mixed plug and unplug cycles of the
 // churn test (tests/support/HotplugChurn), as many as asked for, through the
 // real main window and the simulated keyboards. Every hundred cycles it
-// prints how far open file descriptors, threads and resident memory grew
-// since the first hundred, and the longest the GUI thread did not turn.
+// unplugs everything and prints how far open file descriptors, threads and
+// resident memory grew since the hundred before (the totals since the first
+// hundred at the end), and the longest the GUI thread did not turn.
 //
 //   LUMTAR_CHURN_CYCLES (default 1600), LUMTAR_CHURN_SEED (default 20261212)
 //
@@ -95,6 +96,12 @@ int main(int argc, char **argv)
         }
         if (i % 100 != 0)
             continue;
+        // Counted with nothing plugged, so that the keyboards plugged at
+        // the moment do not count as growth.
+        if (!churn.unplugEverything()) {
+            std::printf("hot-plug churn: seed %u: %s\n", seed, qPrintable(churn.why()));
+            break;
+        }
         // The event loop lets deferred deletions go before counting.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const Usage now = usage();

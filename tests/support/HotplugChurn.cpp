@@ -63,6 +63,13 @@ bool HotplugChurn::start()
     return settle("start");
 }
 
+bool HotplugChurn::unplugEverything()
+{
+    while (!m_plugged.empty())
+        unplug(m_plugged.back().path);
+    return settle("unplug everything");
+}
+
 void HotplugChurn::stop()
 {
     m_tick.stop();

@@ -40,6 +40,9 @@ public:
     bool start();
     // One cycle of a kind the seed picks; false when a check failed (why()).
     bool runCycle();
+    // Unplugs every keyboard and waits until the page settled: a moment
+    // to count what the process holds.
+    bool unplugEverything();
     // Closes the window and unplugs every simulated keyboard.
     void stop();
 
