@@ -235,7 +235,8 @@ void MainHidInterFace::markDeviceGone(const char *why)
     m_inputGone = true;
     if (m_deviceGone.exchange(true))
         return;
-    qDebug().noquote() << why << m_hidName;
+    if (why)
+        qDebug().noquote() << why << m_hidName;
     // Nothing more goes to a keyboard that is gone.
     QList<unsigned char *> dropped;
     {
@@ -390,7 +391,8 @@ bool MainHidInterFace::readTurn()
     if (count < 0) {
         if (!m_readFailureLogged) {
             m_readFailureLogged = true;
-            markDeviceGone("HID read failed, the device is gone:");
+            qDebug().noquote() << "HID read failed, the device is gone:" << m_hidName;
+            markDeviceGone(nullptr);
         }
         m_inputGone = true;
         return false;

@@ -120,7 +120,8 @@ private:
     void idleWait();
     void wakeIfIdle();
     void stopTimer();
-    // I/O thread: the keyboard is gone; drops what waits and tells once.
+    // I/O thread: the keyboard is gone; drops what waits and tells once
+    // (logging `why`, unless null, the first time).
     void markDeviceGone(const char *why);
     // I/O thread: answers the markers whose commands went out, or every one
     // (false) when `all`.
