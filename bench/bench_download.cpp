@@ -163,6 +163,9 @@ int main(int argc, char **argv)
     DOnboardDownloader downloader;
     downloader.setDataManager(&data);
     downloader.setKeyCodeSource([&codes] { return codes; });
+    // Without a device page the bench carries the acknowledgements.
+    QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &downloader,
+                     &DOnboardDownloader::onRuningOnboard0x19Cmd);
 
     const int reports = 2 * 10 + kMacroKeys * 5 + kSeniorKeys;
     const double floorMs = 2.0 * DOnboardDownloader::PauseMs + reports * kReportMs;

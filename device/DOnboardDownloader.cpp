@@ -108,13 +108,21 @@ bool DOnboardDownloader::download(DDeviceKeyboardLink *link, const QString &prof
     m_link = link;
     m_hid = link ? link->hidInterface() : nullptr;
     m_profileFolder = profileFolder;
+    m_clock.start();
+    m_confirmedMarker = 0;
+    m_finalMarker = 0;
+    // The acknowledgements come from the device page (onRuningOnboard0x19Cmd).
     if (m_link) {
-        m_connections << connect(m_link.data(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this,
-                                 &DOnboardDownloader::onRuningOnboard0x19Cmd);
         m_connections << connect(m_link.data(), &QObject::destroyed, this, &DOnboardDownloader::onDeviceGone);
+        m_connections << connect(m_link.data(), &DDeviceKeyboardLink::sigDongleStatus, this,
+                                 [this](int is24GValid) { onDongleStatus(is24GValid); });
     }
-    if (m_hid)
+    if (m_hid) {
         m_connections << connect(m_hid.data(), &QObject::destroyed, this, &DOnboardDownloader::onDeviceGone);
+        m_connections << connect(m_hid.data(), &MainHidInterFace::sigDeviceLost, this,
+                                 &DOnboardDownloader::onDeviceGone);
+        m_connections << connect(m_hid.data(), &MainHidInterFace::sigDrained, this, &DOnboardDownloader::onDrained);
+    }
 
     if (!m_hid) {
         qDebug() << "Onboard download: no open keyboard";
@@ -189,6 +197,9 @@ DOnboardDownloader::AttemptResult DOnboardDownloader::planAttempt()
     m_acknowledged = true;
     m_writesOfLastReport = 0;
     m_stragglers = 0;
+    m_firstWriteMarker = m_lastWriteMarker = 0;
+    m_firstWriteConfirmedAt = m_lastWriteConfirmedAt = -1;
+    m_ackLatency = 0;
     m_timeouts = 0;
     m_lastMacroReport = HidReportBuff();
     m_macroReportSent = false;
@@ -216,6 +227,8 @@ DOnboardDownloader::AttemptResult DOnboardDownloader::planAttempt()
         for (int index = m_seniorIndex + 1; index < OnboardSeniorKeyPacket::RecordCount; ++index)
             m_steps.append({ Step::SeniorReport, OnboardSeniorKeyPacket::empty(index), kEmptySeniorWriteFailed });
     }
+    // Done only once the I/O thread wrote every report.
+    m_steps.append({ Step::Drain, HidReportBuff() });
     return AttemptResult::Done;
 }
 
@@ -246,7 +259,10 @@ void DOnboardDownloader::advance()
             m_writesOfLastReport = 1;
             m_stragglers = 0;
             m_macroReportSent = true;
-            writeReport(step.report, step.failureText);
+            if (writeReport(step.report, step.failureText)) {
+                m_firstWriteMarker = m_lastWriteMarker = queueMarker();
+                m_firstWriteConfirmedAt = m_lastWriteConfirmedAt = -1;
+            }
             break;
         case Step::Pause:
             ++m_nextStep;
@@ -258,6 +274,18 @@ void DOnboardDownloader::advance()
                 return;
             }
             break;
+        case Step::Drain:
+            if (!deviceUsable())
+                break; // told below
+            m_finalMarker = queueMarker();
+            if (m_finalMarker == 0) {
+                endAttempt(AttemptResult::DeviceLost);
+                return;
+            }
+            ++m_nextStep;
+            m_waiting = Waiting::Drain;
+            m_timer->start(DrainWaitMs);
+            return;
         }
         ++m_nextStep;
         if (!deviceUsable()) {
@@ -289,10 +317,12 @@ void DOnboardDownloader::waitForAcknowledgement()
 
 void DOnboardDownloader::onRuningOnboard0x19Cmd()
 {
+    if (!m_running)
+        return;
     // The acknowledgement names no report. Once a resent report is taken,
-    // the acknowledgements of its earlier writes may still come; counted
-    // for the next report they would let it pass untaken, so the next
-    // report waits for them (or for as long as they were apart).
+    // the acknowledgements of its other writes may still come; counted for
+    // the next report they would let it pass untaken, so the next report
+    // waits for them (waitForStragglers).
     if (m_acknowledged) {
         if (m_stragglers > 0)
             --m_stragglers;
@@ -305,16 +335,76 @@ void DOnboardDownloader::onRuningOnboard0x19Cmd()
     }
     m_acknowledged = true;
     m_stragglers = m_writesOfLastReport - 1;
+    const qint64 now = m_clock.elapsed();
+    m_ackLatency = m_firstWriteConfirmedAt >= 0 ? qMax<qint64>(0, now - m_firstWriteConfirmedAt) : 0;
     if (m_waiting != Waiting::Acknowledgement)
         return;
     m_timer->stop();
     m_waiting = Waiting::Nothing;
     if (m_stragglers > 0) {
-        m_waiting = Waiting::Stragglers;
-        m_timer->start(m_writesOfLastReport * AckWaitMs);
+        waitForStragglers();
         return;
     }
     advance();
+}
+
+void DOnboardDownloader::waitForStragglers()
+{
+    // The acknowledgement of a later write comes about as long after that
+    // write went out as the first one took after the first write. So the
+    // wait is reckoned from the moment the I/O thread wrote the last resend,
+    // not from now: a resend the I/O thread wrote late is answered late.
+    m_waiting = Waiting::Stragglers;
+    if (m_confirmedMarker >= m_lastWriteMarker && m_lastWriteConfirmedAt >= 0)
+        startStragglerTimer();
+    else
+        m_timer->start(DrainWaitMs); // until the I/O thread wrote it
+}
+
+void DOnboardDownloader::startStragglerTimer()
+{
+    const qint64 end = m_lastWriteConfirmedAt + qMax<qint64>(m_ackLatency, AckWaitMs) + AckWaitMs;
+    m_timer->start(static_cast<int>(qMax<qint64>(0, end - m_clock.elapsed())));
+}
+
+quint64 DOnboardDownloader::queueMarker()
+{
+    return m_hid ? m_hid->queueDrainMarker() : 0;
+}
+
+void DOnboardDownloader::onDrained(quint64 marker, bool allWritten)
+{
+    if (!m_running)
+        return;
+    if (!allWritten) {
+        qDebug() << "Onboard download: the I/O thread could not write every report";
+        m_deviceLost = true;
+        endAttempt(AttemptResult::DeviceLost);
+        return;
+    }
+    m_confirmedMarker = qMax(m_confirmedMarker, marker);
+    const qint64 now = m_clock.elapsed();
+    if (marker == m_firstWriteMarker)
+        m_firstWriteConfirmedAt = now;
+    if (marker == m_lastWriteMarker) {
+        m_lastWriteConfirmedAt = now;
+        if (m_waiting == Waiting::Stragglers && m_stragglers > 0)
+            startStragglerTimer();
+    }
+    if (m_waiting == Waiting::Drain && m_finalMarker != 0 && marker >= m_finalMarker) {
+        m_timer->stop();
+        m_waiting = Waiting::Nothing;
+        advance();
+    }
+}
+
+void DOnboardDownloader::onDongleStatus(int is24GValid)
+{
+    // 1: the keyboard behind the receiver is out of reach.
+    if (is24GValid != 1 || !m_running)
+        return;
+    qDebug() << "Onboard download: the receiver lost its keyboard";
+    onDeviceGone();
 }
 
 void DOnboardDownloader::onWaitOver()
@@ -323,6 +413,12 @@ void DOnboardDownloader::onWaitOver()
     m_waiting = Waiting::Nothing;
     if (!m_running)
         return;
+    if (waiting == Waiting::Drain
+        || (waiting == Waiting::Stragglers && m_confirmedMarker < m_lastWriteMarker)) {
+        qDebug() << "Onboard download: the I/O thread did not write the reports in time";
+        endAttempt(AttemptResult::DeviceLost);
+        return;
+    }
     if (waiting == Waiting::Pause) {
         // The keyboard needs the whole pause to store what it received.
         const qint64 leftNs = qint64(PauseMs) * 1000000 - m_pauseClock.nsecsElapsed();
@@ -348,7 +444,10 @@ void DOnboardDownloader::onWaitOver()
     }
     ++m_resendCount;
     ++m_writesOfLastReport;
-    writeReport(m_lastMacroReport, kMacroWriteFailed);
+    if (writeReport(m_lastMacroReport, kMacroWriteFailed)) {
+        m_lastWriteMarker = queueMarker();
+        m_lastWriteConfirmedAt = -1;
+    }
     if (!deviceUsable()) {
         endAttempt(AttemptResult::DeviceLost);
         return;
@@ -523,6 +622,6 @@ bool DOnboardDownloader::writeReport(const HidReportBuff &report, const char *fa
 
 bool DOnboardDownloader::deviceUsable() const
 {
-    return !m_deviceLost && !m_writeRefused && m_hid && m_hid->isOpen();
+    return !m_deviceLost && !m_writeRefused && m_hid && m_hid->isOpen() && !m_hid->isDeviceGone();
 }
 

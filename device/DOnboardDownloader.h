@@ -9,12 +9,19 @@
 // download() starts the sequence and returns; its steps are advanced by the
 // keyboard's acknowledgements and by single-shot timers (100 ms for an
 // acknowledgement; the 400 ms pauses precise and never cut short), so the
-// GUI thread never waits. After a resent report is taken, the next one
-// waits for the acknowledgements of the earlier writes, which name no
-// report and would otherwise count for it. sigFinished tells the outcome,
-// once per started download. Callers refuse keyboard, layer and profile
-// switches while isRunning() is true, and a second download() is refused
-// outright.
+// GUI thread never waits. The acknowledgements reach onRuningOnboard0x19Cmd
+// from the device page (one road: the downloader does not listen to the
+// link for them). An acknowledgement names no report, so one counts for one
+// write: after a resent report is taken, the next one waits for the
+// acknowledgements of the earlier writes, as long after the I/O thread
+// wrote the last of them as the first one took, and a margin more.
+// sigFinished tells the outcome, once per started download. Callers refuse
+// keyboard, layer and profile switches while isRunning() is true, and a
+// second download() is refused outright.
+//
+// Success is told only once the I/O thread answered a drain marker queued
+// behind the last report: every report was written. The keyboard's status
+// report is not awaited.
 //
 // Before anything is sent the whole profile is read and encoded, so that a
 // profile the keyboard cannot hold (more macro keys than slots, more
@@ -28,7 +35,9 @@
 // abandoned attempt is repeated once; then the download fails. A layer file
 // without a current profile restarts the attempt without counting it, once
 // per layer in a download; a second time the download fails. A keyboard
-// that goes away ends the download at once.
+// that goes away ends the download at once as failed: the I/O thread found
+// it gone or a write failed, its link or I/O thread went, or the receiver
+// it is behind reports it out of reach.
 #ifndef DONBOARDDOWNLOADER_H
 #define DONBOARDDOWNLOADER_H
 
@@ -68,6 +77,9 @@ public:
     static constexpr int PauseMs = 400;
     static constexpr int MaxAttempts = 2;
     static constexpr int LayerCount = 2;
+    // The longest the I/O thread may take to write what waits before a drain
+    // marker; a keyboard that takes longer is taken for gone.
+    static constexpr int DrainWaitMs = 5000;
 
     explicit DOnboardDownloader(QObject *parent = nullptr);
     ~DOnboardDownloader() override;
@@ -109,13 +121,13 @@ public slots:
 private:
     struct Step
     {
-        enum Kind { KeyReport, MacroReport, SeniorReport, Pause, LastAcknowledgement };
+        enum Kind { KeyReport, MacroReport, SeniorReport, Pause, LastAcknowledgement, Drain };
         Kind kind;
         HidReportBuff report;
         const char *failureText = nullptr;
     };
     enum class AttemptResult { Done, Abandoned, NoProfileIndex, TooManyMacroKeys, TooManySeniorKeys, DeviceLost };
-    enum class Waiting { Nothing, Pause, Acknowledgement, Stragglers };
+    enum class Waiting { Nothing, Pause, Acknowledgement, Stragglers, Drain };
 
     void readSeniorKeys();
     void startAttempt();
@@ -133,6 +145,12 @@ private:
     bool writeReport(const HidReportBuff &report, const char *failureText);
     bool deviceUsable() const;
     void onDeviceGone();
+    void onDongleStatus(int is24GValid);
+    void onDrained(quint64 marker, bool allWritten);
+    // Queues a drain marker behind the last write; 0 when the I/O thread takes none.
+    quint64 queueMarker();
+    void waitForStragglers();
+    void startStragglerTimer();
 
     std::function<QVector<int>()> m_keyCodeSource;
     QPointer<DDataManager> m_dataManager;
@@ -164,6 +182,19 @@ private:
     // arrived: they must not count for the next report.
     int m_writesOfLastReport = 0;
     int m_stragglers = 0;
+    // Drain markers: the one after the last report's first write and after
+    // its last write, the highest answered, the one after everything; and
+    // when (m_clock, ms) the first and the last write were answered.
+    QElapsedTimer m_clock;
+    quint64 m_firstWriteMarker = 0;
+    quint64 m_lastWriteMarker = 0;
+    quint64 m_confirmedMarker = 0;
+    quint64 m_finalMarker = 0;
+    qint64 m_firstWriteConfirmedAt = -1;
+    qint64 m_lastWriteConfirmedAt = -1;
+    // How long the first acknowledgement of the last report took after
+    // its first write went out.
+    qint64 m_ackLatency = 0;
     int m_timeouts = 0;
     HidReportBuff m_lastMacroReport;
     bool m_macroReportSent = false;

@@ -120,12 +120,13 @@ void MainHidInterFace::stopTimer()
 
 int MainHidInterFace::writeHidCmd(const char *report)
 {
-    if (!m_isOpen.load() || !report)
+    if (!m_isOpen.load() || m_deviceGone.load() || !report)
         return -1;
     unsigned char *copy = heapCopy(reinterpret_cast<const unsigned char *>(report), HidReportBuff::Size);
     {
         std::lock_guard<std::mutex> lock(m_cmdMutex);
         m_cmdQueue.append(copy);
+        ++m_cmdQueued;
         if (m_cmdQueue.size() > m_cmdQueuePeak.load())
             m_cmdQueuePeak.store(m_cmdQueue.size());
     }
@@ -133,10 +134,30 @@ int MainHidInterFace::writeHidCmd(const char *report)
     return 0;
 }
 
+quint64 MainHidInterFace::queueDrainMarker()
+{
+    if (!m_isOpen.load() || m_deviceGone.load())
+        return 0;
+    quint64 marker = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        marker = ++m_lastMarker;
+        m_drainMarkers.append(qMakePair(marker, m_cmdQueued));
+        m_markersWaiting.store(true);
+    }
+    wakeIfIdle();
+    return marker;
+}
+
 int MainHidInterFace::writeHidLightCmd(const char *report)
 {
     if (!m_isOpen.load() || !report)
         return -1;
+    // A frame for a keyboard that is gone is dropped, as frames offered
+    // while a batch drains are: the stream stops when the keyboard's
+    // removal reaches the page.
+    if (m_deviceGone.load())
+        return 0;
     bool batchComplete = false;
     {
         std::lock_guard<std::mutex> lock(m_lightMutex);
@@ -188,6 +209,8 @@ void MainHidInterFace::run()
 {
     m_turnIsWrite = true;
     while (m_isOpen.load()) {
+        if (m_markersWaiting.load())
+            answerDrainMarkers(false);
         const bool wasWrite = m_turnIsWrite;
         const bool moved = wasWrite ? writeTurn() : readTurn();
         m_turnIsWrite = !m_turnIsWrite;
@@ -202,6 +225,48 @@ void MainHidInterFace::run()
         idleWait();
     }
     flushCommands();
+    // Markers still waiting are not known to be written.
+    answerDrainMarkers(true);
+}
+
+void MainHidInterFace::markDeviceGone(const char *why)
+{
+    m_writeFailed = true;
+    m_inputGone = true;
+    if (m_deviceGone.exchange(true))
+        return;
+    if (why)
+        qDebug().noquote() << why << m_hidName;
+    // Nothing more goes to a keyboard that is gone.
+    QList<unsigned char *> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        m_cmdTaken += static_cast<quint64>(m_cmdQueue.size());
+        dropped = m_cmdQueue;
+        m_cmdQueue.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lightMutex);
+        dropped += m_lightQueue;
+        m_lightQueue.clear();
+    }
+    for (unsigned char *report : qAsConst(dropped))
+        delete[] report;
+    answerDrainMarkers(true);
+    emit sigDeviceLost();
+}
+
+void MainHidInterFace::answerDrainMarkers(bool all)
+{
+    QList<quint64> answered;
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        while (!m_drainMarkers.isEmpty() && (all || m_drainMarkers.first().second <= m_cmdTaken))
+            answered.append(m_drainMarkers.takeFirst().first);
+        m_markersWaiting.store(!m_drainMarkers.isEmpty());
+    }
+    for (quint64 marker : qAsConst(answered))
+        emit sigDrained(marker, !all && !m_writeFailed);
 }
 
 void MainHidInterFace::flushCommands()
@@ -244,7 +309,7 @@ void MainHidInterFace::idleWait()
     // between either is seen here or wakes the timer (a wake before the wait
     // ends it at once).
     m_idleWaiting.store(true);
-    if (hasReportToWrite() || !m_isOpen.load()) {
+    if (hasReportToWrite() || m_markersWaiting.load() || !m_isOpen.load()) {
         m_idleWaiting.store(false);
         return;
     }
@@ -287,6 +352,7 @@ bool MainHidInterFace::writeTurn()
         std::lock_guard<std::mutex> lock(m_cmdMutex);
         if (!m_cmdQueue.isEmpty()) {
             report = m_cmdQueue.takeFirst();
+            ++m_cmdTaken;
             isCommand = true;
         }
     }
@@ -304,9 +370,15 @@ bool MainHidInterFace::writeTurn()
         // its time over a report (a USB interrupt endpoint takes up to a
         // millisecond) has paced the next one already.
         m_lastWrite = std::chrono::steady_clock::now();
-        CLumtarHid_HidWriteBuff(m_handle, report, m_hidPathLatin1.constData());
+        if (CLumtarHid_HidWriteBuff(m_handle, report, m_hidPathLatin1.constData()) < 0) {
+            delete[] report;
+            markDeviceGone("HID write failed, the device is gone:");
+            return true;
+        }
     }
     delete[] report;
+    if (isCommand && m_markersWaiting.load())
+        answerDrainMarkers(false);
     return true;
 }
 
@@ -317,11 +389,12 @@ bool MainHidInterFace::readTurn()
     unsigned char buffer[HidReportBuff::Size] = {};
     const int count = CLumtarHid_HidReadBuff(m_handle, buffer);
     if (count < 0) {
-        m_inputGone = true;
         if (!m_readFailureLogged) {
             m_readFailureLogged = true;
             qDebug().noquote() << "HID read failed, the device is gone:" << m_hidName;
+            markDeviceGone(nullptr);
         }
+        m_inputGone = true;
         return false;
     }
     if (count == 0)

@@ -14,6 +14,12 @@
 // on the HID node and the timer's wake). It takes no turn meanwhile, and a
 // key report is relayed the moment it arrives.
 //
+// What the thread finds it tells: the first read or write that fails means
+// the keyboard is gone (sigDeviceLost, once); from then on nothing more is
+// written, what waits is dropped and writeHidCmd refuses. A drain marker,
+// queued behind the commands, is answered once every command before it went
+// out, with whether each was written.
+//
 // The object lives in the GUI thread: every public operation and the
 // shake-hands slot run there; only run() runs in the started thread.
 #ifndef MAINHIDINTERFACE_H
@@ -22,6 +28,7 @@
 #include "sdk/include/LumtarHid.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QThread>
 
@@ -55,12 +62,22 @@ public:
     // again); light frames do not. Returns 0, also when already closed.
     int closeHid();
     bool isOpen() const;
+    // The I/O thread found the keyboard gone: a read or a write failed.
+    bool isDeviceGone() const { return m_deviceGone.load(); }
+
+    // Queues a marker behind every command queued so far; the I/O thread
+    // answers it with sigDrained(marker, allWritten) once those commands
+    // went out (false when one of them, or an earlier one, was not written,
+    // or the thread ended first). Returns the marker, a number growing from
+    // 1, or 0 without queuing when the device is not open or gone.
+    quint64 queueDrainMarker();
 
     // The single send entry of every command: queues a copy of the 64 bytes.
     // Returns 0, or -1 without queuing when the device is not open.
     int writeHidCmd(const char *report);
     // The entry of streamed light frames, sent in batches (see lightBatchLimit).
-    // Returns 0 (also when the frame is dropped), or -1 when not open.
+    // Returns 0 (also when the frame is dropped, as for a keyboard found
+    // gone), or -1 when not open.
     int writeHidLightCmd(const char *report);
     void setLightSendEnabled(bool enabled);
     // No light report waits: a frame offered now is queued whole, as one
@@ -82,6 +99,10 @@ signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
     void sigHidSnGetOver(unsigned char *data, QString strHidName);
+    // Emitted once, from the I/O thread, when it finds the keyboard gone.
+    void sigDeviceLost();
+    // The answer to a drain marker (queueDrainMarker), from the I/O thread.
+    void sigDrained(quint64 marker, bool allWritten);
 
 public slots:
     void onShakeHandsRuning();
@@ -99,6 +120,12 @@ private:
     void idleWait();
     void wakeIfIdle();
     void stopTimer();
+    // I/O thread: the keyboard is gone; drops what waits and tells once
+    // (logging `why`, unless null, the first time).
+    void markDeviceGone(const char *why);
+    // I/O thread: answers the markers whose commands went out, or every one
+    // (false) when `all`.
+    void answerDrainMarkers(bool all);
 
     LumtarTimerContext m_timerContext = 0;
     const int m_threadIndex;
@@ -113,6 +140,16 @@ private:
     bool m_lightAccepting = false; // guarded by m_lightMutex
     QList<unsigned char *> m_cmdQueue;
     std::mutex m_cmdMutex;
+    // Guarded by m_cmdMutex: commands queued and taken since the open, and
+    // the drain markers waiting (marker, commands queued before it).
+    quint64 m_cmdQueued = 0;
+    quint64 m_cmdTaken = 0;
+    quint64 m_lastMarker = 0;
+    QList<QPair<quint64, quint64>> m_drainMarkers;
+    std::atomic<bool> m_markersWaiting{false};
+    std::atomic<bool> m_deviceGone{false};
+    // I/O thread only: a write failed or the keyboard was gone.
+    bool m_writeFailed = false;
     QList<unsigned char *> m_lightQueue;
     std::mutex m_lightMutex;
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace lumtar {
 namespace sim {
@@ -445,6 +446,17 @@ int SimBus::read(const DevicePtr& device, uint64_t generation, uint8_t* buffer, 
 int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* report, size_t length)
 {
     int result = -1;
+    int stallMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!alive(device, generation))
+            return -1;
+        if (device->faults.resendStallMs > 0 && !device->received.empty()
+            && std::memcmp(device->received.back().bytes.data(), report, std::min(length, size_t(64))) == 0)
+            stallMs = device->faults.resendStallMs;
+    }
+    if (stallMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!alive(device, generation))

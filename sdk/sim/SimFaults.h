@@ -14,6 +14,10 @@ struct SimFaults {
     int dropAcksFromReport = -1;
     // Extra delay of every acknowledgement (0x19), in ms.
     int ackDelayMs = 0;
+    // > 0: a report the same as the one received before it (a resend) is
+    // taken only after this many ms, its write blocking meanwhile (the
+    // keyboard's endpoint busy).
+    int resendStallMs = 0;
     // Extra delay of every other reply, in ms (late replies); in the update
     // mode, of every answer (a slow bootloader).
     int replyDelayMs = 0;

@@ -156,6 +156,7 @@ private slots:
     void lostAcknowledgements();
     void lostAcknowledgementsKeepAdvancedKeys_data();
     void lostAcknowledgementsKeepAdvancedKeys();
+    void lateAcknowledgementCountsForNoOtherReport_data();
     void lateAcknowledgementCountsForNoOtherReport();
     void pausesAreNeverShort();
     void refusedBeforeSending_data();
@@ -269,8 +270,8 @@ int tst_Download::addSeniorKey(int id, int kind, const char *slot1, const char *
 
 void tst_Download::onAcknowledgement(std::function<void(int)> hook)
 {
-    // Connected before the download connects its own slot, so the hook runs
-    // before the next macro report is handed over.
+    // Connected before runDownload forwards the acknowledgements, so the
+    // hook runs before the next macro report is handed over.
     connect(m_fx->link(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, [this, hook] { hook(++m_ackCount); });
 }
 
@@ -285,7 +286,16 @@ Outcome tst_Download::runDownload(DDeviceKeyboardLink *link)
     QSignalSpy finished(m_downloader.get(), &DOnboardDownloader::sigFinished);
     if (!m_downloader->download(link, folder()))
         return Outcome::AlreadyRunning;
-    if (finished.isEmpty() && !finished.wait(60000))
+    // The device page's road, one delivery per acknowledgement: without a
+    // page the fixture carries them, for the time of this download.
+    QMetaObject::Connection forward;
+    if (link)
+        forward = connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_downloader.get(),
+                          &DOnboardDownloader::onRuningOnboard0x19Cmd);
+    if (finished.isEmpty())
+        finished.wait(60000);
+    disconnect(forward);
+    if (finished.isEmpty())
         return Outcome::AlreadyRunning;
     return finished.first().first().value<Outcome>();
 }
@@ -637,17 +647,33 @@ void tst_Download::lostAcknowledgementsKeepAdvancedKeys()
     }
 }
 
-void tst_Download::lateAcknowledgementCountsForNoOtherReport()
+void tst_Download::lateAcknowledgementCountsForNoOtherReport_data()
 {
-    QVERIFY(openKeyboard(kPlainModel, false));
+    QTest::addColumn<int>("ackDelayMs");
+    QTest::addColumn<int>("resendStallMs");
+    QTest::addColumn<int>("lateUntilAck"); // the acknowledgement that ends the faults
     // The first report's acknowledgement comes late, so it is resent, and
     // both writes are acknowledged; the rest come at once.
+    QTest::newRow("resend written at once") << 150 << 0 << 1;
+    // The keyboard is busy when the resend comes: it goes out 250 ms late,
+    // and its acknowledgement comes 350 ms after the first one, well after
+    // the next report would go on a wait reckoned from the first one.
+    QTest::newRow("resend written late") << 150 << 250 << 2;
+}
+
+void tst_Download::lateAcknowledgementCountsForNoOtherReport()
+{
+    QFETCH(int, ackDelayMs);
+    QFETCH(int, resendStallMs);
+    QFETCH(int, lateUntilAck);
+    QVERIFY(openKeyboard(kPlainModel, false));
     SimFaults faults;
-    faults.ackDelayMs = 150;
+    faults.ackDelayMs = ackDelayMs;
+    faults.resendStallMs = resendStallMs;
     QVERIFY(SimController::instance().setFaults(m_fx->path(), faults));
     const std::string path = m_fx->path();
-    onAcknowledgement([path](int count) {
-        if (count == 1)
+    onAcknowledgement([path, lateUntilAck](int count) {
+        if (count == lateUntilAck)
             SimController::instance().setFaults(path, SimFaults());
     });
     int acksAtFinish = -1;
@@ -812,30 +838,89 @@ void tst_Download::layerFileWithoutProfile()
 
 void tst_Download::keyboardGoesAway_data()
 {
+    // How the keyboard goes: "before" (unplugged, and found gone by the I/O
+    // thread, before the download starts), "unplug" at the given acknowledgement, "vanish"
+    // (it drops off the bus: the write after the given count fails),
+    // "afterMacros" (unplugged the given ms after the last macro report was
+    // acknowledged), "outOfReach" (its receiver loses it at the given
+    // acknowledgement).
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("connectType");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("at");
     QTest::addColumn<bool>("linkDropped");
-    QTest::addColumn<int>("attempts");
-    QTest::newRow("unplugged") << false << 2;
-    QTest::newRow("unplugged and its link closed") << true << 1;
+    // Each ends the download at once, as failed, in its first attempt.
+    QTest::newRow("gone before it starts") << QString(kPlainModel) << 0 << "before" << 0 << false;
+    QTest::newRow("unplugged") << QString(kPlainModel) << 0 << "unplug" << 20 << false;
+    QTest::newRow("unplugged and its link closed") << QString(kPlainModel) << 0 << "unplug" << 20 << true;
+    QTest::newRow("during the macro reports") << QString(kPlainModel) << 0 << "vanish" << 20 + 12 << false;
+    QTest::newRow("100 ms after the last macro report") << QString(kMagneticModel) << 0 << "afterMacros" << 100 << false;
+    QTest::newRow("during the advanced-key records") << QString(kMagneticModel) << 0 << "vanish" << 20 + 50 + 10 << false;
+    QTest::newRow("its receiver loses it") << QString(kMagneticModel) << 1 << "outOfReach" << 20 << false;
 }
 
 void tst_Download::keyboardGoesAway()
 {
+    QFETCH(QString, model);
+    QFETCH(int, connectType);
+    QFETCH(QString, how);
+    QFETCH(int, at);
     QFETCH(bool, linkDropped);
-    QFETCH(int, attempts);
-    QVERIFY(openKeyboard(kPlainModel, false));
+    const bool magnetic = model == QLatin1String(kMagneticModel);
+    m_data->setMagneticKeyboard(magnetic);
+    QVERIFY(m_fx->open(model.toLatin1().constData(), connectType));
+    if (connectType == 1) {
+        // As the device page has it: the link tells of the receiver's status.
+        m_fx->link()->setDongleTracking(true);
+        QVERIFY(SimController::instance().setReceiverLink(m_fx->path(), true));
+    }
+    QVERIFY(m_fx->waitUntilReady());
+    SimController::instance().clearReceivedReports(m_fx->path());
     const std::string path = m_fx->path();
+    if (how == QLatin1String("vanish")) {
+        SimFaults faults;
+        faults.vanishAfterWrites = at;
+        QVERIFY(SimController::instance().setFaults(path, faults));
+    }
     DeviceLinkFixture *fx = m_fx.get();
-    onAcknowledgement([path, linkDropped, fx](int count) {
-        if (count != 20)
+    bool lastTaken = false;
+    onAcknowledgement([&, path, fx](int count) {
+        if (how == QLatin1String("afterMacros")) {
+            if (!lastTaken && macroReportsTaken(path).size() == 50) {
+                lastTaken = true;
+                QTimer::singleShot(at, [path] { SimController::instance().unplug(path); });
+            }
+            return;
+        }
+        if (count != at)
+            return;
+        if (how == QLatin1String("outOfReach")) {
+            SimController::instance().setReceiverLink(path, false);
+            return;
+        }
+        if (how != QLatin1String("unplug"))
             return;
         SimController::instance().unplug(path);
         // The device page lets the link go from the event loop.
         if (linkDropped)
             QTimer::singleShot(0, [fx] { fx->closeLink(); });
     });
+    if (how == QLatin1String("before")) {
+        QVERIFY(SimController::instance().unplug(path));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->link()->hidInterface()->isDeviceGone(), 30000);
+    }
     QCOMPARE(download(), Outcome::Failed);
-    QCOMPARE(m_downloader->attemptsMade(), attempts);
+    QCOMPARE(m_downloader->attemptsMade(), 1);
     QVERIFY(!m_downloader->isRunning());
+    if (how == QLatin1String("afterMacros"))
+        QVERIFY(lastTaken);
+    // Once the I/O thread found the keyboard gone it takes no report more.
+    if (!linkDropped && how != QLatin1String("outOfReach")) {
+        MainHidInterFace *io = m_fx->link()->hidInterface();
+        QVERIFY(io);
+        QTRY_VERIFY_WITH_TIMEOUT(io->isDeviceGone(), 30000);
+        QCOMPARE(io->writeHidCmd(HidReportBuff(0x00, 0, 1, 0x00).constData()), -1);
+    }
 }
 
 void tst_Download::closedDevice()

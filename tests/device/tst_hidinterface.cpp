@@ -57,6 +57,8 @@ private slots:
     void shortReadsCarryNoStaleBytes();
     void shortSerialReplyIgnored();
     void unplugWhileRunning();
+    void drainMarkerTellsWhetherAllWasWritten_data();
+    void drainMarkerTellsWhetherAllWasWritten();
     void idleKeyboardTakesFewTurns();
     void turnsOnlyForWork_data();
     void turnsOnlyForWork();
@@ -326,14 +328,64 @@ void tst_HidInterface::unplugWhileRunning()
     openKeyboard();
     sync();
     LogCapture log;
+    QSignalSpy lost(m_io, &MainHidInterFace::sigDeviceLost);
     QVERIFY(SimController::instance().unplug(m_path));
     QTRY_COMPARE_WITH_TIMEOUT(log.countContaining(QStringLiteral("HID read failed")), 1, 5000);
-    // Writes are still accepted until the owner closes; they go nowhere.
-    QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 9}}).constData()), 0);
+    // The thread tells it once, and from then on takes no report, though
+    // the owner has not closed it yet; a drain marker is refused too.
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+    QVERIFY(m_io->isDeviceGone());
+    QVERIFY(m_io->isOpen());
+    QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 9}}).constData()), -1);
+    QCOMPARE(m_io->queueDrainMarker(), quint64(0));
     QTest::qWait(50);
     QCOMPARE(log.countContaining(QStringLiteral("HID read failed")), 1);
+    QCOMPARE(lost.count(), 1);
     QCOMPARE(m_io->closeHid(), 0);
     QVERIFY(!m_io->isRunning());
+}
+
+void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten_data()
+{
+    QTest::addColumn<int>("vanishAfter"); // writes the keyboard takes before it drops off the bus; -1 all
+    QTest::addColumn<bool>("allWritten");
+    QTest::newRow("every command written") << -1 << true;
+    QTest::newRow("the keyboard drops off the bus on the way") << 5 << false;
+}
+
+void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten()
+{
+    QFETCH(int, vanishAfter);
+    QFETCH(bool, allWritten);
+    openKeyboard();
+    sync();
+    QSignalSpy drained(m_io, &MainHidInterFace::sigDrained);
+    QSignalSpy lost(m_io, &MainHidInterFace::sigDeviceLost);
+    lumtar::sim::SimFaults faults;
+    faults.vanishAfterWrites = vanishAfter;
+    QVERIFY(SimController::instance().setFaults(m_path, faults));
+    SimController::instance().clearReceivedReports(m_path);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 0x16}, {6, i}}).constData()), 0);
+    const quint64 marker = m_io->queueDrainMarker();
+    QVERIFY(marker > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(drained.count(), 1, 5000);
+    QCOMPARE(drained.first().at(0).value<quint64>(), marker);
+    QCOMPARE(drained.first().at(1).toBool(), allWritten);
+    // Told only once every command before it reached the keyboard.
+    // (a keep-alive may be among the writes the keyboard took before it went)
+    if (allWritten)
+        QCOMPARE(SimReportLog::commands(m_path).size(), 10);
+    else
+        QVERIFY(SimReportLog::commands(m_path).size() <= vanishAfter);
+    QCOMPARE(lost.count(), allWritten ? 0 : 1);
+    // A marker behind nothing is answered too, while the keyboard is there.
+    const quint64 next = m_io->queueDrainMarker();
+    QCOMPARE(next > marker, allWritten);
+    if (allWritten) {
+        QTRY_COMPARE_WITH_TIMEOUT(drained.count(), 2, 5000);
+        QCOMPARE(drained.last().at(1).toBool(), true);
+    }
 }
 
 void tst_HidInterface::idleKeyboardTakesFewTurns()

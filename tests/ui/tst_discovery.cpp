@@ -217,22 +217,62 @@ void tst_Discovery::receiverKeyboardComesAndGoes()
 
 void tst_Discovery::receiverKeyboardReachableAtStart_data()
 {
-    QTest::addColumn<bool>("withCable");
-    QTest::newRow("receiver alone") << false;
-    QTest::newRow("beside a keyboard by cable") << true;
+    // What is plugged beside the receiver: nothing, a keyboard by cable, or
+    // a second receiver (of the same model: the only one with a receiver)
+    // whose keyboard is reachable too.
+    QTest::addColumn<QString>("beside");
+    QTest::newRow("receiver alone") << QString();
+    QTest::newRow("beside a keyboard by cable") << QStringLiteral("cable");
+    // Both receivers report their keyboards while the list is read; the
+    // open of the first one must not leave the second one "(OffLine)".
+    QTest::newRow("beside a second receiver") << QStringLiteral("receiver");
+    // Both plugged into the running window, the second while the first is
+    // being listed: the first one's open must not leave it "(OffLine)".
+    QTest::newRow("beside a second receiver, both plugged later") << QStringLiteral("receiver later");
 }
 
 void tst_Discovery::receiverKeyboardReachableAtStart()
 {
     // The receiver's first report comes while its link still waits for the
     // keyboard's first replies: it counts all the same.
-    QFETCH(bool, withCable);
+    QFETCH(QString, beside);
+    const bool withCable = beside == QLatin1String("cable");
+    const bool later = beside == QLatin1String("receiver later");
     auto &sim = SimController::instance();
+    DDevicePage *page = later ? startWindow() : nullptr;
     const std::string receiver = sim.plug("LT108HE", 1);
     const QString cable = withCable ? qpath(sim.plug("LT104RGB")) : QString();
-    DDevicePage *page = startWindow();
+    const QString second = beside.startsWith(QLatin1String("receiver")) ? qpath(sim.plug("LT108HE", 1)) : QString();
+    if (!page)
+        page = startWindow();
     DevicePageProbe probe(page);
+    if (later) {
+        QTRY_VERIFY2_WITH_TIMEOUT(probe.links().contains(second) && probe.links().contains(qpath(receiver)),
+                                  qPrintable(QStringList(probe.links().keys()).join(' ') + " / " + second), kSettleMs);
+        QVERIFY(probe.waitUntilIdle(kSettleMs));
+    }
 
+    QCOMPARE(second.isEmpty(), !beside.startsWith(QLatin1String("receiver")));
+    if (!second.isEmpty()) {
+        // Both usable: one is shown, the other is listed as reachable; when
+        // the shown one goes, the other is shown.
+        DDeviceListItem *secondItem = probe.itemMap().value(second);
+        DDeviceListItem *firstItem = probe.itemMap().value(qpath(receiver));
+        QVERIFY(firstItem && secondItem);
+        QVERIFY(probe.isKeyboardShown());
+        QCOMPARE(firstItem->deviceNameText(), QString("LT108 HE(2.4G)"));
+        QCOMPARE(secondItem->deviceNameText(), QString("LT108 HE(2.4G)"));
+        QCOMPARE(probe.dongleStatus(second), 0);
+        const QString shown = probe.currentLink() == probe.links().value(second) ? second : qpath(receiver);
+        const QString other = shown == second ? qpath(receiver) : second;
+        QVERIFY(sim.unplug(shown.toStdString()));
+        QTRY_VERIFY(!probe.links().contains(shown));
+        QVERIFY(probe.waitUntilIdle(kSettleMs));
+        QCOMPARE(probe.currentLink(), probe.links().value(other));
+        QCOMPARE(probe.currentItem(), probe.itemMap().value(other));
+        QVERIFY(probe.isDevicePageShown());
+        return;
+    }
     DDeviceListItem *item = probe.itemMap().value(qpath(receiver));
     QVERIFY(item);
     QCOMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));

@@ -17,6 +17,7 @@
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/DOnboardDownloader.h"
 #include "device/OnboardMacroPacket.h"
 #include "device/OnboardSeniorKeyPacket.h"
 #include "sdk/include/LumtarXml.h"
@@ -78,6 +79,19 @@ int seniorKeyReports(const std::string &path)
     return count;
 }
 
+// The download's reports the keyboard received, by command: key records,
+// macro slots and advanced-key records.
+QMap<int, int> onboardReports(const std::string &path)
+{
+    QMap<int, int> count{{0x17, 0}, {OnboardMacroPacket::Command, 0}, {OnboardSeniorKeyPacket::Command, 0}};
+    for (const QByteArray &r : SimReportLog::commands(path)) {
+        const int command = r.size() > 1 ? quint8(r.at(1)) : -1;
+        if (count.contains(command))
+            ++count[command];
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_KeyFunctionDownload : public QObject
@@ -95,6 +109,8 @@ private slots:
     void deviceFunctions();
     void macroPlaysFromItsSlot();
     void advancedKey();
+    void lateAcknowledgementsPaceTheMacroReports_data();
+    void lateAcknowledgementsPaceTheMacroReports();
 
 private:
     DCustomKeysPage *host() const { return m_window.host(); }
@@ -380,6 +396,69 @@ void tst_KeyFunctionDownload::advancedKey()
     const HidReportBuff sent = OnboardSeniorKeyPacket::build(index, five);
     for (int b = 0; b < HidReportBuff::Size && b < int(onboard.size()); ++b)
         QCOMPARE(int(onboard[size_t(b)]), int(sent[b]));
+}
+
+void tst_KeyFunctionDownload::lateAcknowledgementsPaceTheMacroReports_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("seniorRecords");
+    QTest::newRow("LT104RGB") << "LT104RGB" << 0;
+    QTest::newRow("LT108HE: advanced-key records too") << "LT108HE" << 40;
+}
+
+void tst_KeyFunctionDownload::lateAcknowledgementsPaceTheMacroReports()
+{
+    // Each acknowledgement comes 20 ms late and reaches the download once,
+    // through the device page: a macro report goes only once the one
+    // before it was taken.
+    QFETCH(QString, model);
+    QFETCH(int, seniorRecords);
+    constexpr int kAckDelayMs = 20;
+    DDevicePage *page = m_window.start(model.toLatin1().constData());
+    QVERIFY(page);
+    auto *downloader = page->findChild<DOnboardDownloader *>();
+    QVERIFY(downloader);
+    lumtar::sim::SimFaults faults;
+    faults.ackDelayMs = kAckDelayMs;
+    QVERIFY(SimController::instance().setFaults(m_window.path(), faults));
+    SimController::instance().clearReceivedReports(m_window.path());
+    int acks = 0;
+    QElapsedTimer clock;
+    qint64 firstAck = -1;
+    qint64 fiftiethAck = -1;
+    DDeviceKeyboardLink *link = DevicePageProbe(page).currentLink();
+    QVERIFY(link);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, [&] {
+        ++acks;
+        if (acks == 1)
+            firstAck = clock.elapsed();
+        if (acks == 50)
+            fiftiethAck = clock.elapsed();
+    });
+    // What the keyboard holds when the outcome is told.
+    QMap<int, int> heldAtOutcome;
+    int acksAtOutcome = -1;
+    connect(downloader, &DOnboardDownloader::sigFinished, this, [&] {
+        heldAtOutcome = onboardReports(m_window.path());
+        acksAtOutcome = acks;
+    });
+    clock.start();
+    QVERIFY(m_window.download());
+    // Fifty macro reports, each sent once the one before it was
+    // acknowledged: from the first acknowledgement to the fiftieth at
+    // least 49 times the delay (a report taken on another's
+    // acknowledgement would make it shorter; it can only be longer).
+    QVERIFY(firstAck >= 0 && fiftiethAck >= 0);
+    QVERIFY2(fiftiethAck - firstAck >= 49 * kAckDelayMs, qPrintable(QString::number(fiftiethAck - firstAck)));
+    const int resent = downloader->macroReportsResent();
+    QCOMPARE(heldAtOutcome.value(OnboardMacroPacket::Command), 50 + resent);
+    QCOMPARE(heldAtOutcome.value(OnboardSeniorKeyPacket::Command), seniorRecords);
+    QVERIFY(heldAtOutcome.value(0x17) > 0);
+    QCOMPARE(acksAtOutcome, 50 + resent);
+    // Nothing comes after the outcome.
+    QTest::qWait(500);
+    QCOMPARE(onboardReports(m_window.path()), heldAtOutcome);
+    QCOMPARE(acks, acksAtOutcome);
 }
 
 int main(int argc, char **argv)

@@ -139,6 +139,9 @@ void tst_SeniorKeyDownload::builtInTheEditorAndDownloaded()
             codes << (i % 22 == 21 ? 0 : 4 + i);
         return codes;
     });
+    // Without a device page the test carries the acknowledgements.
+    connect(fx.link(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &downloader,
+            &DOnboardDownloader::onRuningOnboard0x19Cmd);
     QSignalSpy finished(&downloader, &DOnboardDownloader::sigFinished);
     QVERIFY(downloader.download(fx.link(), folder));
     QVERIFY(!finished.isEmpty() || finished.wait(60000));

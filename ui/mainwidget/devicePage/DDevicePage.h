@@ -379,6 +379,8 @@ private:
     QList<hidStructInfoAll> m_listedFirst;
     // A re-enumeration waiting for the links of the devices that arrived.
     QStringList m_rescanArrived;
+    // Receivers whose status an open interrupted; looked at when it is over.
+    QStringList m_receiversToRecheck;
     bool m_rescanRemoved = false;
     int m_rescanType = 0;
     hidStructInfoAll m_openingRecord{};

@@ -472,6 +472,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         return; // a receiver that is no longer listed
     m_roster->setDongleStatus(strCurrentHidPath, is24GValid);
     if (m_roster->isBusy()) {
+        // Every receiver is looked at again once the work is over.
+        m_receiversToRecheck.clear();
         m_roster->defer(Task::DongleRecheck);
         return;
     }
@@ -481,12 +483,19 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
 
 void DDevicePage::recheckReceivers()
 {
-    const QStringList receivers = m_roster->receiverPaths();
-    for (const QString &path : receivers) {
+    // A receiver reports its status only when it changes: the receivers an
+    // open interrupted are looked at once it is over.
+    QStringList left = m_receiversToRecheck.isEmpty() ? m_roster->receiverPaths() : m_receiversToRecheck;
+    m_receiversToRecheck.clear();
+    while (!left.isEmpty()) {
+        const QString path = left.takeFirst();
         if (m_roster->contains(path))
             applyDongleStatus(path, m_roster->dongleStatus(path));
-        if (m_roster->isBusy())
-            break; // the rest once the open that started is over
+        if (m_roster->isBusy() && !left.isEmpty()) {
+            m_receiversToRecheck = left;
+            m_roster->defer(Task::DongleRecheck);
+            break;
+        }
     }
     onUpdateDeviceListShow();
 }

@@ -209,9 +209,17 @@ bool ProfileFolder::importDefaultCustomLight(const char *path, int profileIndex,
     QTemporaryDir dir;
     QByteArray filePath;
     if (dir.isValid()) {
-        const QString target = dir.filePath(defaultsFile);
-        if (QFile::copy(QLatin1String(DefaultCustomLightFile::resourceFolder()) + defaultsFile, target))
-            filePath = target.toLocal8Bit();
+        // A plain write: the copy lives only for this call, so it needs no
+        // flush to the disk (QFile::copy syncs it, which can take a quarter
+        // of a second on the GUI thread).
+        QFile source(QLatin1String(DefaultCustomLightFile::resourceFolder()) + defaultsFile);
+        QFile target(dir.filePath(defaultsFile));
+        if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly)) {
+            const QByteArray bytes = source.readAll();
+            if (target.write(bytes) == bytes.size() && target.flush())
+                filePath = target.fileName().toLocal8Bit();
+            target.close();
+        }
     }
     if (filePath.isEmpty()) {
         qDebug().noquote() << "No default custom-light file" << defaultsFile << "; the scheme stays empty";

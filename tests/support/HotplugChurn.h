@@ -1,0 +1,112 @@
+// Mixed plug and unplug cycles through the real main window and the
+// simulated keyboards, from a seed: keyboards by cable and behind receivers,
+// unplugs while a keyboard opens, during downloads and while its light
+// engine runs, receivers losing and finding their keyboards, replugs, two
+// keyboards at once. Every action is a single-shot timer; between cycles
+// the caller's event loop runs until the page settles.
+//
+// After each cycle: the device list and the page match what is plugged,
+// and every download told as successful put every report on its keyboard.
+// Used by the churn test (a short run) and by the churn benchmark (a soak).
+#ifndef HOTPLUGCHURN_H
+#define HOTPLUGCHURN_H
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DDevicePage;
+class DMainWidget;
+class DOnboardDownloader;
+
+class HotplugChurn : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int SettleMs = 30000;
+
+    explicit HotplugChurn(quint32 seed);
+    ~HotplugChurn() override;
+
+    // Builds the window over no keyboard and waits for its first enumeration.
+    bool start();
+    // One cycle of a kind the seed picks; false when a check failed (why()).
+    bool runCycle();
+    // Unplugs every keyboard and waits until the page settled: a moment
+    // to count what the process holds.
+    bool unplugEverything();
+    // Closes the window and unplugs every simulated keyboard.
+    void stop();
+
+    QString why() const { return m_why; }
+    // What the cycles did, one line.
+    QString summary() const;
+    int downloadsTold() const { return m_downloadsTold; }
+    // The longest the GUI thread did not take a 5 ms tick, since start().
+    qint64 longestStallMs() const { return m_longestStallMs; }
+    // The kind of cycle it came in.
+    QString longestStallCycle() const { return m_longestStallCycle; }
+    void resetLongestStall() { m_longestStallMs = 0; }
+
+private:
+    struct Plugged
+    {
+        std::string path;
+        std::string model;
+        bool receiver = false;
+        bool reachable = true;
+    };
+
+    // The kinds of cycle.
+    bool plugOne();
+    bool unplugOne();
+    bool plugReceiverAndMaybeUnplugDuringOpen();
+    bool downloadAndMaybeUnplug();
+    bool replugOne();
+    bool receiverLosesOrFindsKeyboard();
+    bool unplugWhileShownAndStreaming();
+
+    std::string plug(const char *model, bool receiver);
+    void unplug(const std::string &path);
+    int pick(int count) { return count > 0 ? static_cast<int>(m_random.bounded(quint32(count))) : 0; }
+    // Runs the event loop until the page is idle and matches what is
+    // plugged, or fails the cycle.
+    bool settle(const char *after);
+    QString mismatch() const;
+    void onTick();
+    void onDownloadFinished(int outcome);
+
+    QRandomGenerator m_random;
+    std::unique_ptr<DMainWidget> m_window;
+    DDevicePage *m_page = nullptr;
+    QPointer<DOnboardDownloader> m_downloader;
+    std::vector<Plugged> m_plugged;
+    QString m_why;
+    int m_cycle = 0;
+    QStringList m_kinds;
+
+    // The download running: its keyboard, and what it must have received.
+    std::string m_downloadPath;
+    bool m_downloadMagnetic = false;
+    bool m_downloadOver = true;
+    // Actions scheduled and not yet run.
+    int m_pendingActions = 0;
+    int m_downloadsTold = 0;
+    int m_downloadsSucceeded = 0;
+    QString m_downloadFault;
+
+    QTimer m_tick;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestStallMs = 0;
+    QString m_longestStallCycle;
+};
+
+#endif

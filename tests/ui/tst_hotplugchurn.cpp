@@ -1,0 +1,61 @@
+// Hot-plug churn through the real main window and the simulated keyboards:
+// a short seeded run of mixed plug and unplug cycles (keyboards by cable and
+// behind receivers, unplugs while opening, during downloads and while the
+// light runs, replugs, two keyboards at once). After each cycle the device
+// list and the page match what is plugged, and every download told as
+// successful put every report on its keyboard. The seed is printed;
+// LUMTAR_CHURN_SEED and LUMTAR_CHURN_CYCLES choose another run (the
+// benchmark bench_hotplugchurn runs long ones).
+#include <QtTest>
+
+#include <cstdio>
+
+#include "support/HotplugChurn.h"
+#include "support/SimMainWindow.h"
+#include "support/TempHome.h"
+
+class tst_HotplugChurn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mixedCycles();
+};
+
+void tst_HotplugChurn::initTestCase()
+{
+    QVERIFY(SimMainWindow::initialise());
+}
+
+void tst_HotplugChurn::mixedCycles()
+{
+    bool ok = false;
+    quint32 seed = qEnvironmentVariable("LUMTAR_CHURN_SEED").toUInt(&ok);
+    if (!ok)
+        seed = 20261212;
+    int cycles = qEnvironmentVariableIntValue("LUMTAR_CHURN_CYCLES", &ok);
+    if (!ok || cycles <= 0)
+        cycles = 20;
+    // Printed past the test's cap on messages, which the page's log fills.
+    std::printf("churn seed %u, %d cycles\n", seed, cycles);
+    std::fflush(stdout);
+    HotplugChurn churn(seed);
+    QVERIFY2(churn.start(), qPrintable(churn.why()));
+    for (int i = 0; i < cycles; ++i)
+        QVERIFY2(churn.runCycle(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(churn.why())));
+    std::printf("%s\n", qPrintable(churn.summary()));
+    std::fflush(stdout);
+    churn.stop();
+}
+
+int main(int argc, char **argv)
+{
+    TempHome home;
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("lumtar-test"));
+    tst_HotplugChurn test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hotplugchurn.moc"
