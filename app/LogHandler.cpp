@@ -11,16 +11,18 @@ namespace LogHandler {
 
 namespace {
 
+// Both are made on first use and never destroyed: Qt's own finalisers still
+// log after main has returned, and such a late line goes to the file too.
 QString &logDirStorage()
 {
-    static QString dir;
-    return dir;
+    static QString *const dir = new QString;
+    return *dir;
 }
 
 QMutex &logMutex()
 {
-    static QMutex mutex;
-    return mutex;
+    static QMutex *const mutex = new QMutex;
+    return *mutex;
 }
 
 } // namespace

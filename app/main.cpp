@@ -11,6 +11,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/SingleInstanceKey.h"
 #include "platform/TerminationSignalNotifier.h"
+#include "platform/WaylandSession.h"
 #include "platform/hostinput/HostInput.h"
 
 namespace {
@@ -41,7 +42,12 @@ int main(int argc, char *argv[])
     cleanLogDir(baseName);
     qInstallMessageHandler(logMessageHandler);
 
+    // In a Wayland session the program runs through XWayland when it can:
+    // the keyboard hook is an X client.
+    const bool throughXWayland = WaylandSession::chooseXcb(argc, argv);
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, alreadyRunning);
+    if (throughXWayland)
+        WaylandSession::restoreAndLog(QGuiApplication::platformName());
     if (app.isConnectedToRunningInstance())
         return 1;
     if (app.isOrphanCopy()) {

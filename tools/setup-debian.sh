@@ -22,6 +22,9 @@ packages=(
   # and Arabic (Noto core).
   fonts-noto-cjk fonts-noto-core
   xvfb xauth x11-utils xdotool
+  # A Wayland desktop for the tests (weston with XWayland, Qt's Wayland
+  # platform) and an X11 window manager.
+  weston xwayland qtwayland5 openbox
   qemu-system-x86 linux-image-amd64 busybox-static usbip udev
   # tools/run-app.sh asks it for what needs root; its test makes a user with it.
   sudo

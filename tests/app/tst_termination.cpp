@@ -1,14 +1,18 @@
 // The program ended by SIGTERM, SIGINT or SIGHUP (logout, kill, Ctrl+C)
 // with a keyboard open: it quits through its normal path, closing the
-// keyboard and joining its I/O thread, and logs the normal exit.
+// keyboard and joining its I/O thread, and logs the normal exit. Whatever
+// Qt logs after main has returned still ends cleanly: no crash report, no
+// crash notice at the next start.
 #include <QtTest>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <csignal>
 
+#include "platform/CrashHandler.h"
 #include "support/TempHome.h"
 
 class tst_Termination : public QObject
@@ -24,15 +28,20 @@ void tst_Termination::quitsThroughTheNormalPath_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("name");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM";
-    QTest::newRow("SIGINT") << int(SIGINT) << "SIGINT";
-    QTest::newRow("SIGHUP") << int(SIGHUP) << "SIGHUP";
+    // An extra variable of the program's environment, "NAME=value".
+    QTest::addColumn<QString>("extra");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM" << QString();
+    QTest::newRow("SIGINT") << int(SIGINT) << "SIGINT" << QString();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << "SIGHUP" << QString();
+    // Qt's plugin loader then logs from its own finaliser, after main.
+    QTest::newRow("SIGTERM, plugin loading logged") << int(SIGTERM) << "SIGTERM" << "QT_DEBUG_PLUGINS=1";
 }
 
 void tst_Termination::quitsThroughTheNormalPath()
 {
     QFETCH(int, signal);
     QFETCH(QString, name);
+    QFETCH(QString, extra);
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumtar");
     QVERIFY2(QFile::exists(program), "build the program first");
 
@@ -40,6 +49,8 @@ void tst_Termination::quitsThroughTheNormalPath()
     QProcessEnvironment env = home.environment();
     env.insert(QStringLiteral("LUMTAR_SIMULATED_DEVICES"), QStringLiteral("LT108HE"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!extra.isEmpty())
+        env.insert(extra.section(QLatin1Char('='), 0, 0), extra.section(QLatin1Char('='), 1));
     QProcess app;
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -67,6 +78,10 @@ void tst_Termination::quitsThroughTheNormalPath()
     QVERIFY(ended > 0);
     QVERIFY(text.indexOf("*** App Exit (Normal) ***", ended) > ended);
     QVERIFY(text.indexOf("MainHidInterFace::~MainHidInterFace()", ended) > ended);
+    // No crash report, so the next start tells of no crash.
+    const QString dumpDir = home.dataHome() + QStringLiteral("/lumtar/dump");
+    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
+    QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
 }
 
 QTEST_GUILESS_MAIN(tst_Termination)

@@ -113,6 +113,7 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -131,6 +132,11 @@ private:
     void writeFirstRunDefaults();
     void updateResizeRegion(const QPoint &global);
     void applyRegionCursor(ResizeRegion region);
+    static Qt::Edges edgesOf(int region);
+    // Hands the title-area drag (move) or the edge drag (the resize region)
+    // to the window manager; false when it does not take it, and the frame
+    // moves the window itself.
+    bool startSystemMoveOrResize(bool move);
     QWidget *createOverlay(const QString &styleSheet);
     void placeDialog(QWidget *dialog);
     bool overlayDialogOpen() const;
@@ -165,6 +171,9 @@ private:
     bool m_dragging = false;
     bool m_leftButtonHeld = false;
     int m_resizeRegion = None;
+    // Set when the window manager mapped, moved or resized the window: not
+    // every one tells the new position.
+    bool m_positionUnsure = false;
 
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;

@@ -7,8 +7,10 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "core/DDataManager.h"
+#include "platform/x11/X11WindowPosition.h"
 #include "ui/mainwidget/FirmwareWindowHost.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "widgets/ThemeColorText.h"
@@ -81,9 +83,51 @@ void DMainWidget::updateResizeRegion(const QPoint &global)
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_positionUnsure && watched == windowHandle()
+        && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::Enter)) {
+        // The first input after the window manager placed or moved the
+        // window, before any popup is placed: learn where it really is.
+        m_positionUnsure = false;
+        X11WindowPosition::resync(windowHandle());
+    }
     if (watched == ui->frame_Main && event->type() == QEvent::Enter)
         setCursor(Qt::ArrowCursor);
     return QWidget::eventFilter(watched, event);
+}
+
+Qt::Edges DMainWidget::edgesOf(int region)
+{
+    switch (region) {
+    case Up: return Qt::TopEdge;
+    case Down: return Qt::BottomEdge;
+    case Left: return Qt::LeftEdge;
+    case Right: return Qt::RightEdge;
+    case LeftTop: return Qt::LeftEdge | Qt::TopEdge;
+    case LeftBottom: return Qt::LeftEdge | Qt::BottomEdge;
+    case RightTop: return Qt::RightEdge | Qt::TopEdge;
+    case RightBottom: return Qt::RightEdge | Qt::BottomEdge;
+    default: return {};
+    }
+}
+
+bool DMainWidget::startSystemMoveOrResize(bool move)
+{
+    // The window manager moves and resizes the window where it can: it may
+    // refuse a client's own moves, and under Wayland only it can place a
+    // window. It then keeps the button release for itself.
+    QWindow *window = windowHandle();
+    if (!window || isMaximized() || isFullScreen())
+        return false;
+    const bool started = move ? window->startSystemMove() : window->startSystemResize(edgesOf(m_resizeRegion));
+    if (!started)
+        return false;
+    m_leftButtonHeld = false;
+    m_dragging = false;
+    m_resizeRegion = None;
+    setCursor(Qt::ArrowCursor);
+    m_positionUnsure = true;
+    return true;
 }
 
 void DMainWidget::mousePressEvent(QMouseEvent *event)
@@ -93,9 +137,14 @@ void DMainWidget::mousePressEvent(QMouseEvent *event)
     case Qt::LeftButton:
         m_leftButtonHeld = true;
         if (ui->frame_4->geometry().contains(event->pos())) {
-            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
             event->accept();
+            if (startSystemMoveOrResize(true))
+                break;
+            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
             m_dragging = true;
+        } else if (m_resizeRegion != None) {
+            event->accept();
+            startSystemMoveOrResize(false);
         }
         break;
     case Qt::RightButton:
@@ -177,6 +226,16 @@ void DMainWidget::paintEvent(QPaintEvent *event)
     painter.fillRect(QRect(231, 45, contents.width(), contents.height()), themeRgb(theme.DeviceRightBgColor, 255));
     painter.end();
     QWidget::paintEvent(event);
+}
+
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Where the window manager puts a window it maps is not always told.
+    if (QWindow *window = windowHandle()) {
+        window->installEventFilter(this);
+        m_positionUnsure = true;
+    }
 }
 
 void DMainWidget::resizeEvent(QResizeEvent *event)

@@ -1,0 +1,23 @@
+// Where the X server shows a top-level window. A window manager that moves a
+// window without the synthetic ConfigureNotify the ICCCM asks for (weston's,
+// under XWayland) leaves Qt with the old position, and popups would open
+// shifted by the move: the position is asked of the server instead.
+#ifndef X11WINDOWPOSITION_H
+#define X11WINDOWPOSITION_H
+
+#include <QPoint>
+
+class QWindow;
+
+class X11WindowPosition
+{
+public:
+    // The top-left of window (its X id) on the root window; false off xcb
+    // or when the server cannot tell.
+    static bool topLeft(unsigned long window, QPoint *at);
+    // Tells Qt where window is when that differs from what it knows; true
+    // when it did.
+    static bool resync(QWindow *window);
+};
+
+#endif

@@ -1,0 +1,112 @@
+#include "support/WestonCompositor.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 30000;
+constexpr int kStopTimeoutMs = 5000;
+
+} // namespace
+
+WestonCompositor::WestonCompositor(Backend backend, QSize screenSize) : m_backend(backend), m_screenSize(screenSize)
+{
+}
+
+WestonCompositor::~WestonCompositor()
+{
+    stop();
+}
+
+bool WestonCompositor::available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("Xwayland")).isEmpty();
+}
+
+QByteArray WestonCompositor::log() const
+{
+    QFile file(m_runtime.filePath(QStringLiteral("weston.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WestonCompositor::start(QString *error)
+{
+    auto failed = [this, error](const QString &text) {
+        if (error)
+            *error = text + QLatin1Char('\n') + QString::fromLocal8Bit(log());
+        stop();
+        return false;
+    };
+    if (m_process.state() != QProcess::NotRunning)
+        return true;
+    if (!available())
+        return failed(QStringLiteral("weston or Xwayland is not installed"));
+    if (!m_runtime.isValid() || ::chmod(QFile::encodeName(m_runtime.path()).constData(), 0700) != 0)
+        return failed(QStringLiteral("no runtime folder"));
+    // XWayland's sockets live there; a machine without any X server yet
+    // may not have the folder.
+    const QByteArray socketDir("/tmp/.X11-unix");
+    if (!QFileInfo(QString::fromLatin1(socketDir)).isDir()) {
+        ::mkdir(socketDir.constData(), 01777);
+        ::chmod(socketDir.constData(), 01777);
+    }
+
+    // Never blank the screen, so that it can be photographed at any time.
+    QFile ini(m_runtime.filePath(QStringLiteral("weston.ini")));
+    if (!ini.open(QIODevice::WriteOnly) || ini.write("[core]\nidle-time=0\n\n[shell]\nlocking=false\n") <= 0)
+        return failed(QStringLiteral("cannot write weston.ini"));
+    ini.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_SOCKET"));
+    m_process.setProcessEnvironment(env);
+    m_process.setStandardOutputFile(m_runtime.filePath(QStringLiteral("weston.log")));
+    m_process.setStandardErrorFile(m_runtime.filePath(QStringLiteral("weston.log")), QIODevice::Append);
+    const QString backend =
+        m_backend == Headless ? QStringLiteral("headless-backend.so") : QStringLiteral("x11-backend.so");
+    m_process.start(QStringLiteral("weston"),
+                    {QStringLiteral("--backend=") + backend, QStringLiteral("--xwayland"),
+                     QStringLiteral("--use-pixman"), QStringLiteral("--config=") + ini.fileName(),
+                     QStringLiteral("--socket=") + waylandDisplay(),
+                     QStringLiteral("--width=%1").arg(m_screenSize.width()),
+                     QStringLiteral("--height=%1").arg(m_screenSize.height())});
+    if (!m_process.waitForStarted(kStartTimeoutMs))
+        return failed(QStringLiteral("cannot start weston"));
+
+    // It names the X display once its Wayland socket is up.
+    const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
+    const QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QRegularExpressionMatch match = listening.match(QString::fromLocal8Bit(log()));
+        if (match.hasMatch() && QFileInfo::exists(m_runtime.filePath(waylandDisplay()))) {
+            m_xDisplay = match.captured(1);
+            return true;
+        }
+        if (m_process.waitForFinished(100))
+            return failed(QStringLiteral("weston ended"));
+    }
+    return failed(QStringLiteral("weston did not come up"));
+}
+
+void WestonCompositor::stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(kStopTimeoutMs)) {
+            m_process.kill();
+            m_process.waitForFinished(kStopTimeoutMs);
+        }
+    }
+    m_xDisplay.clear();
+}
