@@ -1,6 +1,6 @@
 // The program ended by SIGTERM, SIGINT or SIGHUP (logout, kill, Ctrl+C)
 // with a keyboard open: it quits through its normal path, closing the
-// keyboard and joining its I/O thread, and logs the normal exit.
+// keyboard and joining its I/O thread, and logs the normal exit once.
 #include <QtTest>
 
 #include <QDate>
@@ -66,6 +66,8 @@ void tst_Termination::quitsThroughTheNormalPath()
     const int ended = text.indexOf("Ended by " + name.toLatin1());
     QVERIFY(ended > 0);
     QVERIFY(text.indexOf("*** App Exit (Normal) ***", ended) > ended);
+    // Logged once, whichever part of the program ends it.
+    QCOMPARE(text.count("*** App Exit (Normal) ***"), 1);
     QVERIFY(text.indexOf("MainHidInterFace::~MainHidInterFace()", ended) > ended);
 }
 
