@@ -199,6 +199,8 @@ void DDevicePage::buildFeaturePages()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+            &DDevicePage::onEveryPageBackTip);
     connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
             &DDevicePage::onSetCurrentGamePadModeIndex);
 
