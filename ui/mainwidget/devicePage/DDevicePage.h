@@ -420,6 +420,8 @@ private:
     // profile, so its tick never renames one the page does not show.
     bool isProfileRenameOpen() const;
     void closeProfileRename();
+    // Closes the name field unsaved, telling so when it was open.
+    void dropProfileRename();
     void closeStaleProfileRename();
     bool restoreProfile(const QByteArray &profilePath, int profileIndex);
     void startProfileReset();

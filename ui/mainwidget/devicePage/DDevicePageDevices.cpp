@@ -331,7 +331,7 @@ void DDevicePage::listArrivedDevice(const hidStructInfoAll &arrived)
 void DDevicePage::leaveShownKeyboard()
 {
     endCalibrationOfShownKeyboard();
-    closeProfileRename();
+    dropProfileRename();
     if (m_isOpeningDevice)
         abortOpen();
     if (m_hidDeviceJoinFrame)
