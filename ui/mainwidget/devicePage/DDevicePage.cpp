@@ -460,7 +460,7 @@ void DDevicePage::closeAllDevices()
     if (m_lightsConfigPage)
         m_lightsConfigPage->setHidInterface(nullptr);
     m_currentHidItem = nullptr;
-    m_currentKeyboardLink = nullptr;
+    setShownKeyboardLink(nullptr);
     m_currentHidInterface = nullptr;
     setShownKeyboardCharging(false);
     m_roster->closeAll();

@@ -343,7 +343,7 @@ void DDevicePage::leaveShownKeyboard()
     if (m_lightsConfigPage)
         m_lightsConfigPage->setHidInterface(nullptr);
     m_currentHidItem = nullptr;
-    m_currentKeyboardLink = nullptr;
+    setShownKeyboardLink(nullptr);
     m_currentHidInterface = nullptr;
     setShownKeyboardCharging(false);
 }
