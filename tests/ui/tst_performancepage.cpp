@@ -33,7 +33,6 @@ private slots:
     void initTestCase();
     void cleanup();
     void lockFlagsStoreOrderAndSignalOrder();
-    void lockRefusedByTheStore_data();
     void lockRefusedByTheStore();
     void loadingShowsDefaultsAndEmitsNothing();
     void visibilityByModel_data();
@@ -101,44 +100,41 @@ void tst_PerformancePage::lockFlagsStoreOrderAndSignalOrder()
     QCOMPARE((QStringList{flags[0], flags[1], flags[2], flags[3]}), (QStringList{"1", "0", "0", "1"}));
 }
 
-void tst_PerformancePage::lockRefusedByTheStore_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::newRow("Windows key") << "checkBox_disableWindowsKey";
-    QTest::newRow("ALT+TAB") << "checkBox_disableALT_TAB";
-    QTest::newRow("ALT+F4") << "checkBox_disableALT_F4";
-    QTest::newRow("SHIFT+TAB") << "checkBox_disableSHIFT_TAB";
-}
-
 void tst_PerformancePage::lockRefusedByTheStore()
 {
-    QFETCH(QString, box);
     DPerformancePage *page = startOnPerformancePage("LT104RGB");
     QVERIFY(page);
     const QByteArray path = DevicePageProbe(m_page).xmlProfilePath();
     QSignalSpy locks(page, &DPerformancePage::sigLockWinKeyAbout);
-    auto *check = on<QCheckBox>(box.toLatin1().constData());
-    QVERIFY(!check->isChecked());
     // A profile file and folder that cannot be written.
     const QString file = QFile::decodeName(path);
     const QString folder = QFileInfo(file).absolutePath();
-    QFile::setPermissions(file, QFileDevice::ReadOwner);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    check->click();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // Told as a failure; the box shows what is stored and no lock goes out.
-    QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Operate failed"));
-    QVERIFY(!check->isChecked());
-    QCOMPARE(locks.size(), 0);
+    const auto writable = [&](bool on) {
+        const QFileDevice::Permissions read = QFileDevice::ReadOwner;
+        QFile::setPermissions(folder, read | QFileDevice::ExeOwner | (on ? QFileDevice::WriteOwner : read));
+        QFile::setPermissions(file, read | (on ? QFileDevice::WriteOwner : read));
+    };
+    for (const char *box : {"checkBox_disableWindowsKey", "checkBox_disableALT_TAB", "checkBox_disableALT_F4",
+                            "checkBox_disableSHIFT_TAB"}) {
+        auto *check = on<QCheckBox>(box);
+        QVERIFY(!check->isChecked());
+        writable(false);
+        check->click();
+        writable(true);
+        // Told as a failure; the box shows what is stored and no lock goes out.
+        QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Operate failed"));
+        QVERIFY2(!check->isChecked(), box);
+        QCOMPARE(locks.size(), 0);
+    }
     // The stored flags (a profile that never stored any reads as all off).
     char flags[4][8] = {"0", "0", "0", "0"};
     CLumtarXML_GetProFileFunctionInfo(path.constData(), "1", flags);
     QCOMPARE((QStringList{flags[0], flags[1], flags[2], flags[3]}), (QStringList{"0", "0", "0", "0"}));
 
     // Writable again, the same click stores and locks.
-    check->click();
-    QVERIFY(check->isChecked());
+    auto *windowsKey = on<QCheckBox>("checkBox_disableWindowsKey");
+    windowsKey->click();
+    QVERIFY(windowsKey->isChecked());
     QCOMPARE(locks.size(), 1);
 }
 
