@@ -73,11 +73,13 @@ DAppllication::~DAppllication()
 void DAppllication::onTerminationRequested(int signalNumber)
 {
     qDebug().noquote() << "Ended by" << TerminationSignalNotifier::signalName(signalNumber);
-    qDebug() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
-    if (m_mainWidget)
+    // The main window logs its own way out, once.
+    if (m_mainWidget) {
         m_mainWidget->onQuitApp();
-    else
+    } else {
+        qDebug() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
         quit();
+    }
 }
 
 DAppllication *DAppllication::instance()

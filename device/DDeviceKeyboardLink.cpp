@@ -119,6 +119,24 @@ void DDeviceKeyboardLink::setDongleTracking(bool on)
     m_dongleTracking = on;
 }
 
+void DDeviceKeyboardLink::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    if (!shown)
+        return;
+    // What the keyboard told before it was shown; a value it has not told
+    // yet comes with its reply.
+    DDataManager *shared = DDataManager::getInstance();
+    if (m_maxTravel >= 0)
+        shared->setMaxSensitivityNum(m_maxTravel);
+    if (m_reportRate >= 0)
+        shared->setKeyRateOfReturnNum(m_reportRate);
+    if (m_antiShake >= 0)
+        shared->setKeyAntiShakeNum(m_antiShake);
+}
+
 void DDeviceKeyboardLink::queryDeviceInfo()
 {
     if (!m_cmdSend)
@@ -309,10 +327,17 @@ void DDeviceKeyboardLink::dispatch(const Event &event)
             [this](const FunctionKey &r) {
                 m_hostFunctions->runKey(m_xmlProfilePath, m_profileIndex, r.keyId, r.pressed);
             },
-            [shared](const KeyTravelSample &r) {
-                shared->emitBackDynamicDisplaySensitivityNum(r.row, r.column, r.travel);
+            // What the pages show is the shown keyboard's: the replies of
+            // another keyboard never reach the shared state.
+            [this, shared](const KeyTravelSample &r) {
+                if (m_shown)
+                    shared->emitBackDynamicDisplaySensitivityNum(r.row, r.column, r.travel);
             },
-            [shared](const MaxTravel &r) { shared->setMaxSensitivityNum(r.travel); },
+            [this, shared](const MaxTravel &r) {
+                m_maxTravel = r.travel;
+                if (m_shown)
+                    shared->setMaxSensitivityNum(r.travel);
+            },
             [this, shared](const KeyTravelSettings &r) {
                 if (m_oneKeyQueryPending) {
                     m_oneKeySensitivityList.append(QVector<int>{m_oneKeyContext[0], m_oneKeyContext[1],
@@ -320,13 +345,14 @@ void DDeviceKeyboardLink::dispatch(const Event &event)
                                                                 r.releaseTravel, r.rapidPressTravel,
                                                                 r.rapidPressTravel, r.rapidReleaseTravel});
                     emit sigQueryMagneticAxisOneKeyDataBack();
-                } else {
+                } else if (m_shown) {
                     shared->emitDynamicDisplaySensitivityBackInfo(r.mode, r.pressTravel, r.releaseTravel,
                                                                   r.rapidPressTravel, r.rapidReleaseTravel);
                 }
             },
-            [shared](const KeyCalibrationStatus &r) {
-                shared->emitTheMagneticKeyboardCalibrationStatusBack(r.status);
+            [this, shared](const KeyCalibrationStatus &r) {
+                if (m_shown)
+                    shared->emitTheMagneticKeyboardCalibrationStatusBack(r.status);
             },
             [this, shared](const AllKeysCalibrationStatus &r) {
                 m_allKeysCalibrationMap.clear();
@@ -336,10 +362,19 @@ void DDeviceKeyboardLink::dispatch(const Event &event)
                             m_allKeysCalibrationMap.insert(column, r.columns[column]);
                     }
                 }
-                shared->emitMagneticKeyboardAllKeysCalibrationStatusBack(r.status);
+                if (m_shown)
+                    shared->emitMagneticKeyboardAllKeysCalibrationStatusBack(r.status);
             },
-            [shared](const ReportRate &r) { shared->setKeyRateOfReturnNum(r.value); },
-            [shared](const AntiShake &r) { shared->setKeyAntiShakeNum(r.value); },
+            [this, shared](const ReportRate &r) {
+                m_reportRate = r.value;
+                if (m_shown)
+                    shared->setKeyRateOfReturnNum(r.value);
+            },
+            [this, shared](const AntiShake &r) {
+                m_antiShake = r.value;
+                if (m_shown)
+                    shared->setKeyAntiShakeNum(r.value);
+            },
             // Serial numbers come through their own signal; the rest is not acted on.
             [](const SerialNumber &) {},
             [](const Ignored &) {},

@@ -44,6 +44,12 @@ public:
     // not fit the buffer is refused and logged, and the path in use stays.
     void setXmlProfilePath(const char *path);
     void setDongleTracking(bool on);
+    // Whether the page shows this keyboard. Only the shown keyboard's
+    // replies reach the shared state (travel, calibration, report rate,
+    // anti-shake); the others keep their last values here, and a keyboard
+    // becoming shown hands its kept values over.
+    void setShown(bool shown);
+    bool isShown() const { return m_shown; }
     void queryDeviceInfo();
     void saveLightInfoToProFile(int ledType);
 
@@ -157,6 +163,12 @@ private:
     bool m_oneKeyQueryPending = false;
     int m_oneKeyContext[3] = {0, 0, 0};
     QList<QVector<int>> m_oneKeySensitivityList;
+
+    bool m_shown = false;
+    // The keyboard's own values as it last reported them; -1 before it did.
+    int m_maxTravel = -1;
+    int m_reportRate = -1;
+    int m_antiShake = -1;
 
     // Set while the link goes away: reports still on their way are only freed.
     bool m_discardInput = false;

@@ -4,7 +4,6 @@
 #include "device/HidReportBuff.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QMetaType>
 #include <QTimer>
 
@@ -271,9 +270,14 @@ void MainHidInterFace::answerDrainMarkers(bool all)
 
 void MainHidInterFace::flushCommands()
 {
-    QElapsedTimer spent;
-    spent.start();
-    while (spent.elapsed() < CloseFlushMs) {
+    using namespace std::chrono;
+    const microseconds spacing(WriteSpacingUnits * LUMTAR_TIMER_UNIT_US);
+    const auto deadline = steady_clock::now() + milliseconds(CloseFlushMs);
+    // The writes keep the spacing of every other turn, counted from the end
+    // of the write before (every earlier write ended before this point);
+    // what cannot go out within the close budget is not sent.
+    auto lastEnd = steady_clock::now();
+    for (;;) {
         unsigned char *report = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_cmdMutex);
@@ -282,9 +286,25 @@ void MainHidInterFace::flushCommands()
         }
         if (!report)
             return;
-        const int written = CLumtarHid_HidWriteBuff(m_handle, report, m_hidPathLatin1.constData());
+        bool inTime = true;
+        for (;;) {
+            const auto now = steady_clock::now();
+            const auto since = duration_cast<microseconds>(now - lastEnd);
+            if (since >= spacing)
+                break;
+            if (now + (spacing - since) > deadline) {
+                inTime = false;
+                break;
+            }
+            // A wake left over from the close may cut the wait short: wait again.
+            const long long left = (spacing - since).count();
+            CLumtarHid_highPrecisionTimerRuning(
+                static_cast<int>((left + LUMTAR_TIMER_UNIT_US - 1) / LUMTAR_TIMER_UNIT_US), m_timerContext);
+        }
+        const int written = inTime ? CLumtarHid_HidWriteBuff(m_handle, report, m_hidPathLatin1.constData()) : -1;
+        lastEnd = steady_clock::now();
         delete[] report;
-        // A keyboard that is gone takes nothing more.
+        // Past the budget, or a keyboard that is gone: nothing more.
         if (written < 0)
             return;
     }

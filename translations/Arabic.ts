@@ -2663,6 +2663,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>تعذر تحديث الماكرو في جميع ملفات التعريف، يرجى المحاولة مرة أخرى</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>لم يُحفظ اسم ملف التعريف</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2657,6 +2657,10 @@ v režimu „Kombinace kláves“ vyberte alespoň jednu modifikační klávesu 
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>Makro se nepodařilo aktualizovat ve všech profilech, zkuste to znovu</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>Název profilu nebyl uložen</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

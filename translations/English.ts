@@ -2655,6 +2655,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>The macro could not be updated in every profile, please try again</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>The profile name was not saved</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2655,6 +2655,10 @@ Avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins un modificateur
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>La macro n&apos;a pas pu être mise à jour dans tous les profils, veuillez réessayer</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>Le nom du profil n'a pas été enregistré</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

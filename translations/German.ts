@@ -2655,6 +2655,10 @@ Bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>Das Makro konnte nicht in allen Profilen aktualisiert werden, bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>Der Profilname wurde nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2655,6 +2655,10 @@ Con «Combinazione di tasti», occorre scegliere almeno un modificatore e un alt
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>Impossibile aggiornare la macro in tutti i profili, riprova</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>Il nome del profilo non è stato salvato</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

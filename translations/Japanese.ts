@@ -2653,6 +2653,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>すべてのプロファイルでマクロを更新できませんでした。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>プロファイル名は保存されませんでした</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2653,6 +2653,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>모든 프로필에서 매크로를 업데이트하지 못했습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>프로필 이름이 저장되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2657,6 +2657,10 @@ w trybie „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>Nie udało się zaktualizować makra we wszystkich profilach, spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>Nazwa profilu nie została zapisana</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2655,6 +2655,10 @@ Com «Combinação de teclas», é preciso escolher pelo menos um modificador e 
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>Não foi possível atualizar a macro em todos os perfis. Tente novamente</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>O nome do perfil não foi guardado</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2657,6 +2657,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>Не удалось обновить макрос во всех профилях, попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>Имя профиля не сохранено</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

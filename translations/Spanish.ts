@@ -2655,6 +2655,10 @@ Con «Combinación de teclas», hay que elegir al menos un modificador y otra te
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>No se pudo actualizar la macro en todos los perfiles. Inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>El nombre del perfil no se ha guardado</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

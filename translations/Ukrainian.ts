@@ -2657,6 +2657,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>Не вдалося оновити макрос в усіх профілях, спробуйте ще раз</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>Назву профілю не збережено</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

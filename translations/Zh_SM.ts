@@ -2653,6 +2653,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>未能在所有配置中更新宏，请重试</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>配置文件名称未保存</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

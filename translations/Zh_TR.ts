@@ -2653,6 +2653,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>The macro could not be updated in every profile, please try again</source>
         <translation>無法在所有設定檔中更新巨集，請再試一次</translation>
     </message>
+    <message>
+        <source>The profile name was not saved</source>
+        <translation>設定檔名稱未儲存</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

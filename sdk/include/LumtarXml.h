@@ -109,6 +109,11 @@ bool CLumtarXML_CreateXMLFile(const char *path);
  * changes are not on disk until the commit. */
 bool CLumtarXML_BeginBatch(const char *path);
 bool CLumtarXML_CommitBatch(const char *path);
+/* Ends one level of the batch on path instead of committing it, and drops
+ * every change of the whole batch: nothing of it is written (the outermost
+ * commit, if levels remain, writes nothing and returns false), and the next
+ * call reads the file on disk again. False when no batch was open. */
+bool CLumtarXML_DiscardBatch(const char *path);
 
 /* ---- Profiles of a profile file ---- */
 
@@ -300,8 +305,9 @@ bool CLumtarXML_SeniorKey_DeleteInfoItem(const char *path, int kind, int id);
 } /* extern "C" */
 
 /* A batch on one file for the lifetime of the object (see
- * CLumtarXML_BeginBatch): the destructor commits unless commit () did. The
- * path is copied, so the caller's buffer may change meanwhile. */
+ * CLumtarXML_BeginBatch): the destructor commits unless commit () or
+ * discard () ended it. The path is copied, so the caller's buffer may change
+ * meanwhile. */
 class LumtarXmlBatch
 {
 public:
@@ -321,6 +327,17 @@ public:
             m_written = CLumtarXML_CommitBatch(m_path.c_str());
         }
         return m_written;
+    }
+
+    /* Drops the batch's changes: nothing of it is written (see
+     * CLumtarXML_DiscardBatch). Does nothing once the batch ended. */
+    void discard()
+    {
+        if (m_open) {
+            m_open = false;
+            m_written = false;
+            CLumtarXML_DiscardBatch(m_path.c_str());
+        }
     }
 
 private:

@@ -469,11 +469,12 @@ int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* r
                 --device->faults.vanishAfterWrites;
             std::array<uint8_t, 64> r{};
             std::memcpy(r.data(), report, std::min(length, r.size()));
-            device->received.push_back({ r, length });
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            const long long nowUs = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+            device->received.push_back({ r, length, nowUs });
             if (device->received.size() > kReceivedLimit)
                 device->received.pop_front();
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            device->lightStream.take(r, std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+            device->lightStream.take(r, nowUs);
             // The streamed colours (0x0E, 0x28) are taken above and answered
             // by nothing: they need no turn of the bus's thread.
             const bool streamedColours = device->mode == SimDevice::Mode::Keyboard && (r[1] == 0x0E || r[1] == 0x28);

@@ -225,6 +225,16 @@ std::vector<size_t> SimController::receivedLengths(const std::string& path) cons
     return out;
 }
 
+std::vector<long long> SimController::receivedTimes(const std::string& path) const
+{
+    std::vector<long long> out;
+    SimBus::instance().withDevice(path, [&](SimDevice& d) {
+        for (const SimDevice::Received& r : d.received)
+            out.push_back(r.atUs);
+    });
+    return out;
+}
+
 void SimController::clearReceivedReports(const std::string& path)
 {
     SimBus::instance().withDevice(path, [](SimDevice& d) { d.received.clear(); });

@@ -89,6 +89,8 @@ public:
     // The length of each of them as the keyboard got it (64 for a report
     // the SDK sent).
     std::vector<size_t> receivedLengths(const std::string& path) const;
+    // When it got each of them, in microseconds of the steady clock.
+    std::vector<long long> receivedTimes(const std::string& path) const;
     void clearReceivedReports(const std::string& path);
     // The streamed light as the keyboard put it together (see SimLightStream).
     SimLightStreamView lightStream(const std::string& path) const;

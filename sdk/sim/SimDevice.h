@@ -42,6 +42,7 @@ struct SimDevice {
     struct Received {
         std::array<uint8_t, 64> bytes{}; // zero-padded
         size_t length = 0;               // as the device got it
+        long long atUs = 0;              // when, on the steady clock (µs)
     };
     std::deque<Received> received;                    // output reports, oldest first
     SimLightStream lightStream;                       // the streamed light as the keyboard shows it

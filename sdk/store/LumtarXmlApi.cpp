@@ -58,6 +58,14 @@ bool CLumtarXML_CommitBatch(const char *path)
     return lumtar::store::XmlDocumentCache::instance().commitBatch(p);
 }
 
+bool CLumtarXML_DiscardBatch(const char *path)
+{
+    std::string p;
+    if (!lumtar::store::acceptPath(path, &p))
+        return false;
+    return lumtar::store::XmlDocumentCache::instance().discardBatch(p);
+}
+
 // ---- Profiles ----
 
 bool CLumtarXML_CreateProFileXmlParentNode(const char *path, const char *profileIndex,

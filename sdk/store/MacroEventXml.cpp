@@ -8,13 +8,28 @@
 namespace lumtar {
 namespace store {
 
+namespace {
+
+// A key's caption without its soft hyphens (U+00AD, UTF-8 C2 AD): on the soft
+// keyboard one only says where a narrow key may break the name; it is never
+// part of a stored caption, and one stored before reads without it.
+std::string withoutSoftHyphens(std::string text)
+{
+    static const char kSoftHyphen[] = "\xC2\xAD";
+    for (size_t at = text.find(kSoftHyphen); at != std::string::npos; at = text.find(kSoftHyphen, at))
+        text.erase(at, 2);
+    return text;
+}
+
+} // namespace
+
 void MacroEventXml::write(pugi::xml_node event, const KeyOrMouseEventStu &r)
 {
     setAttr(event, "mark", fieldText(r.mark, sizeof r.mark).c_str());
     setAttr(event, "delay", fieldText(r.delay, sizeof r.delay).c_str());
     setAttr(event, "type", fieldText(r.type, sizeof r.type).c_str());
     setAttr(event, "keyCode", fieldText(r.keyCode, sizeof r.keyCode).c_str());
-    setAttr(event, "codeName", fieldText(r.codeName, sizeof r.codeName).c_str());
+    setAttr(event, "codeName", withoutSoftHyphens(fieldText(r.codeName, sizeof r.codeName)).c_str());
     setAttr(event, "operateExplain", fieldText(r.operateExplain, sizeof r.operateExplain).c_str());
 }
 
@@ -26,7 +41,7 @@ KeyOrMouseEventStu MacroEventXml::read(const pugi::xml_node &event)
     copyBounded(r.delay, sizeof r.delay, event.attribute("delay").value());
     copyBounded(r.type, sizeof r.type, event.attribute("type").value());
     copyBounded(r.keyCode, sizeof r.keyCode, event.attribute("keyCode").value());
-    copyBounded(r.codeName, sizeof r.codeName, event.attribute("codeName").value());
+    copyBounded(r.codeName, sizeof r.codeName, withoutSoftHyphens(event.attribute("codeName").value()));
     copyBounded(r.operateExplain, sizeof r.operateExplain, event.attribute("operateExplain").value());
     return r;
 }

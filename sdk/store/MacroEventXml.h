@@ -17,6 +17,7 @@ class MacroEventXml
 public:
     static const char *elementName() { return "event"; }
     // Writes the record's six fields (each read up to its NUL or its width).
+    // A caption (codeName) is written and read without soft hyphens.
     static void write(pugi::xml_node event, const KeyOrMouseEventStu &record);
     static KeyOrMouseEventStu read(const pugi::xml_node &event);
     static void appendAll(pugi::xml_node parent, const std::list<KeyOrMouseEventStu> &events);

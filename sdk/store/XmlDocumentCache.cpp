@@ -271,9 +271,21 @@ bool XmlDocumentCache::read(const std::string &path, const char *rootName, const
     }
 }
 
+void XmlDocumentCache::failChangesForTesting(int passing)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_changesBeforeFault = passing;
+}
+
 bool XmlDocumentCache::modify(const std::string &path, const Writer &writer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_changesBeforeFault == 0) {
+        StoreLog::write("store file \"" + path + "\" not changed: a failure set by a test");
+        return false;
+    }
+    if (m_changesBeforeFault > 0)
+        --m_changesBeforeFault;
     try {
         return modifyLocked(path, writer);
     } catch (const std::exception &ex) {
@@ -406,7 +418,13 @@ bool XmlDocumentCache::commitBatch(const std::string &path)
     if (--batch->second.depth > 0)
         return true;
     const bool lost = batch->second.lost;
+    const bool discarded = batch->second.discarded;
     m_batches.erase(batch);
+    if (discarded) {
+        // An inner level dropped the batch: its changes go with it.
+        m_entries.erase(path);
+        return false;
+    }
     if (lost)
         StoreLog::write("store file \"" + path + "\": changes of a batch were lost before its end");
     auto it = m_entries.find(path);
@@ -431,6 +449,23 @@ bool XmlDocumentCache::commitBatch(const std::string &path)
     e.created = false;
     e.lastUse = ++m_useCounter;
     return !lost;
+}
+
+bool XmlDocumentCache::discardBatch(const std::string &path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto batch = m_batches.find(path);
+    if (batch == m_batches.end()) {
+        StoreLog::write("store file \"" + path + "\": a batch was dropped that was never begun");
+        return false;
+    }
+    batch->second.discarded = true;
+    if (--batch->second.depth > 0)
+        return true;
+    m_batches.erase(batch);
+    // The parsed copy holds the changes: the disk version is read again.
+    m_entries.erase(path);
+    return true;
 }
 
 void XmlDocumentCache::clear()

@@ -56,6 +56,10 @@ public:
     // atomic write. false when there was no batch, the write failed, or a
     // change made in the batch was lost before it.
     bool commitBatch(const std::string &path);
+    // Ends one level of the batch and drops every change of the whole batch:
+    // its outermost end writes nothing, and the next call reads the disk
+    // version again. false when there was no batch.
+    bool discardBatch(const std::string &path);
 
     // The folder of the program's own stores. The first time a file in it
     // (or in a folder below it) is loaded, the temporary files that died
@@ -66,6 +70,9 @@ public:
     // Drops every cached document, and forgets which folders were cleaned
     // (tests).
     void clear();
+    // Tests: -1 (the default) off; n >= 0: the next n changes (modify) run,
+    // every one after them fails as a change the store could not make.
+    void failChangesForTesting(int passing);
 
     // True when elements nest deeper than any store file does (such a file
     // is refused: writing it back would cost memory out of all measure).
@@ -91,6 +98,7 @@ private:
     {
         int depth = 0;
         bool lost = false; // a pending change was dropped (out of memory)
+        bool discarded = false; // a level was discarded: nothing is written
     };
 
     // The public calls lock, run these and turn an exception (out of
@@ -111,6 +119,7 @@ private:
     std::string m_ownFolder;
     std::set<std::string> m_cleanedFolders;
     unsigned long long m_useCounter = 0;
+    int m_changesBeforeFault = -1;
 };
 
 } // namespace store

@@ -552,6 +552,7 @@ void tst_QuitWithPopups::quitWithPopupOpen()
         QVERIFY(ended >= outcome.quitFrom);
     }
     QVERIFY(text.indexOf("*** App Exit (Normal) ***", ended) >= ended);
+    QCOMPARE(text.mid(outcome.quitFrom).count("*** App Exit (Normal) ***"), 1);
     // The keyboard was closed and its thread joined.
     QVERIFY(text.indexOf("MainHidInterFace::~MainHidInterFace()", outcome.quitFrom) >= outcome.quitFrom);
     QVERIFY2(outcome.reports.isEmpty(), qPrintable(outcome.reports.join(QLatin1Char(' '))));

@@ -1,8 +1,8 @@
 // The program ended by SIGTERM, SIGINT or SIGHUP (logout, kill, Ctrl+C)
 // with a keyboard open: it quits through its normal path, closing the
-// keyboard and joining its I/O thread, and logs the normal exit. Whatever
-// Qt logs after main has returned still ends cleanly: no crash report, no
-// crash notice at the next start.
+// keyboard and joining its I/O thread, and logs the normal exit once.
+// Whatever Qt logs after main has returned still ends cleanly: no crash
+// report, no crash notice at the next start.
 #include <QtTest>
 
 #include <QDate>
@@ -77,6 +77,8 @@ void tst_Termination::quitsThroughTheNormalPath()
     const int ended = text.indexOf("Ended by " + name.toLatin1());
     QVERIFY(ended > 0);
     QVERIFY(text.indexOf("*** App Exit (Normal) ***", ended) > ended);
+    // Logged once, whichever part of the program ends it.
+    QCOMPARE(text.count("*** App Exit (Normal) ***"), 1);
     QVERIFY(text.indexOf("MainHidInterFace::~MainHidInterFace()", ended) > ended);
     // No crash report, so the next start tells of no crash.
     const QString dumpDir = home.dataHome() + QStringLiteral("/lumtar/dump");

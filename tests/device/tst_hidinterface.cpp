@@ -53,6 +53,7 @@ private slots:
     void commandsGoBeforeWaitingFrames();
     void writesAfterCloseAreRefused();
     void commandsQueuedBeforeCloseGoOut();
+    void commandsQueuedBeforeCloseKeepTheirSpacing();
     void closeWhileTheThreadWorks();
     void shortReadsCarryNoStaleBytes();
     void shortSerialReplyIgnored();
@@ -247,6 +248,41 @@ void tst_HidInterface::commandsQueuedBeforeCloseGoOut()
     QVERIFY(got.contains(first));
     QVERIFY(got.indexOf(last) > got.indexOf(first));
     QCOMPARE(m_io->writeHidCmd(first.constData()), -1);
+}
+
+void tst_HidInterface::commandsQueuedBeforeCloseKeepTheirSpacing()
+{
+    // The commands still queued at the close reach the keyboard as far
+    // apart as the writes of every other turn, not back to back.
+    openKeyboard("LT108HE");
+    sync();
+    QList<QByteArray> commands;
+    for (int i = 0; i < 12; ++i)
+        commands << report({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}, {6, i + 1}});
+    for (const QByteArray &c : qAsConst(commands))
+        QCOMPARE(m_io->writeHidCmd(c.constData()), 0);
+    QCOMPARE(m_io->closeHid(), 0);
+    const auto reports = SimController::instance().receivedReports(m_path);
+    const std::vector<long long> times = SimController::instance().receivedTimes(m_path);
+    QCOMPARE(times.size(), reports.size());
+    QList<long long> at;
+    for (const QByteArray &c : qAsConst(commands)) {
+        for (size_t i = 0; i < reports.size(); ++i) {
+            if (QByteArray(reinterpret_cast<const char *>(reports[i].data()), 64) == c) {
+                at << times[i];
+                break;
+            }
+        }
+    }
+    QCOMPARE(at.size(), commands.size());
+    // The writes at the close are spaced from the end of the write before;
+    // a first one or two may still go out in a turn, spaced from its start
+    // (the keyboard's stamp comes a little after it).
+    const long long spacing = MainHidInterFace::WriteSpacingUnits * LUMTAR_TIMER_UNIT_US;
+    for (int i = 1; i < at.size(); ++i)
+        QVERIFY2(at.at(i) - at.at(i - 1) >= spacing * 9 / 10,
+                 qPrintable(QStringLiteral("reports %1 and %2 came %3 µs apart").arg(i).arg(i + 1)
+                                .arg(at.at(i) - at.at(i - 1))));
 }
 
 void tst_HidInterface::writesAfterCloseAreRefused()

@@ -91,6 +91,7 @@ private slots:
     void textReply();
     void fullKeyReportRelayed();
     void magneticReplies();
+    void repliesOfAKeyboardNotShown();
     void oneKeyQueryCollects();
     void shortReportsIgnored_data();
     void shortReportsIgnored();
@@ -617,6 +618,56 @@ void tst_KeyboardLink::magneticReplies()
     QCOMPARE(travel.count(), 1);
     QCOMPARE(calibration.count(), 1);
     QCOMPARE(allKeys.count(), 2);
+}
+
+void tst_KeyboardLink::repliesOfAKeyboardNotShown()
+{
+    // Two magnetic keyboards; the second is linked but not shown.
+    QVERIFY(m_fx->open("LT108HE"));
+    QVERIFY(m_fx->waitUntilReady());
+    QVERIFY(m_fx->sync());
+    DeviceLinkFixture other;
+    QVERIFY(other.open("LT68HE"));
+    DDeviceKeyboardLink *hidden = other.link();
+    hidden->setShown(false);
+    QVERIFY(other.waitUntilReady());
+    QVERIFY(other.sync());
+    DDataManager *shared = DDataManager::getInstance();
+    QVERIFY(m_fx->deliver(payload(0x21, {4, 40})));
+    QVERIFY(m_fx->deliver(payload(0x21, {9, 3})));
+    QVERIFY(m_fx->deliver(payload(0x21, {10, 5})));
+    QCOMPARE(shared->maxSensitivityNum(), 40);
+
+    QSignalSpy travel(shared, &DDataManager::sigBackDynamicDisplaySensitivityNum);
+    QSignalSpy clicked(shared, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+    QSignalSpy calibration(shared, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
+    QSignalSpy allKeys(shared, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
+    QVERIFY(other.deliver(payload(0x21, {4, 25})));
+    QVERIFY(other.deliver(payload(0x21, {9, 1})));
+    QVERIFY(other.deliver(payload(0x21, {10, 2})));
+    QVERIFY(other.deliver(payload(0x21, {1, 2, 5, 17})));
+    QVERIFY(other.deliver(payload(0x21, {5, 13, 15, 20, 3, 5})));
+    QVERIFY(other.deliver(payload(0x21, {7, 2})));
+    QVERIFY(other.deliver(payload(0x21, {8, 1})));
+    // The shown keyboard's values stand.
+    QCOMPARE(shared->maxSensitivityNum(), 40);
+    QCOMPARE(shared->keyRateOfReturnNum(), 3);
+    QCOMPARE(shared->keyAntiShakeNum(), 5);
+    QCOMPARE(travel.count(), 0);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(calibration.count(), 0);
+    QCOMPARE(allKeys.count(), 0);
+
+    // Shown in its turn, the other keyboard brings the values it told.
+    m_fx->link()->setShown(false);
+    hidden->setShown(true);
+    QCOMPARE(shared->maxSensitivityNum(), 25);
+    QCOMPARE(shared->keyRateOfReturnNum(), 1);
+    QCOMPARE(shared->keyAntiShakeNum(), 2);
+    QVERIFY(m_fx->deliver(payload(0x21, {4, 41})));
+    QCOMPARE(shared->maxSensitivityNum(), 25);
+    QVERIFY(other.deliver(payload(0x21, {1, 2, 5, 17})));
+    QCOMPARE(travel.count(), 1);
 }
 
 void tst_KeyboardLink::oneKeyQueryCollects()

@@ -344,6 +344,44 @@ private slots:
         QVERIFY(!readFile(path).contains("<lights"));
     }
 
+    // A batch dropped writes nothing; reads serve the disk version again.
+    void discardedBatchWritesNothing()
+    {
+        const std::string path = newProfileFile();
+        QVERIFY(!path.empty());
+        const char *p = path.c_str();
+        const QByteArray before = readFile(path);
+        const unsigned long long syncs = AtomicFileWriter::syncCount();
+        {
+            LumtarXmlBatch batch(p);
+            QVERIFY(CLumtarXML_AddProFileMacroWithKeyInfoItem(p, "1", "5", "B", "0", "1", "1", "dropped"));
+            QVERIFY(holdsKey(path, "5", "dropped"));
+            batch.discard();
+            QVERIFY(!batch.commit());
+        }
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(AtomicFileWriter::syncCount(), syncs);
+        QVERIFY(!holdsKey(path, "5", "dropped"));
+        QVERIFY(holdsKey(path, "4", "old"));
+        QVERIFY(!CLumtarXML_DiscardBatch(p)); // none open any more
+
+        // Dropped at an inner level, the outermost commit writes nothing either.
+        QVERIFY(CLumtarXML_BeginBatch(p));
+        QVERIFY(CLumtarXML_AddProFileMacroWithKeyInfoItem(p, "1", "6", "C", "0", "1", "1", "outer"));
+        QVERIFY(CLumtarXML_BeginBatch(p));
+        QVERIFY(CLumtarXML_AddProFileMacroWithKeyInfoItem(p, "1", "7", "D", "0", "1", "1", "inner"));
+        QVERIFY(CLumtarXML_DiscardBatch(p));
+        QVERIFY(!CLumtarXML_CommitBatch(p));
+        QCOMPARE(readFile(path), before);
+        fromDisk();
+        QVERIFY(!holdsKey(path, "6", "outer"));
+        QVERIFY(!holdsKey(path, "7", "inner"));
+        // The next change is written as usual.
+        QVERIFY(CLumtarXML_AddProFileMacroWithKeyInfoItem(p, "1", "6", "C", "0", "1", "1", "later"));
+        fromDisk();
+        QVERIFY(holdsKey(path, "6", "later"));
+    }
+
     void nestedBatchesWriteAtTheOutermostCommit()
     {
         const std::string path = newProfileFile();

@@ -76,6 +76,8 @@ bool DeviceLinkFixture::open(const char *model, int connectType)
     record.isOnline = 1;
     record.connectType = connectType;
     m_link = std::make_unique<DDeviceKeyboardLink>();
+    // As the page does for the keyboard it shows.
+    m_link->setShown(true);
     m_link->setXmlProfilePath(m_profilePath.constData());
     m_link->setProfileIndex(1);
     m_link->openDevice(0, record);

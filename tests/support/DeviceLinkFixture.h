@@ -24,7 +24,8 @@ public:
     ~DeviceLinkFixture();
 
     // Plugs `model` (after setting the faults, if any), opens a link on it,
-    // and points the link at the profile file. False when any step failed.
+    // marks it shown and points it at the profile file. False when any step
+    // failed.
     bool open(const char *model, int connectType = 0);
     // Waits until the open sequence ran to its end: serial number, both mode
     // lists and the custom-key bitmap.

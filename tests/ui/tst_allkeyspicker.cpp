@@ -87,6 +87,12 @@ void tst_AllKeysPicker::captions_data()
     QTest::newRow("7&") << 36 << "7&" << "7&&";
     QTest::newRow("L_Ctrl") << 224 << "L_Ctrl" << "L_Ctrl";
     QTest::newRow("Num.Ent") << 88 << "Num.Ent" << "Num.Ent";
+    // The keys of Japanese and ISO boards by the names they have on the soft
+    // keyboard, in the key list and in a slot alike; no soft hyphen.
+    QTest::newRow("Muhenkan") << 139 << "Muhenkan" << "Muhenkan";
+    QTest::newRow("Henkan") << 138 << "Henkan" << "Henkan";
+    QTest::newRow("Yen") << 137 << "Yen" << "Yen";
+    QTest::newRow("Korean/English") << 144 << "Korean/English" << "Korean/English";
 }
 
 void tst_AllKeysPicker::captions()

@@ -3,7 +3,8 @@
 // draws changed and can be seen. On the page shown at start (no light
 // colours drawn) no key repaints on a tick of the animated default effect;
 // on the lighting page only keys whose drawn colour changed repaint; a
-// minimised window repaints nothing; and a theme change on the trigger page
+// minimised window repaints nothing, and a still light changed meanwhile is
+// on screen once it is restored; and a theme change on the trigger page
 // leaves its keys without light colours.
 #include <QtTest>
 
@@ -17,9 +18,11 @@
 #include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QScreen>
 
 Q_DECLARE_METATYPE(colorInfoData)
 
@@ -98,6 +101,28 @@ bool previewsMove(const lightDealMain *engine, int ms)
         ms);
 }
 
+// The summed red and blue of what the screen shows of `widgets`: the window's
+// pixels as last painted, not a fresh rendering.
+QPair<qint64, qint64> shownRedAndBlue(QWidget *window, const QList<QWidget *> &widgets)
+{
+    const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    qint64 red = 0;
+    qint64 blue = 0;
+    for (QWidget *w : widgets) {
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QRgb pixel = shot.pixel(x, y);
+                red += qRed(pixel);
+                blue += qBlue(pixel);
+            }
+        }
+    }
+    return qMakePair(red, blue);
+}
+
 } // namespace
 
 class tst_KeyRepaint : public QObject
@@ -113,6 +138,8 @@ private slots:
     void lightingPageRepaintsOnlyChangedKeys_data();
     void lightingPageRepaintsOnlyChangedKeys();
     void minimisedWindowRepaintsNoKey();
+    void stillLightChangedWhileMinimisedIsShownOnRestore_data();
+    void stillLightChangedWhileMinimisedIsShownOnRestore();
     void themeChangeKeepsTheTriggerPageWithoutLightColours();
 
 private:
@@ -271,6 +298,72 @@ void tst_KeyRepaint::minimisedWindowRepaintsNoKey()
     // Shown again, the keys show the colours of now.
     window()->showNormal();
     QTRY_VERIFY(counter.paints > 0);
+}
+
+void tst_KeyRepaint::stillLightChangedWhileMinimisedIsShownOnRestore_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("keys, static") << int(LUMTAR_LIGHT_KIND_KEYBOARD);
+    QTest::newRow("side light, static") << int(LUMTAR_LIGHT_KIND_SIDE);
+}
+
+void tst_KeyRepaint::stillLightChangedWhileMinimisedIsShownOnRestore()
+{
+    QFETCH(int, kind);
+    DDevicePage *page = openWindow();
+    page->onCurIndexChangedMainPage(DDevicePage::LightsConfigPage);
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    lightDealMain *engine = page->lightEngine();
+    const bool side = kind == LUMTAR_LIGHT_KIND_SIDE;
+    const auto still = [&](int r, int b) {
+        colorInfoData record = keyboardRecord(LightMode_Static, 0, r, 0, b);
+        record.lightKind = kind;
+        if (side)
+            engine->setSideColorInfo(record);
+        else
+            engine->setKeyboardColorInfo(record);
+    };
+    QList<QWidget *> lit;
+    if (side) {
+        for (sideLightButtonCustom *segment : window()->findChildren<sideLightButtonCustom *>())
+            if (segment->isVisible() && segment->isPainted())
+                lit << segment;
+    } else {
+        DevicePageProbe probe(page);
+        for (int i = 0; i < lightDealMain::KeyCount; ++i) {
+            keyboardButCustom *key = probe.gridKey(i / lightDealMain::Columns, i % lightDealMain::Columns);
+            if (key && key->keyCode() != 0 && key->isVisible())
+                lit << key;
+        }
+    }
+    QVERIFY(!lit.isEmpty());
+    const auto lightOf = [&](QWidget *w) {
+        if (auto *key = qobject_cast<keyboardButCustom *>(w))
+            return key->lightColor();
+        return static_cast<sideLightButtonCustom *>(w)->lightColor();
+    };
+    const auto allLit = [&](bool blue) {
+        for (QWidget *w : qAsConst(lit)) {
+            const QColor c = lightOf(w);
+            if (c.alpha() == 0 || (blue ? c.blue() <= c.red() : c.red() <= c.blue()))
+                return false;
+        }
+        return true;
+    };
+    // Red on screen first.
+    still(255, 0);
+    QVERIFY(QTest::qWaitFor([&] { return allLit(false); }, kSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(shownRedAndBlue(window(), lit).first > shownRedAndBlue(window(), lit).second, 5000);
+
+    // Blue while minimised (as when the keyboard's own keys change it).
+    window()->showMinimized();
+    QTRY_VERIFY(window()->isMinimized());
+    still(0, 255);
+    QVERIFY(QTest::qWaitFor([&] { return allLit(true); }, kSettleMs));
+    window()->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    // Restored, the screen shows blue, with no further change of the light.
+    QTRY_VERIFY_WITH_TIMEOUT(shownRedAndBlue(window(), lit).second > shownRedAndBlue(window(), lit).first, 5000);
 }
 
 void tst_KeyRepaint::themeChangeKeepsTheTriggerPageWithoutLightColours()

@@ -14,6 +14,7 @@
 #include "device/OnboardMacroPacket.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
+#include "sdk/store/XmlDocumentCache.h"
 #include "support/DevicePageProbe.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/ProfileFileFixture.h"
@@ -70,6 +71,7 @@ private slots:
     void unreadableMacroKeepsTheCopies();
     void cutEditFinishedAtStart_data();
     void cutEditFinishedAtStart();
+    void copyNotAddedAgainWritesNothing();
 
 private:
     KeyAssignmentWindow m_window;
@@ -230,6 +232,43 @@ void tst_MacroCopies::cutEditFinishedAtStart()
     }
     QCOMPARE(MacroCopyMarks::pending(home.path()), QList<int>());
     QVERIFY(!QFile::exists(MacroCopyMarks::filePath(home.path())));
+}
+
+void tst_MacroCopies::copyNotAddedAgainWritesNothing()
+{
+    // Widget-free: two profiles hold a copy of the macro; the store refuses
+    // to add the second profile's new copy after it took the old one away.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = home.filePath(QStringLiteral("LT104RGB/0123"));
+    QVERIFY(makeProfileFileWithCopy(folder, "/appProfile_Default.xml"));
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml"));
+    QVERIFY(CLumtarXML_CreateProFileXmlParentNode(path.constData(), "2", "Profile2", 0));
+    QVERIFY(Fixture::bind(path, "2", kB, "1", "3"));
+    QVERIFY(Fixture::addMacroCopy(path, "2", kMacro));
+    const QByteArray before = fileBytes(path);
+    const QByteArray macros = QFile::encodeName(home.filePath(QStringLiteral("appMacro.xml")));
+    QVERIFY(CLumtarXML_CreateXMLFile(macros.constData()));
+    QVERIFY(Fixture::addMacro(macros, kMacro, "Macro3", 4));
+
+    // Taken away and added in profile 1, taken away in profile 2: then refused.
+    lumtar::store::XmlDocumentCache::instance().failChangesForTesting(3);
+    const MacroCopyRefresh::Outcome outcome = MacroCopyRefresh::refreshAll(home.path(), macros, kMacro);
+    lumtar::store::XmlDocumentCache::instance().failChangesForTesting(-1);
+    QVERIFY(outcome.macroRead);
+    QCOMPARE(outcome.failedFiles, QStringList(QFile::decodeName(path)));
+    QCOMPARE(outcome.profilesRefreshed, 0);
+    // No profile was written without its copy: the file is as it was.
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(Fixture::macroCopySize(path, "1", kMacro), 1);
+    QCOMPARE(Fixture::macroCopySize(path, "2", kMacro), 1);
+
+    // Once the store takes it, both copies are refreshed in one write.
+    const MacroCopyRefresh::Outcome again = MacroCopyRefresh::refreshAll(home.path(), macros, kMacro);
+    QVERIFY(again.failedFiles.isEmpty());
+    QCOMPARE(again.profilesRefreshed, 2);
+    QCOMPARE(Fixture::macroCopySize(path, "1", kMacro), 8);
+    QCOMPARE(Fixture::macroCopySize(path, "2", kMacro), 8);
 }
 
 int main(int argc, char **argv)

@@ -33,6 +33,7 @@
 #include "ui/macro/MacroEventText.h"
 #include "ui/macro/MacroExchangeFile.h"
 #include "ui/mainwidget/devicePage/MacroCopyMarks.h"
+#include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 
@@ -108,6 +109,8 @@ private slots:
     void recordsKeysAndButtons();
     void substitutionTable_data();
     void substitutionTable();
+    void softHyphenNeverInACaption_data();
+    void softHyphenNeverInACaption();
     void delayPolicy_data();
     void delayPolicy();
     void pressLimit();
@@ -967,6 +970,65 @@ void tst_MacroPage::substitutionTable()
     m_data->emitRecviveStreamExMacroKeyboard(vk, scan, 1 - pressArg, releaseFlag);
     clickRecord();
     QCOMPARE(stored("1"), (QStringList{"1|0|" + recorded + "|down", "1|0|" + recorded + "|up"}));
+}
+
+void tst_MacroPage::softHyphenNeverInACaption_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("recorded with the soft keyboard's names") << true;
+    QTest::newRow("stored before with a soft hyphen") << false;
+}
+
+void tst_MacroPage::softHyphenNeverInACaption()
+{
+    // The soft keyboard names the Muhenkan key with a soft hyphen where its
+    // cap may break the name; the macro store, the editor and an exported
+    // file hold the name without it.
+    QFETCH(bool, recorded);
+    const QMap<int, QString> names = m_data->keyCodeNameMap();
+    const QMap<int, int> vks = m_data->vkToKeyCodeMap();
+    QVERIFY(DSoftKeyboardPage::publishKeyMaps(QStringLiteral("LT108HE")));
+    useStore({{QStringLiteral("1"), QStringLiteral("Macro1")}});
+    if (!recorded) {
+        fill("1", {ev("1|0|key|139|MuhenXkan|down"), ev("1|30|key|139|MuhenXkan|up")});
+        QFile file(QFile::decodeName(m_path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.contains("MuhenXkan"));
+        text.replace("MuhenXkan", "Muhen\xC2\xADkan");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+    }
+    const bool opened = openPage(1) != nullptr;
+    m_data->setKeyCodeNameMap(names);
+    m_data->setVkToKeyCodeMap(vks);
+    QVERIFY(opened);
+    if (recorded) {
+        clickRecord();
+        m_data->emitRecviveStreamExMacroKeyboard(235, 123, 0, 0);
+        m_data->emitRecviveStreamExMacroKeyboard(235, 123, 1, 128);
+        clickRecord();
+    }
+    const QStringList events = stored("1");
+    QCOMPARE(events.size(), 2);
+    for (const QString &line : events) {
+        QVERIFY2(line.contains(QStringLiteral("|key|139|Muhenkan|")), qPrintable(line));
+        QVERIFY(!line.contains(QChar(0x00AD)));
+    }
+    for (const DCatchKeyAndMouseItem *r : m_page->eventRows())
+        QCOMPARE(r->codeName(), QStringLiteral("Muhenkan"));
+
+    const QString folder = m_home->path() + QStringLiteral("/exported%1").arg(m_no);
+    QVERIFY(QDir().mkpath(folder));
+    m_page->exportMacroTo(folder, QStringLiteral("1"), QStringLiteral("Macro1"));
+    QCOMPARE(notice(), QStringLiteral("Export macro successful"));
+    QFile exported(folder + QStringLiteral("/Macro1.xml"));
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    QVERIFY(text.contains("codeName=\"Muhenkan\""));
+    QVERIFY(!text.contains("\xC2\xAD"));
 }
 
 void tst_MacroPage::delayPolicy_data()

@@ -1,12 +1,13 @@
 // The performance page in the real main window against the simulated
 // keyboard: the lock flags in their store order and their signal order,
 // loading without side effects, what each model shows, the sleep-time
-// submit, the gamepad question answered "No", the keyboard settings program
+// submit, a key lock the profile store refuses, the gamepad question answered "No", the keyboard settings program
 // started without waiting, and a profile path too long for the page.
 #include <QtTest>
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void lockFlagsStoreOrderAndSignalOrder();
+    void lockRefusedByTheStore();
     void loadingShowsDefaultsAndEmitsNothing();
     void visibilityByModel_data();
     void visibilityByModel();
@@ -96,6 +98,44 @@ void tst_PerformancePage::lockFlagsStoreOrderAndSignalOrder()
     QCOMPARE(locks.last(), (QList<QVariant>{1, 0, 1, 0}));
     QVERIFY(CLumtarXML_GetProFileFunctionInfo(path.constData(), "1", flags));
     QCOMPARE((QStringList{flags[0], flags[1], flags[2], flags[3]}), (QStringList{"1", "0", "0", "1"}));
+}
+
+void tst_PerformancePage::lockRefusedByTheStore()
+{
+    DPerformancePage *page = startOnPerformancePage("LT104RGB");
+    QVERIFY(page);
+    const QByteArray path = DevicePageProbe(m_page).xmlProfilePath();
+    QSignalSpy locks(page, &DPerformancePage::sigLockWinKeyAbout);
+    // A profile file and folder that cannot be written.
+    const QString file = QFile::decodeName(path);
+    const QString folder = QFileInfo(file).absolutePath();
+    const auto writable = [&](bool on) {
+        const QFileDevice::Permissions read = QFileDevice::ReadOwner;
+        QFile::setPermissions(folder, read | QFileDevice::ExeOwner | (on ? QFileDevice::WriteOwner : read));
+        QFile::setPermissions(file, read | (on ? QFileDevice::WriteOwner : read));
+    };
+    for (const char *box : {"checkBox_disableWindowsKey", "checkBox_disableALT_TAB", "checkBox_disableALT_F4",
+                            "checkBox_disableSHIFT_TAB"}) {
+        auto *check = on<QCheckBox>(box);
+        QVERIFY(!check->isChecked());
+        writable(false);
+        check->click();
+        writable(true);
+        // Told as a failure; the box shows what is stored and no lock goes out.
+        QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Operate failed"));
+        QVERIFY2(!check->isChecked(), box);
+        QCOMPARE(locks.size(), 0);
+    }
+    // The stored flags (a profile that never stored any reads as all off).
+    char flags[4][8] = {"0", "0", "0", "0"};
+    CLumtarXML_GetProFileFunctionInfo(path.constData(), "1", flags);
+    QCOMPARE((QStringList{flags[0], flags[1], flags[2], flags[3]}), (QStringList{"0", "0", "0", "0"}));
+
+    // Writable again, the same click stores and locks.
+    auto *windowsKey = on<QCheckBox>("checkBox_disableWindowsKey");
+    windowsKey->click();
+    QVERIFY(windowsKey->isChecked());
+    QCOMPARE(locks.size(), 1);
 }
 
 void tst_PerformancePage::loadingShowsDefaultsAndEmitsNothing()

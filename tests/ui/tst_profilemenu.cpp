@@ -592,9 +592,10 @@ void tst_ProfileMenu::renameFieldFollowsTheShownProfile()
         QCOMPARE(probe.currentProfileIndex(), 2);
     }
 
-    // The field went with the profile it was opened for; its tick, should
-    // it still come, renames nothing.
+    // The field went with the profile it was opened for, and the name typed
+    // is said to be lost; its tick, should it still come, renames nothing.
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_ProfileList"));
+    QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("The profile name was not saved"));
     child<QPushButton>("pushButton_Save")->click();
     QCOMPARE(listedNames(first), QStringList({"Profile1", "Profile2"}));
     QVERIFY(!listedNames(profilePath()).contains(QStringLiteral("Renamed")));

@@ -1,8 +1,11 @@
 // The program on a small desktop without a compositing manager (a private
 // 1366 x 768 Xvfb): the whole keyboard and the page below it fit the
-// window, and popups are drawn opaque unless a compositing manager runs.
+// window, a drop-down list near the foot of the screen opens upwards, and
+// popups are drawn opaque unless a compositing manager runs.
 #include <QtTest>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 
 #include "core/DDataManager.h"
@@ -17,6 +20,7 @@
 #include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "widgets/ArrowWidget.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 
 #include <X11/Xlib.h>
 
@@ -43,6 +47,7 @@ private slots:
     void cleanup();
     void wholeKeyboardFits_data();
     void wholeKeyboardFits();
+    void dropDownNearTheBottomOpensUpwards();
     void popupsOpaqueWithoutCompositing();
 };
 
@@ -102,6 +107,40 @@ void tst_SmallDesktopXvfb::wholeKeyboardFits()
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     QVERIFY(QDir().mkpath(dir));
     QVERIFY(window.grab().toImage().save(dir + QStringLiteral("/small_desktop_%1.png").arg(model)));
+}
+
+void tst_SmallDesktopXvfb::dropDownNearTheBottomOpensUpwards()
+{
+    // A key page's drop-down list (the "Assign Macro" box) near the foot of
+    // the screen opens above the box, whole, and never past the screen's edge.
+    DDataManager *data = DDataManager::getInstance();
+    data->loadThemeConfig(0);
+    QWidget holder;
+    holder.setGeometry(300, kScreen.height() - 120, 420, 80);
+    auto *combo = new QComboBox(&holder);
+    combo->setGeometry(10, 30, 400, 28);
+    for (int i = 1; i <= 12; ++i)
+        combo->addItem(QStringLiteral("Macro%1").arg(i));
+    DKeyFunctionPage::styleComboBox(combo, data->themeColor());
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    combo->showPopup();
+    QWidget *list = combo->view()->window();
+    QTRY_VERIFY(list->isVisible());
+    QTest::qWait(100);
+    const QRect screen(QPoint(0, 0), kScreen);
+    const QRect shown = list->frameGeometry();
+    const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("list %1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                    .arg(shown.width()).arg(shown.height())));
+    QVERIFY2(shown.bottom() <= box.top(), qPrintable(QStringLiteral("list bottom %1, box top %2")
+                                                         .arg(shown.bottom()).arg(box.top())));
+    // Its rows are whole: the last one shown ends within the list.
+    QAbstractItemView *view = combo->view();
+    const QRect last = view->visualRect(view->indexAt(QPoint(5, view->viewport()->height() - 1)));
+    QVERIFY(last.isValid());
+    QVERIFY(last.bottom() < view->viewport()->height());
+    combo->hidePopup();
 }
 
 void tst_SmallDesktopXvfb::popupsOpaqueWithoutCompositing()

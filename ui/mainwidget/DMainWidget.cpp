@@ -541,7 +541,6 @@ void DMainWidget::onMinApp()
 
 void DMainWidget::onQuitApp()
 {
-    qDebug() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
     quitApplication();
 }
 
@@ -550,6 +549,8 @@ void DMainWidget::quitApplication()
     if (m_quitting)
         return;
     m_quitting = true;
+    // Every way out comes here: the line is written once.
+    qDebug() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
     m_deviceChangeRouter->clear();
     stopFirmwareWork();
     // Every device is closed and its I/O thread joined before the process ends.
@@ -570,7 +571,6 @@ void DMainWidget::on_pushButton_Close_clicked()
         hide();
         return;
     }
-    qDebug() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
     quitApplication();
 }
 

@@ -22,8 +22,9 @@ void DAllKeysItemKey::setKeyInfo(int keyCode, const QString &caption)
 void DAllKeysItemKey::showCaption()
 {
     // Keycaps show their captions as printed; the input-language keys are
-    // named in the interface language, as on the soft keyboard. The caption
-    // handed on when the key is picked stays the printed one.
+    // named in the interface language, as on the soft keyboard (without the
+    // soft keyboard's line-break hints).
     const QString languageKey = SoftKeyLayoutFile::languageKeyName(m_keyCode);
-    setText(KeyCaptionView::buttonText(languageKey.isNull() ? m_caption : languageKey));
+    setText(KeyCaptionView::buttonText(languageKey.isNull() ? m_caption
+                                                            : SoftKeyLayoutFile::captionOf(languageKey)));
 }

@@ -1,5 +1,7 @@
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 
+#include "ui/mainwidget/devicePage/customKeys/SoftKeyLayoutFile.h"
+
 #include "ui/mainwidget/devicePage/KeyLayoutFile.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui_DAllKeysShowPage.h"
@@ -23,6 +25,11 @@ using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 // JSON-escaped form, and the caption is that printed form without quotes.
 QString captionOf(int code, const cJSON *character)
 {
+    // The language keys and the keys of Japanese and ISO boards go by their
+    // names, as on the soft keyboard and in the key buttons: one key, one caption.
+    const QString languageKey = SoftKeyLayoutFile::languageKeyName(code);
+    if (!languageKey.isNull())
+        return SoftKeyLayoutFile::captionOf(languageKey);
     if (!character)
         return KeyLayoutFile::captionFor(code, QByteArray());
     const std::unique_ptr<char, decltype(&cJSON_free)> printed(cJSON_PrintUnformatted(character), cJSON_free);

@@ -199,6 +199,8 @@ void DDevicePage::buildFeaturePages()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+            &DDevicePage::onEveryPageBackTip);
     connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
             &DDevicePage::onSetCurrentGamePadModeIndex);
 
@@ -458,7 +460,7 @@ void DDevicePage::closeAllDevices()
     if (m_lightsConfigPage)
         m_lightsConfigPage->setHidInterface(nullptr);
     m_currentHidItem = nullptr;
-    m_currentKeyboardLink = nullptr;
+    setShownKeyboardLink(nullptr);
     m_currentHidInterface = nullptr;
     setShownKeyboardCharging(false);
     m_roster->closeAll();

@@ -425,6 +425,10 @@ private:
     // profile, so its tick never renames one the page does not show.
     bool isProfileRenameOpen() const;
     void closeProfileRename();
+    // The keyboard whose link the pages follow (nullptr: none).
+    void setShownKeyboardLink(DDeviceKeyboardLink *link);
+    // Closes the name field unsaved, telling so when it was open.
+    void dropProfileRename();
     void closeStaleProfileRename();
     bool restoreProfile(const QByteArray &profilePath, int profileIndex);
     void startProfileReset();

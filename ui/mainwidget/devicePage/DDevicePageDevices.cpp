@@ -334,7 +334,7 @@ void DDevicePage::listArrivedDevice(const hidStructInfoAll &arrived)
 void DDevicePage::leaveShownKeyboard()
 {
     endCalibrationOfShownKeyboard();
-    closeProfileRename();
+    dropProfileRename();
     if (m_isOpeningDevice)
         abortOpen();
     if (m_hidDeviceJoinFrame)
@@ -346,7 +346,7 @@ void DDevicePage::leaveShownKeyboard()
     if (m_lightsConfigPage)
         m_lightsConfigPage->setHidInterface(nullptr);
     m_currentHidItem = nullptr;
-    m_currentKeyboardLink = nullptr;
+    setShownKeyboardLink(nullptr);
     m_currentHidInterface = nullptr;
     setShownKeyboardCharging(false);
 }

@@ -75,11 +75,21 @@ void DDevicePage::setOpeningDevice(bool opening)
     m_roster->setWorking(KeyboardRoster::Work::Opening, opening);
 }
 
+void DDevicePage::setShownKeyboardLink(DDeviceKeyboardLink *link)
+{
+    // Only the shown keyboard's replies reach what the pages show.
+    if (m_currentKeyboardLink && m_currentKeyboardLink != link)
+        m_currentKeyboardLink->setShown(false);
+    m_currentKeyboardLink = link;
+    if (link)
+        link->setShown(true);
+}
+
 void DDevicePage::failOpen(const char *logLine)
 {
     m_openSequence->abort();
     m_currentHidItem = nullptr;
-    m_currentKeyboardLink = nullptr;
+    setShownKeyboardLink(nullptr);
     m_currentHidInterface = nullptr;
     showNoDevice();
     m_notice->showNotice(QObject::tr("Failed to open the device, please try again"), noticePoint());
@@ -158,7 +168,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     // Whatever becomes of this open, no file of the keyboard shown before is
     // used from here on.
     m_profileFiles.clear();
-    closeProfileRename();
+    dropProfileRename();
     m_currentSN.clear();
     data->setXmlProfilePath("");
     data->setMagneticXmlPath("");
@@ -189,7 +199,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
         failOpen("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]");
         return;
     }
-    m_currentKeyboardLink = link;
+    setShownKeyboardLink(link);
     m_currentHidInterface = link->hidInterface();
     // The serial number names a folder: only a usable one is taken.
     if (!DeviceSerialNumber::isUsable(link->serialNumber()) || !m_currentHidInterface

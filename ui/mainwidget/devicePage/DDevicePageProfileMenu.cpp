@@ -316,13 +316,22 @@ void DDevicePage::closeProfileRename()
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
 }
 
+void DDevicePage::dropProfileRename()
+{
+    if (!isProfileRenameOpen())
+        return;
+    closeProfileRename();
+    // The name typed is lost: said, not dropped without a word.
+    m_notice->showNotice(QObject::tr("The profile name was not saved"), noticePoint());
+}
+
 void DDevicePage::closeStaleProfileRename()
 {
     // Another keyboard, layer or profile is shown: the field would rename a
     // profile the page no longer shows.
     if (isProfileRenameOpen()
         && (m_renameProfilePath != m_profileFiles.xmlProfilePath() || m_renameProfileIndex != m_currentProfileIndex))
-        closeProfileRename();
+        dropProfileRename();
 }
 
 void DDevicePage::on_pushButton_Save_clicked()

@@ -69,16 +69,19 @@ bool MacroCopyRefresh::refreshFile(const QByteArray &path, int macroIndex, const
     }
     if (users.isEmpty())
         return true;
-    bool written = true;
     LumtarXmlBatch batch(path.constData());
     for (const QByteArray &profileIndex : qAsConst(users)) {
         CLumtarXML_DeleteProFileBindMacroNode(path.constData(), profileIndex.constData(), index.constData(),
                                               node.constData());
-        written = CLumtarXML_AddProFileBindMacroItem(path.constData(), profileIndex.constData(), events,
-                                                     index.constData(), node.constData())
-            && written;
+        // A profile is written only with every macro copy it had: a copy
+        // that cannot be added again drops the whole file's refresh.
+        if (!CLumtarXML_AddProFileBindMacroItem(path.constData(), profileIndex.constData(), events,
+                                                index.constData(), node.constData())) {
+            batch.discard();
+            return false;
+        }
     }
-    written = batch.commit() && written;
+    const bool written = batch.commit();
     if (written && refreshed)
         *refreshed = users.size();
     return written;

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -174,10 +175,28 @@ void keyboardButCustom::setLightColor(QColor color, bool repaint)
         return;
     const QColor before = m_lightColor;
     m_lightColor = color;
-    if (!repaint || !drawsLightColor() || !isVisible())
+    if (!drawsLightColor())
         return;
-    if (outlinePlanWith(before) != outlinePlanWith(color))
+    const bool shown = repaint && isVisible();
+    // A key that owes a repaint already need not look at the outlines.
+    if (!shown && m_repaintOwed)
+        return;
+    if (outlinePlanWith(before) == outlinePlanWith(color))
+        return;
+    // A repaint skipped is owed until the key is painted again.
+    if (!shown)
+        m_repaintOwed = true;
+    else
         repaintThroughLayer();
+}
+
+void keyboardButCustom::showEvent(QShowEvent *event)
+{
+    QToolButton::showEvent(event);
+    if (!m_repaintOwed)
+        return;
+    m_repaintOwed = false;
+    repaintThroughLayer();
 }
 
 bool keyboardButCustom::drawsLightColor() const
@@ -385,8 +404,10 @@ void keyboardButCustom::leaveEvent(QEvent *event)
     QToolButton::leaveEvent(event);
 }
 
-void keyboardButCustom::paintEvent(QPaintEvent *)
+void keyboardButCustom::paintEvent(QPaintEvent *event)
 {
+    if (event->rect().contains(rect()))
+        m_repaintOwed = false;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -115,6 +115,9 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Shown again (also when its window comes back from minimised): a
+    // repaint skipped meanwhile is made now.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The outlines drawn with `light` as the light colour.
@@ -170,6 +173,8 @@ private:
     // display is off so that turning it on shows the light at once (a still
     // effect sends no new colour).
     QColor m_previewColor{0, 0, 0, 0};
+    // A change of the light colour was not painted (hidden or minimised).
+    bool m_repaintOwed = false;
     QColor m_customLightColor{0, 0, 0, 0};
     QColor m_highlight{255, 49, 53};
     bool m_calibrationShow = false;

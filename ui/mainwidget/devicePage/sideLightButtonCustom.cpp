@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
@@ -46,18 +47,39 @@ void sideLightButtonCustom::setLightColor(QColor color, bool repaint)
     // A hidden segment takes no repaint, nor one in a minimised window. A
     // segment dirties its place on the key layer: the window then paints one
     // region of the layer for all segments and keys of a frame.
-    if (!repaint || !isPainted() || !isVisible())
+    if (!isPainted())
         return;
+    // A repaint skipped is owed until the segment is painted again.
+    if (!repaint || !isVisible()) {
+        m_repaintOwed = true;
+        return;
+    }
+    repaintThroughLayer();
+}
+
+void sideLightButtonCustom::repaintThroughLayer()
+{
     if (QWidget *layer = parentWidget())
         layer->update(geometry());
     else
         update();
 }
 
-void sideLightButtonCustom::paintEvent(QPaintEvent *)
+void sideLightButtonCustom::showEvent(QShowEvent *event)
+{
+    QToolButton::showEvent(event);
+    if (!m_repaintOwed)
+        return;
+    m_repaintOwed = false;
+    repaintThroughLayer();
+}
+
+void sideLightButtonCustom::paintEvent(QPaintEvent *event)
 {
     if (!isPainted())
         return;
+    if (event->rect().contains(rect()))
+        m_repaintOwed = false;
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

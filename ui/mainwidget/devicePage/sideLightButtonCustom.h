@@ -30,8 +30,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Shown again (also when its window comes back from minimised): a
+    // repaint skipped meanwhile is made now.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void repaintThroughLayer();
+
     int m_width = 10;
     int m_height = 10;
     int m_x = 0;
@@ -41,6 +46,8 @@ private:
     int m_validStatus = 0;
     QColor m_lightColor{0, 0, 0, 128};
     bool m_rounded = false;
+    // A change of the light colour was not painted (hidden or minimised).
+    bool m_repaintOwed = false;
 };
 
 #endif

@@ -104,8 +104,10 @@ void DKeyFunctionPage::styleComboBox(QComboBox *combo, const ThemeColor &theme)
 {
     setStyleSheetIfChanged(
         combo,
+        // A drop-down list (not a popup over the box): it opens upwards where
+        // the screen ends below the box.
         QStringLiteral("QComboBox{background-color: rgb(%1); border: 1px solid rgb(%2); color: rgb(%3); "
-                       "font: 75 10pt \"%5\"; border-radius: 4px; padding-left: 5px;}"
+                       "font: 75 10pt \"%5\"; border-radius: 4px; padding-left: 5px; combobox-popup: 0;}"
                        "QComboBox:hover{border: 1px solid rgb(%4);}"
                        "QComboBox::drop-down{width: 20px; padding-right: 3px; border: none; background: transparent;}"
                        "QComboBox::down-arrow{width: 14px; height: 14px; image: url(:/images/publicIco/comboxDef.png);}"

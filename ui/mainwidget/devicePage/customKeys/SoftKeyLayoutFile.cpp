@@ -51,6 +51,13 @@ QString SoftKeyLayoutFile::languageKeyName(int keyCode)
     return QCoreApplication::translate("QObject", name);
 }
 
+QString SoftKeyLayoutFile::captionOf(const QString &label)
+{
+    QString caption = label;
+    caption.remove(QChar(0x00AD));
+    return caption;
+}
+
 QString SoftKeyLayoutFile::labelFor(int keyCode, const QByteArray &printedJson, int layoutId)
 {
     QString label = QString::fromUtf8(printedJson);
@@ -147,7 +154,7 @@ bool SoftKeyLayoutFile::parse(const QByteArray &text, int layoutId)
                 keys.append(key);
             }
             vkToKeyCode.insert(key.vkCode, key.keyCode);
-            names.insert(key.keyCode, key.label);
+            names.insert(key.keyCode, captionOf(key.label));
         }
     }
     names.insert(FnKeyCode, QStringLiteral("Fn"));

@@ -44,8 +44,8 @@ public:
     // One key per key code, in file order; an element that repeats a key
     // code takes the place of the earlier one.
     const QVector<Key> &keys() const { return m_keys; }
-    // Virtual-key code to key code, and key code to label (with -10 "Fn"),
-    // every element entered in file order.
+    // Virtual-key code to key code, and key code to caption (with -10
+    // "Fn"), every element entered in file order.
     QMap<int, int> vkToKeyCodeMap() const { return m_vkToKeyCode; }
     QMap<int, QString> keyCodeNameMap() const { return m_names; }
 
@@ -55,6 +55,10 @@ public:
     // The translated fixed name of a language key (144, 145, 100, 135-139),
     // or a null string for any other key.
     static QString languageKeyName(int keyCode);
+    // The caption of a key everywhere but on its soft-keyboard cap: the
+    // label without its soft hyphens, which only say where the cap may
+    // break a long name.
+    static QString captionOf(const QString &label);
 
 private:
     void clear();

@@ -110,7 +110,7 @@ void DPerformancePage::setXmlProfilePath(const char *path)
     lumtarCopyField(m_xmlProfilePath, path ? path : "");
 }
 
-void DPerformancePage::loadPerformanceInfo()
+void DPerformancePage::showStoredLocks()
 {
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
     char flags[4][8];
@@ -122,6 +122,12 @@ void DPerformancePage::loadPerformanceInfo()
     ui->checkBox_disableALT_F4->setChecked(on(1));
     ui->checkBox_disableSHIFT_TAB->setChecked(on(2));
     ui->checkBox_disableWindowsKey->setChecked(on(3));
+}
+
+void DPerformancePage::loadPerformanceInfo()
+{
+    const QByteArray index = QByteArray::number(m_currentProfileIndex);
+    showStoredLocks();
 
     int lightSleep = 600;
     int keyboardSleep = 30;
@@ -175,8 +181,15 @@ void DPerformancePage::saveLockWinKeyInfo()
     const bool shiftTab = ui->checkBox_disableSHIFT_TAB->isChecked();
     const bool winKey = ui->checkBox_disableWindowsKey->isChecked();
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
-    CLumtarXML_AddProFileFunctionInfo(m_xmlProfilePath, index.constData(), flagText(altTab), flagText(altF4),
-                                      flagText(shiftTab), flagText(winKey));
+    if (!CLumtarXML_AddProFileFunctionInfo(m_xmlProfilePath, index.constData(), flagText(altTab), flagText(altF4),
+                                           flagText(shiftTab), flagText(winKey))) {
+        // Nothing was stored: the boxes show what is, and no lock changes.
+        qDebug().noquote() << "Performance page: the key locks of profile" << m_currentProfileIndex
+                           << "were not stored";
+        showStoredLocks();
+        emit sigSomeMessageTip_PerformancePage(QObject::tr("Operate failed"));
+        return;
+    }
     emit sigLockWinKeyAbout(winKey ? 1 : 0, shiftTab ? 1 : 0, altTab ? 1 : 0, altF4 ? 1 : 0);
 }
 

@@ -43,6 +43,8 @@ signals:
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigSetCurrentGamePadModeIndex(int gamePadIndex);
     void sigResetoreCurrentProfile();
+    // A change the profile store refused, told to the user.
+    void sigSomeMessageTip_PerformancePage(QString tip);
 
 public slots:
     void on_checkBox_disableALT_TAB_clicked();
@@ -60,6 +62,8 @@ public slots:
 private:
     void setTexts();
     void saveLockWinKeyInfo();
+    // The four key-lock boxes as the profile stores them.
+    void showStoredLocks();
     void showGamePadMode(int mode);
 
     Ui::DPerformancePage *ui;
