@@ -36,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const QRect &g = key.geometry;
             check(g.x() >= -m && g.x() <= m && g.y() >= -m && g.y() <= m);
             check(g.width() >= 0 && g.width() <= m && g.height() >= 0 && g.height() <= m);
-            // The Fn key is always named "Fn", whatever its label.
+            // The Fn key is always named "Fn", whatever its label; any other
+            // key by its label without the cap's soft hyphens.
             check(layout.keyCodeNameMap().value(key.keyCode)
-                  == (key.keyCode == SoftKeyLayoutFile::FnKeyCode ? QStringLiteral("Fn") : key.label));
+                  == (key.keyCode == SoftKeyLayoutFile::FnKeyCode ? QStringLiteral("Fn")
+                                                                  : SoftKeyLayoutFile::captionOf(key.label)));
+            check(!layout.keyCodeNameMap().value(key.keyCode).contains(QChar(0x00AD)));
             check(!key.label.contains(QLatin1Char('"')) || key.keyCode == 52);
         }
         check(layout.keyCodeNameMap().value(SoftKeyLayoutFile::FnKeyCode) == QLatin1String("Fn"));

@@ -13,6 +13,7 @@
 
 #include "support/SimHotplugRecorder.h"
 #include "support/SimReportReader.h"
+#include "support/TempHome.h"
 
 #include <QtTest>
 
@@ -78,6 +79,8 @@ private:
     std::string waitForKeyboard(const std::string& model);
 
     QTemporaryDir m_dir;
+    // The simulated update volumes live in the user's own runtime folder.
+    TempHome m_home;
 };
 
 void TestFirmwareUpgrade::initTestCase()
