@@ -65,13 +65,8 @@ int main(int argc, char **argv)
     TempHome home;
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("lumtar-bench"));
-    bool ok = false;
-    quint32 seed = qEnvironmentVariable("LUMTAR_CHURN_SEED").toUInt(&ok);
-    if (!ok)
-        seed = 20261212;
-    int cycles = qEnvironmentVariableIntValue("LUMTAR_CHURN_CYCLES", &ok);
-    if (!ok || cycles <= 0)
-        cycles = 1600;
+    const quint32 seed = HotplugChurn::seedFromEnvironment();
+    const int cycles = HotplugChurn::cyclesFromEnvironment(1600);
     DDataManager::getInstance();
     if (CLumtarXML_Init() != 0 || CLumtarHid_Init() != 0) {
         std::printf("hot-plug churn: the SDK did not start\n");

@@ -367,3 +367,17 @@ QString HotplugChurn::mismatch() const
         return QStringLiteral("the page shows %1").arg(probe.isDevicePageShown() ? "a keyboard" : "no keyboard");
     return QString();
 }
+
+quint32 HotplugChurn::seedFromEnvironment()
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("LUMTAR_CHURN_SEED").toUInt(&ok);
+    return ok ? seed : 20261212u;
+}
+
+int HotplugChurn::cyclesFromEnvironment(int defaultCycles)
+{
+    bool ok = false;
+    const int cycles = qEnvironmentVariableIntValue("LUMTAR_CHURN_CYCLES", &ok);
+    return ok && cycles > 0 ? cycles : defaultCycles;
+}

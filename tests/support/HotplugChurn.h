@@ -36,6 +36,11 @@ public:
     explicit HotplugChurn(quint32 seed);
     ~HotplugChurn() override;
 
+    // The seed and the number of cycles: LUMTAR_CHURN_SEED and
+    // LUMTAR_CHURN_CYCLES where set, else a fixed seed and defaultCycles.
+    static quint32 seedFromEnvironment();
+    static int cyclesFromEnvironment(int defaultCycles);
+
     // Builds the window over no keyboard and waits for its first enumeration.
     bool start();
     // One cycle of a kind the seed picks; false when a check failed (why()).

@@ -30,13 +30,8 @@ void tst_HotplugChurn::initTestCase()
 
 void tst_HotplugChurn::mixedCycles()
 {
-    bool ok = false;
-    quint32 seed = qEnvironmentVariable("LUMTAR_CHURN_SEED").toUInt(&ok);
-    if (!ok)
-        seed = 20261212;
-    int cycles = qEnvironmentVariableIntValue("LUMTAR_CHURN_CYCLES", &ok);
-    if (!ok || cycles <= 0)
-        cycles = 20;
+    const quint32 seed = HotplugChurn::seedFromEnvironment();
+    const int cycles = HotplugChurn::cyclesFromEnvironment(20);
     // Printed past the test's cap on messages, which the page's log fills.
     std::printf("churn seed %u, %d cycles\n", seed, cycles);
     std::fflush(stdout);

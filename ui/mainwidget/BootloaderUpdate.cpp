@@ -158,18 +158,9 @@ void BootloaderUpdate::onKeyboardsListed()
 {
     if (!m_pending || !m_returnWatch.isArmed() || m_worker)
         return;
-    switch (m_returnWatch.look(listedKeyboards())) {
-    case KeyboardReturnWatch::BackWithImage:
-        qDebug() << "Keyboard" << m_target.model << "is back with the image's version" << m_target.imageVersion;
-        finish(true);
-        break;
-    case KeyboardReturnWatch::BackOther:
-        qDebug() << "Keyboard" << m_target.model << "is back without the image's version";
-        finish(false);
-        break;
-    default:
-        break;
-    }
+    const KeyboardReturnWatch::Back back = m_returnWatch.look(listedKeyboards());
+    if (back != KeyboardReturnWatch::NotBack)
+        finish(back == KeyboardReturnWatch::BackWithImage);
 }
 
 void BootloaderUpdate::openBootloaderAndFlash()

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/KeyboardReturnWatch.h"
 
+#include <QDebug>
+
 #include "ui/firmware/FirmwareImageCheck.h"
 
 void KeyboardReturnWatch::arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow)
@@ -21,9 +23,11 @@ KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> 
         const bool same = m_target.serial.isEmpty() ? !m_listedAtLoss.contains(k.path) : k.serial == m_target.serial;
         if (!same)
             continue;
-        return FirmwareImageCheck::compareIgnoringAsciiCase(k.version.toLatin1(), m_target.imageVersion.toLatin1()) == 0
-            ? BackWithImage
-            : BackOther;
+        const bool withImage =
+            FirmwareImageCheck::compareIgnoringAsciiCase(k.version.toLatin1(), m_target.imageVersion.toLatin1()) == 0;
+        qDebug() << "Keyboard" << m_target.model << "is back"
+                 << (withImage ? "with the image's version" : "without the image's version") << m_target.imageVersion;
+        return withImage ? BackWithImage : BackOther;
     }
     return NotBack;
 }

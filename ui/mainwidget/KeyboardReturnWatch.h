@@ -22,7 +22,8 @@ public:
     void arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow);
     void disarm() { m_armed = false; }
     bool isArmed() const { return m_armed; }
-    // Whether the keyboard is among the listed ones, and with the image's version.
+    // Whether the keyboard is among the listed ones, and with the image's
+    // version; a keyboard found back is logged.
     Back look(const QList<ListedKeyboard> &listed) const;
 
 private:
