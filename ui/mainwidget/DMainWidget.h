@@ -16,6 +16,7 @@
 
 #include <list>
 
+#include "core/ThemePictures.h"
 #include "sdk/include/LumtarHid.h"
 #include "ui/mainwidget/LumtarSdkStartup.h"
 #include "ui/mainwidget/UfwLibrary.h"
@@ -173,6 +174,8 @@ private:
 
     // SDK start-up result and the supported devices.
     bool m_sdkReady = false;
+    // The picture set the widgets' sheets were read with.
+    bool m_darkPictures = ThemePictures::darkInk();
     std::list<SupportInfoStu> m_supportInfoList;
     DeviceChangeMonitor *m_deviceMonitor = nullptr;
     DeviceChangeRouter *m_deviceChangeRouter = nullptr;
