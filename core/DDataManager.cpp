@@ -1,5 +1,7 @@
 #include "core/DDataManager.h"
 
+#include "core/ThemePictures.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -162,6 +164,7 @@ void DDataManager::loadThemeConfig(int themeIndex)
     }
     theme.TextFont = file.value(QStringLiteral("ThemeColor/TextFont")).toString();
     m_themeColor = theme;
+    ThemePictures::useFor(theme.TextDefaultColor);
 
     initBoldThemeFont();
     initNormalThemeFont();

@@ -1,5 +1,7 @@
 #include "core/LumtarResources.h"
 
+#include "core/ThemePictures.h"
+
 #include <QtGlobal>
 
 void lumtarInitResources()
@@ -10,6 +12,7 @@ void lumtarInitResources()
         Q_INIT_RESOURCE(layouts);
         Q_INIT_RESOURCE(lumtar_firmware);
         Q_INIT_RESOURCE(lumtar_customlights);
+        ThemePictures::ensureDefault();
         return true;
     }();
     Q_UNUSED(done);

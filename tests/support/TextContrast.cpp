@@ -3,12 +3,15 @@
 #include "support/PaintedText.h"
 #include "widgets/ThemeColorText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextItem>
+
+#include <algorithm>
 
 #include <private/qwidget_p.h>
 
@@ -132,7 +135,78 @@ QImage windowImage(QWidget *window)
     return image;
 }
 
+// Whether `button` shows a picture: an icon, a picture its own sheet names,
+// or one a sheet above names for it by its name; or it paints its picture
+// itself (the side menus' tool buttons).
+bool showsPicture(const QAbstractButton *button)
+{
+    if (!button->icon().isNull() || button->inherits("CustomButton"))
+        return true;
+    const QString byName = QLatin1Char('#') + button->objectName();
+    for (const QWidget *w = button; w; w = w->parentWidget()) {
+        const QString sheet = w->styleSheet();
+        if (!sheet.contains(QLatin1String("pictures:")))
+            continue;
+        if (w == button || (!button->objectName().isEmpty() && sheet.contains(byName)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QVector<TextContrast::Text> TextContrast::measurePictures(QWidget *window)
+{
+    QVector<Text> pictures;
+    if (!window || !window->isVisible())
+        return pictures;
+    const QImage image = windowImage(window);
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->window() != window || !button->isVisible() || !button->isEnabled() || !showsPicture(button))
+            continue;
+        const QRect shown = button->visibleRegion().boundingRect();
+        if (shown.width() < 4 || shown.height() < 4)
+            continue;
+        const QPoint origin = button->mapTo(window, QPoint(0, 0));
+        const QRect inWindow = shown.translated(origin).intersected(image.rect());
+        QVector<QRect> textBoxes;
+        for (const InkNotes::Note &note : paintedTexts(button))
+            textBoxes << note.box.toAlignedRect().adjusted(-2, -2, 2, 2).translated(origin);
+        Text picture;
+        picture.widget = button;
+        picture.where = pathOf(button);
+        picture.ground = mostCommon(image, inWindow);
+        picture.ink = picture.ground;
+        picture.box = inWindow;
+        picture.ratio = 1;
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                const QPoint at(x, y);
+                if (std::any_of(textBoxes.cbegin(), textBoxes.cend(), [&at](const QRect &r) { return r.contains(at); }))
+                    continue;
+                const QColor pixel = QColor::fromRgb(row[x]);
+                const double r = ratio(pixel, picture.ground);
+                if (r > picture.ratio) {
+                    picture.ratio = r;
+                    picture.ink = pixel;
+                }
+            }
+        }
+        pictures.append(picture);
+    }
+    return pictures;
+}
+
+QVector<TextContrast::Text> TextContrast::measurePictures()
+{
+    QVector<Text> pictures;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            pictures += measurePictures(top);
+    }
+    return pictures;
+}
 
 double TextContrast::ratio(const QColor &a, const QColor &b)
 {

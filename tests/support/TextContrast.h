@@ -35,6 +35,14 @@ public:
     static QVector<Text> measure();
     // The texts of one window.
     static QVector<Text> measure(QWidget *window);
+
+    // The picture of every visible, enabled button that shows one (an
+    // icon, a picture its style sheet names, a tool button of the side
+    // menus), as a Text with an empty text: the ground is the colour most
+    // of the button shows, the ink the pixel, outside the button's own
+    // texts, that stands out most from it.
+    static QVector<Text> measurePictures(QWidget *window);
+    static QVector<Text> measurePictures();
 };
 
 #endif

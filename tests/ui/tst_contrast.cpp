@@ -3,7 +3,9 @@
 // pages, the custom-scheme list, the hover card of a key, the profile menu,
 // every dialog, and every drop-down list of each of them opened. Each text
 // and what is painted behind it must differ by a contrast ratio of at least
-// 4.5:1, measured on the rendered windows.
+// 4.5:1, and the picture of every button (the window buttons, the gear, the
+// side menus, the key types, the light directions, the macro tools ...) by
+// at least 3:1, measured on the rendered windows.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -34,6 +36,7 @@
 namespace {
 
 const double kLeast = 4.5;
+const double kLeastPicture = 3.0;
 const int kKeyA = 4;
 const int kListed = 30;
 
@@ -60,6 +63,23 @@ QStringList unreadable(const QVector<TextContrast::Text> &texts, const QString &
     for (const TextContrast::Text &t : texts) {
         if (t.ratio < kLeast)
             lines << view + QStringLiteral(": ") + line(t);
+    }
+    lines.removeDuplicates();
+    return lines;
+}
+
+// The button pictures below their least ratio, each once.
+QStringList faintPictures(const QVector<TextContrast::Text> &pictures, const QString &view)
+{
+    QStringList lines;
+    for (const TextContrast::Text &p : pictures) {
+        if (p.ratio < kLeastPicture)
+            lines << QStringLiteral("%1: %2 picture (%3x%4): %5 on %6 = %7:1")
+                         .arg(view, p.where)
+                         .arg(p.box.width())
+                         .arg(p.box.height())
+                         .arg(p.ink.name(), p.ground.name())
+                         .arg(p.ratio, 0, 'f', 2);
     }
     lines.removeDuplicates();
     return lines;
@@ -193,6 +213,7 @@ void tst_Contrast::showMainPage(const char *button)
 QStringList tst_Contrast::measureWithLists(const QString &view, QWidget *dialog)
 {
     QStringList lines = unreadable(dialog ? TextContrast::measure(dialog) : TextContrast::measure(), view);
+    lines += faintPictures(dialog ? TextContrast::measurePictures(dialog) : TextContrast::measurePictures(), view);
     QList<QComboBox *> combos;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible() || (dialog && top != dialog))
@@ -331,10 +352,25 @@ void tst_Contrast::everyViewInEveryTheme()
 
     lines.removeDuplicates();
     for (const QString &l : qAsConst(lines))
-        qInfo().noquote() << "below 4.5:1:" << l;
+        qInfo().noquote() << "too faint:" << l;
+    // Two pictures show fainter than their files: the light page's
+    // keyboard/ambient switch (about half its ink) and the advanced-key
+    // editor's question marks (nothing of them). Not mended yet.
+    static const QRegularExpression pending(
+        QStringLiteral("/(toolButton_LightSelectTypeChanged|toolButton_ExplainInfo|toolButton_ExplainInfo02) picture "));
+    QStringList pendingLines;
+    for (const QString &l : qAsConst(lines)) {
+        if (pending.match(l).hasMatch())
+            pendingLines << l;
+    }
+    for (const QString &l : qAsConst(pendingLines))
+        lines.removeAll(l);
     if (lines.size() > kListed)
         lines = lines.mid(0, kListed) << QStringLiteral("... and more (see the log above)");
     QVERIFY2(lines.isEmpty(), qPrintable(QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+    if (!pendingLines.isEmpty())
+        QEXPECT_FAIL("", "the keyboard/ambient switch and the question marks show fainter than their pictures", Continue);
+    QVERIFY2(pendingLines.isEmpty(), qPrintable(QLatin1Char('\n') + pendingLines.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

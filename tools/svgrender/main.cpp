@@ -1,6 +1,10 @@
 // Renders the pictures listed in a list file from their SVG sources.
 //
-//   svgrender <list file> <svg folder> <output folder>
+//   svgrender <list file> <svg folder> <output folder> [def=#rrggbb sel=#rrggbb]
+//
+// With "def=" and "sel=" colours given, only the pictures drawn in "def" or
+// "sel" are rendered, in these colours instead: the set of pictures for
+// themes whose texts are dark.
 //
 // Each line of the list names an output file (below the output folder), its
 // SVG source (below the svg folder), the colours that replace the source's
@@ -42,6 +46,7 @@ struct Entry {
     QString text;
     int quarterTurns = 0;
     bool mirror = false;
+    bool named = false; // drawn in "def" or "sel"
 };
 
 // An animation: twelve frames, each turned by 30 degrees, 80 ms apiece.
@@ -53,12 +58,18 @@ void fail(const QString &message)
     std::fprintf(stderr, "svgrender: %s\n", qPrintable(message));
 }
 
+// The colours of "def" and "sel"; the command line may replace them.
+QHash<QString, QString> &namedColours()
+{
+    static QHash<QString, QString> colours = {{QStringLiteral("def"), QStringLiteral("#cdcdcd")},
+                                              {QStringLiteral("sel"), QStringLiteral("#ff8f1f")}};
+    return colours;
+}
+
 QString colourValue(const QString &name)
 {
-    if (name == QLatin1String("def"))
-        return QStringLiteral("#cdcdcd");
-    if (name == QLatin1String("sel"))
-        return QStringLiteral("#ff8f1f");
+    if (namedColours().contains(name))
+        return namedColours().value(name);
     static const QRegularExpression hex(QStringLiteral("^#[0-9a-fA-F]{6}$"));
     return hex.match(name).hasMatch() ? name : QString();
 }
@@ -93,6 +104,8 @@ bool parseList(const QString &path, QList<Entry> *entries)
         const QStringList colours = fields.at(2).split(QLatin1Char('/'));
         e.colour = colourValue(colours.value(0));
         e.accent = colours.size() > 1 ? colourValue(colours.at(1)) : e.colour;
+        for (const QString &c : colours)
+            e.named = e.named || namedColours().contains(c);
         if (e.colour.isEmpty() || e.accent.isEmpty() || colours.size() > 2) {
             fail(QStringLiteral("%1:%2: bad colour %3").arg(path).arg(lineNumber).arg(fields.at(2)));
             ok = false;
@@ -235,8 +248,16 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        fail(QStringLiteral("usage: svgrender <list file> <svg folder> <output folder>"));
+    const bool recoloured = args.size() == 6;
+    static const QRegularExpression named(QStringLiteral("^(def|sel)=(#[0-9a-fA-F]{6})$"));
+    for (int i = 4; i < args.size(); ++i) {
+        const QRegularExpressionMatch m = named.match(args.at(i));
+        if (m.hasMatch())
+            namedColours().insert(m.captured(1), m.captured(2));
+    }
+    if ((args.size() != 4 && args.size() != 6) || (recoloured && !(named.match(args.at(4)).hasMatch()
+                                                                   && named.match(args.at(5)).hasMatch()))) {
+        fail(QStringLiteral("usage: svgrender <list file> <svg folder> <output folder> [def=#rrggbb sel=#rrggbb]"));
         return 2;
     }
 
@@ -246,7 +267,9 @@ int main(int argc, char **argv)
 
     QHash<QString, QByteArray> cache;
     bool ok = true;
-    for (const Entry &e : qAsConst(entries))
-        ok = render(e, args.at(2), args.at(3), &cache) && ok;
+    for (const Entry &e : qAsConst(entries)) {
+        if (!recoloured || e.named)
+            ok = render(e, args.at(2), args.at(3), &cache) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -39,21 +39,21 @@ QString DCatchKeyAndMouseItem::listStyleSheet(const ThemeColor &theme)
                "DCatchKeyAndMouseItem[look=\"checked\"] QLabel#label_DelayTime, "
                "DCatchKeyAndMouseItem[look=\"checked\"] QLabel#label_CatchEventExplain{color: rgb(%5);}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_Delete{border: none; "
-               "border-image: url(:/images/macro/deleteDef.png);}"
+               "border-image: url(pictures:macro/deleteDef.png);}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_Delete:hover, "
-               "DCatchKeyAndMouseItem QPushButton#pushButton_Delete:pressed{border-image: url(:/images/macro/deleteSel.png);}"
+               "DCatchKeyAndMouseItem QPushButton#pushButton_Delete:pressed{border-image: url(pictures:macro/deleteSel.png);}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_EventSelect{border: none; background: transparent; "
-               "border-image: url(:/images/macro/timeSel.png);}"
+               "border-image: url(pictures:macro/timeSel.png);}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_EventSelect[kind=\"key\"]"
-               "{border-image: url(:/images/macro/keyboardSel.png);}"
+               "{border-image: url(pictures:macro/keyboardSel.png);}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_EventSelect[kind=\"mouse\"]"
-               "{border-image: url(:/images/macro/mouseSel.png);}"
+               "{border-image: url(pictures:macro/mouseSel.png);}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_EventStatus{border: none; "
                "background: transparent;}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_EventStatus[direction=\"down\"]"
-               "{border-image: url(:/images/macro/keyDownSel.png);}"
+               "{border-image: url(pictures:macro/keyDownSel.png);}"
                "DCatchKeyAndMouseItem QPushButton#pushButton_EventStatus[direction=\"up\"]"
-               "{border-image: url(:/images/macro/keyUpDef.png);}")
+               "{border-image: url(pictures:macro/keyUpDef.png);}")
         .arg(theme.MacroBorderColor, theme.MacroCenterBgColor, theme.MacroListItemSelectedColor,
              theme.MacroListItemTextColor, theme.TextCheckedColor, theme.TextFont);
 }

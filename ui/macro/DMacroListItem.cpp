@@ -35,16 +35,16 @@ QString DMacroListItem::listStyleSheet(const ThemeColor &theme)
                           "DMacroListItem[selected=\"true\"] QFrame#frame_5:hover{background-color: rgb(%4);}")
                .arg(theme.MacroListItemTextColor, theme.TextFont, theme.TextDefaultColor,
                     theme.MacroListItemSelectedColor, theme.MacroBorderColor, theme.MacroListItemHoverColor)
-        + iconSheet("DMacroListItem", "pushButton_MacroOperate", ":/images/publicIco/dianDef.png",
-                    ":/images/publicIco/dianSel.png")
+        + iconSheet("DMacroListItem", "pushButton_MacroOperate", "pictures:publicIco/dianDef.png",
+                    "pictures:publicIco/dianSel.png")
         // The rename page's pictures are loaded only for a row that has
         // shown that page: most rows never do.
         + QStringLiteral("DMacroListItem QPushButton#pushButton_Save, DMacroListItem QPushButton#pushButton_Cancel"
                          "{border: none; background: transparent;}")
-        + iconSheet("DMacroListItem[renaming=\"true\"]", "pushButton_Save", ":/images/macro/sureDef.png",
-                    ":/images/macro/sureSel.png")
-        + iconSheet("DMacroListItem[renaming=\"true\"]", "pushButton_Cancel", ":/images/macro/cancelDef.png",
-                    ":/images/macro/cancelSel.png");
+        + iconSheet("DMacroListItem[renaming=\"true\"]", "pushButton_Save", "pictures:macro/sureDef.png",
+                    "pictures:macro/sureSel.png")
+        + iconSheet("DMacroListItem[renaming=\"true\"]", "pushButton_Cancel", "pictures:macro/cancelDef.png",
+                    "pictures:macro/cancelSel.png");
 }
 
 DMacroListItem::DMacroListItem(QWidget *parent)

@@ -483,7 +483,7 @@ void DMacroPage::updateAppTheme()
     applyEditorDialogTheme(theme, m_notice, kNoticePixelSize, ui->frame_Bg, ui->frame_Title, ui->frame_TipArea,
                            QStringLiteral(" background: transparent;"));
     ui->frame_LogoSet->setStyleSheet(
-        QStringLiteral("QFrame#frame_LogoSet{border: none; border-image: url(:/images/lumtarLogo.png);}"));
+        QStringLiteral("QFrame#frame_LogoSet{border: none; border-image: url(pictures:lumtarLogo.png);}"));
 
     // The lists lie on the frames' own colour: the dialog's window is
     // translucent, so a see-through list would show whatever is behind it.
@@ -548,17 +548,17 @@ void DMacroPage::updateAppTheme()
     ui->lineEdit_PressKey->setStyleSheet(lineEdits(theme.MacroRightBgColor));
 
     ui->pushButton_Close->setStyleSheet(
-        iconButtonSheet(":/images/mainpage/closeWindowDef.png", ":/images/mainpage/closeWindowSel.png"));
-    ui->pushButton_Import->setStyleSheet(iconButtonSheet(":/images/macro/downloadDef.png", ":/images/macro/downloadSel.png"));
-    ui->pushButton_Add->setStyleSheet(iconButtonSheet(":/images/macro/addDef.png", ":/images/macro/addSel.png"));
+        iconButtonSheet("pictures:mainpage/closeWindowDef.png", "pictures:mainpage/closeWindowSel.png"));
+    ui->pushButton_Import->setStyleSheet(iconButtonSheet("pictures:macro/downloadDef.png", "pictures:macro/downloadSel.png"));
+    ui->pushButton_Add->setStyleSheet(iconButtonSheet("pictures:macro/addDef.png", "pictures:macro/addSel.png"));
     ui->pushButton_ClearMacroLst->setStyleSheet(
-        iconButtonSheet(":/images/macro/clearMacroDef.png", ":/images/macro/clearMacroSel.png"));
-    ui->pushButton_MoveUp->setStyleSheet(iconButtonSheet(":/images/macro/moveUpDef.png", ":/images/macro/moveUpSel.png"));
+        iconButtonSheet("pictures:macro/clearMacroDef.png", "pictures:macro/clearMacroSel.png"));
+    ui->pushButton_MoveUp->setStyleSheet(iconButtonSheet("pictures:macro/moveUpDef.png", "pictures:macro/moveUpSel.png"));
     ui->pushButton_MoveDown->setStyleSheet(
-        iconButtonSheet(":/images/macro/moveDownDef.png", ":/images/macro/moveDownSel.png"));
+        iconButtonSheet("pictures:macro/moveDownDef.png", "pictures:macro/moveDownSel.png"));
     ui->pushButton_2->setStyleSheet(
-        QStringLiteral("QPushButton{border: none; background: transparent; border-image: url(:/images/macro/timeDef.png);}"
-                       "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/macro/timeSel.png);}"));
+        QStringLiteral("QPushButton{border: none; background: transparent; border-image: url(pictures:macro/timeDef.png);}"
+                       "QPushButton:hover, QPushButton:pressed{border-image: url(pictures:macro/timeSel.png);}"));
 
     m_scrollBarSheet =
         QStringLiteral("QScrollBar:vertical{width: 4px; background: rgb(%1); margin: 3px 0px 3px 0px; border: none; "

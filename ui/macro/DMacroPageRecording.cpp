@@ -51,7 +51,7 @@ void DMacroPage::setRecordButtonLook(bool recording)
                 .arg(theme.MacroBorderColor, theme.TextCheckedColor));
     ui->frame_RecordIco->setStyleSheet(
         QStringLiteral("QFrame#frame_RecordIco{border: none; border-image: url(%1);}")
-            .arg(recording ? QStringLiteral(":/images/macro/recordSel.png") : QStringLiteral(":/images/macro/recordDef.png")));
+            .arg(recording ? QStringLiteral("pictures:macro/recordSel.png") : QStringLiteral("pictures:macro/recordDef.png")));
     ui->label->setText(recording ? tr("Stop record") : tr("Start record"));
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/DDataManager.h"
+#include "core/ThemePictures.h"
 #include "core/UserSettings.h"
 #include "platform/autostart/AutoStartEntry.h"
 #include "platform/udev/DeviceChangeMonitor.h"
@@ -88,7 +89,7 @@ void applyWindowTheme(Ui::DMainWidget *ui, int themeIndex)
 
     const QString name = themeName(themeIndex);
     setStyleSheetIfChanged(
-        ui->pushButton, QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
+        ui->pushButton, QStringLiteral("QPushButton{border-image: url(pictures:mainpage/leftTopLogo_%1.png);}").arg(name));
 
     if (data->isBgImageUsing()) {
         const QString titlePicture = data->appDirPath() + QStringLiteral("/images/bgImageTitle_") + name
@@ -185,16 +186,16 @@ void DMainWidget::construct()
     ui->label_AppName->setFont(titleFont);
     ui->label_AppName->setText(m_titleText);
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}")
-                                   .arg(QStringLiteral(":/images/lumtarLogo.png")));
-    setWindowIcon(QIcon(QStringLiteral(":/images/lumtarLogo.png")));
-    ui->pushButton_Close->setStyleSheet(buttonPictureSheet(QStringLiteral(":/images/mainpage/closeWindowDef.png"),
-                                                           QStringLiteral(":/images/mainpage/closeWindowSel.png")));
-    ui->pushButton_Max->setStyleSheet(buttonPictureSheet(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
-                                                         QStringLiteral(":/images/mainpage/maxWindowSel.png")));
-    ui->pushButton_Min->setStyleSheet(buttonPictureSheet(QStringLiteral(":/images/mainpage/minWindowDef.png"),
-                                                         QStringLiteral(":/images/mainpage/minWindowSel.png")));
-    ui->pushButton_Setting->setStyleSheet(buttonPictureSheet(QStringLiteral(":/images/mainpage/settingDef.png"),
-                                                             QStringLiteral(":/images/mainpage/settingSel.png")));
+                                   .arg(QStringLiteral("pictures:lumtarLogo.png")));
+    setWindowIcon(QIcon(QStringLiteral("pictures:lumtarLogo.png")));
+    ui->pushButton_Close->setStyleSheet(buttonPictureSheet(QStringLiteral("pictures:mainpage/closeWindowDef.png"),
+                                                           QStringLiteral("pictures:mainpage/closeWindowSel.png")));
+    ui->pushButton_Max->setStyleSheet(buttonPictureSheet(QStringLiteral("pictures:mainpage/maxWindowDef.png"),
+                                                         QStringLiteral("pictures:mainpage/maxWindowSel.png")));
+    ui->pushButton_Min->setStyleSheet(buttonPictureSheet(QStringLiteral("pictures:mainpage/minWindowDef.png"),
+                                                         QStringLiteral("pictures:mainpage/minWindowSel.png")));
+    ui->pushButton_Setting->setStyleSheet(buttonPictureSheet(QStringLiteral("pictures:mainpage/settingDef.png"),
+                                                             QStringLiteral("pictures:mainpage/settingSel.png")));
 
     m_userSettings = new UserSettings(data->userConfigDir(), this);
     writeFirstRunDefaults();
@@ -282,7 +283,7 @@ void DMainWidget::createTray()
     connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
     m_restoreAction = new QAction(QObject::tr("Revert(&R)"), this);
     connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
-    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")),
+    m_quitAction = new QAction(QIcon(QStringLiteral("pictures:mainpage/closeWindowSel.png")),
                                QObject::tr("Quit(&Q)"), this);
     connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
 
@@ -296,7 +297,7 @@ void DMainWidget::createTray()
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
+    m_trayIcon->setIcon(QIcon(QStringLiteral("pictures:trayLogo.ico")));
     m_trayIcon->setToolTip(m_titleText);
     m_trayIcon->setContextMenu(m_trayMenu);
     m_trayIcon->show();
@@ -403,6 +404,10 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 
 void DMainWidget::onChangAppTheme(int themeIndex)
 {
+    if (m_darkPictures != ThemePictures::darkInk()) {
+        m_darkPictures = ThemePictures::darkInk();
+        reloadPictureSheets();
+    }
     applyWindowTheme(ui, themeIndex);
     if (m_devicePage)
         m_devicePage->updateAppTheme();
@@ -577,14 +582,14 @@ void DMainWidget::on_pushButton_Close_clicked()
 void DMainWidget::on_pushButton_Max_clicked()
 {
     if (isMaximized() || isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(buttonPictureSheet(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
-                                                             QStringLiteral(":/images/mainpage/maxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(buttonPictureSheet(QStringLiteral("pictures:mainpage/maxWindowDef.png"),
+                                                             QStringLiteral("pictures:mainpage/maxWindowSel.png")));
         showNormal();
         setCursor(Qt::ArrowCursor);
     } else {
         ui->pushButton_Max->setStyleSheet(
-            buttonPictureSheet(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
-                               QStringLiteral(":/images/mainpage/intoMaxWindowSel.png")));
+            buttonPictureSheet(QStringLiteral("pictures:mainpage/intoMaxWindowDef.png"),
+                               QStringLiteral("pictures:mainpage/intoMaxWindowSel.png")));
         showMaximized();
     }
 }

@@ -17,6 +17,7 @@
 
 #include <list>
 
+#include "core/ThemePictures.h"
 #include "sdk/include/LumtarHid.h"
 #include "ui/mainwidget/LumtarSdkStartup.h"
 #include "ui/mainwidget/UfwLibrary.h"
@@ -196,6 +197,8 @@ private:
 
     // SDK start-up result and the supported devices.
     bool m_sdkReady = false;
+    // The picture set the widgets' sheets were read with.
+    bool m_darkPictures = ThemePictures::darkInk();
     std::list<SupportInfoStu> m_supportInfoList;
     DeviceChangeMonitor *m_deviceMonitor = nullptr;
     DeviceChangeRouter *m_deviceChangeRouter = nullptr;

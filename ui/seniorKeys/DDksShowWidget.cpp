@@ -20,8 +20,8 @@ constexpr int kLineEndMargin = 50;
 
 DDksShowWidget::DDksShowWidget(QWidget *parent)
     : QWidget(parent)
-    , m_addPicture(QStringLiteral(":/images/DKS/addEventDef.png"))
-    , m_selectedPicture(QStringLiteral(":/images/DKS/addEventSel.png"))
+    , m_addPicture(QStringLiteral("pictures:DKS/addEventDef.png"))
+    , m_selectedPicture(QStringLiteral("pictures:DKS/addEventSel.png"))
 {
     setMouseTracking(true);
     m_accent = themeRgb(DDataManager::getInstance()->themeColor().TextCheckedColor, 255);

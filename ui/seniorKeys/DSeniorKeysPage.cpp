@@ -164,7 +164,7 @@ void DSeniorKeysPage::updateAppTheme()
         QStringLiteral("QSlider::groove:horizontal{height: 6px; border-radius: 3px; background: rgb(%1);}"
                        "QSlider::sub-page:horizontal{border-radius: 3px; background: rgb(%2);}"
                        "QSlider::handle:horizontal{width: 16px; height: 16px; margin: -5px 0px -5px 0px; "
-                       "border-image: url(:/images/DKS/slider.png);}")
+                       "border-image: url(pictures:DKS/slider.png);}")
             .arg(theme.DeviceBorderColor, theme.TextCheckedColor));
     ui->label_TipInfo->setStyleSheet(
         QStringLiteral("QLabel#label_TipInfo{color: rgb(%1); font: 14pt \"%2\";}").arg(theme.TextCheckedColor, theme.TextFont));

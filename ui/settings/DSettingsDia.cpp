@@ -438,7 +438,7 @@ void DSettingsDia::updateAppTheme()
                        "QLabel#label_Title{color: rgb(%3);}")
             .arg(theme.SettingsTitleColorStart, theme.SettingsBorderColor, theme.TextCheckedColor));
     ui->frame_LogoSet->setStyleSheet(
-        QStringLiteral("QFrame#frame_LogoSet{border-image: url(:/images/lumtarLogo.png);}"));
+        QStringLiteral("QFrame#frame_LogoSet{border-image: url(pictures:lumtarLogo.png);}"));
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); border: none;"
                        " border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;}")
@@ -464,17 +464,17 @@ void DSettingsDia::updateAppTheme()
                        "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right;"
                        " width: 20px; border: none; background: transparent;}"
                        "QComboBox::down-arrow{width: 10px; height: 10px;"
-                       " image: url(:/images/publicIco/comboxDef.png);}"
-                       "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
-                       "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
+                       " image: url(pictures:publicIco/comboxDef.png);}"
+                       "QComboBox::down-arrow:hover{image: url(pictures:publicIco/comboxDef.png);}"
+                       "QComboBox::down-arrow:on{image: url(pictures:publicIco/comboxSel.png);}")
             .arg(theme.TextCheckedColor, family, theme.SettingsControlDefaultColor, theme.SettingsBorderColor,
                  theme.TextDefaultColor, theme.SettingsControlSelectedBgColor));
     const QString checkBoxSheet =
         QStringLiteral("QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
                        "QCheckBox:checked{color: rgb(%2);}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+                       "QCheckBox::indicator:unchecked{image: url(pictures:publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(pictures:publicIco/checkBoxSel.png);}")
             .arg(theme.TextDefaultColor, theme.TextCheckedColor, family);
     ui->frame_7->setStyleSheet(checkBoxSheet);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxSheet);

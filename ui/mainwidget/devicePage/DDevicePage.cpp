@@ -275,14 +275,14 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 
 void DDevicePage::resetMainPageButtons()
 {
-    ui->toolButton_CustomKey->setIconAndText(QStringLiteral(":/images/customMadeDef.png"), QObject::tr("Key Custom"));
-    ui->toolButton_TriggerSetting->setIconAndText(QStringLiteral(":/images/triggerSettingDef.png"),
+    ui->toolButton_CustomKey->setIconAndText(QStringLiteral("pictures:customMadeDef.png"), QObject::tr("Key Custom"));
+    ui->toolButton_TriggerSetting->setIconAndText(QStringLiteral("pictures:triggerSettingDef.png"),
                                                   QObject::tr("Trigger Setting"));
-    ui->toolButton_SeniorKey->setIconAndText(QStringLiteral(":/images/SeniorKeyDef.png"), QObject::tr("Senior Keys"));
-    ui->toolButton_LightConfig->setIconAndText(QStringLiteral(":/images/ledDef.png"), QObject::tr("Light Setting"));
-    ui->toolButton_Performance->setIconAndText(QStringLiteral(":/images/performanceDef.png"),
+    ui->toolButton_SeniorKey->setIconAndText(QStringLiteral("pictures:SeniorKeyDef.png"), QObject::tr("Senior Keys"));
+    ui->toolButton_LightConfig->setIconAndText(QStringLiteral("pictures:ledDef.png"), QObject::tr("Light Setting"));
+    ui->toolButton_Performance->setIconAndText(QStringLiteral("pictures:performanceDef.png"),
                                                QObject::tr("Performance"));
-    ui->toolButton_MacroDialog->setIconAndText(QStringLiteral(":/images/macroDef.png"), QObject::tr("Macro"));
+    ui->toolButton_MacroDialog->setIconAndText(QStringLiteral("pictures:macroDef.png"), QObject::tr("Macro"));
     const QList<CustomButton *> buttons = {ui->toolButton_CustomKey,  ui->toolButton_TriggerSetting,
                                            ui->toolButton_SeniorKey,  ui->toolButton_LightConfig,
                                            ui->toolButton_Performance, ui->toolButton_MacroDialog};

@@ -142,8 +142,8 @@ void DDevicePage::applyPageSheets(const ThemeColor &theme)
                        "QComboBox:hover{border: 1px solid rgb(%4);}"
                        "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
                        "QComboBox::down-arrow{width: 10px; height: 10px; "
-                       "border-image: url(:/images/publicIco/comboxDef.png);}"
-                       "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);}"
+                       "border-image: url(pictures:publicIco/comboxDef.png);}"
+                       "QComboBox::down-arrow:on{border-image: url(pictures:publicIco/comboxSel.png);}"
                        "QComboBox::drop-down{width: 20px; border: none; background: transparent;}")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextCheckedColor,
                  theme.TextFont));
@@ -153,17 +153,17 @@ void DDevicePage::applyPageSheets(const ThemeColor &theme)
     setStyleSheetIfChanged(
         ui->pushButton_ProfileOperate,
         QStringLiteral("QPushButton{background-color: rgb(%1); border: 1px solid rgb(%2); border-radius: 4px; "
-                       "image: url(:/images/publicIco/profileMenuDef.png); padding: 6px;}"
+                       "image: url(pictures:publicIco/profileMenuDef.png); padding: 6px;}"
                        "QPushButton:hover, QPushButton:pressed{border: 1px solid rgb(%3); "
-                       "image: url(:/images/publicIco/profileMenuSel.png);}")
+                       "image: url(pictures:publicIco/profileMenuSel.png);}")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextCheckedColor));
     for (QPushButton *button : {ui->pushButton_Save, ui->pushButton_Cancel}) {
         const QString picture = button == ui->pushButton_Save ? QStringLiteral("profileSave")
                                                                : QStringLiteral("profileCancel");
         setStyleSheetIfChanged(button, QStringLiteral("QPushButton{border: none; background: transparent; "
-                                                      "image: url(:/images/publicIco/%1Def.png);}"
+                                                      "image: url(pictures:publicIco/%1Def.png);}"
                                                       "QPushButton:hover, QPushButton:pressed{"
-                                                      "image: url(:/images/publicIco/%1Sel.png);}")
+                                                      "image: url(pictures:publicIco/%1Sel.png);}")
                                            .arg(picture));
     }
     setStyleSheetIfChanged(

@@ -38,7 +38,7 @@ namespace {
 
 using Table = CustomKeysPageTable;
 
-const char kLoadingMovie[] = ":/images/Loading.gif";
+const char kLoadingMovie[] = "pictures:Loading.gif";
 
 QFont sizedFont(QFont font, int pointSize)
 {

@@ -110,8 +110,8 @@ void DKeyFunctionPage::styleComboBox(QComboBox *combo, const ThemeColor &theme)
                        "font: 75 10pt \"%5\"; border-radius: 4px; padding-left: 5px; combobox-popup: 0;}"
                        "QComboBox:hover{border: 1px solid rgb(%4);}"
                        "QComboBox::drop-down{width: 20px; padding-right: 3px; border: none; background: transparent;}"
-                       "QComboBox::down-arrow{width: 14px; height: 14px; image: url(:/images/publicIco/comboxDef.png);}"
-                       "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
+                       "QComboBox::down-arrow{width: 14px; height: 14px; image: url(pictures:publicIco/comboxDef.png);}"
+                       "QComboBox::down-arrow:on{image: url(pictures:publicIco/comboxSel.png);}")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextCheckedColor,
                  theme.TextFont));
     DropDownLook::apply(combo, DropDownLook::devicePage(theme),

@@ -47,13 +47,13 @@ QString iconName(const char *buttonName)
 
 QString keyboardIconPath(const char *buttonName)
 {
-    return QStringLiteral(":/images/deviceLed/keyboard/%1Def.png").arg(iconName(buttonName));
+    return QStringLiteral("pictures:deviceLed/keyboard/%1Def.png").arg(iconName(buttonName));
 }
 
 QString sideIconPath(const char *buttonName)
 {
     // "toolButton_SideStatic" -> "sideStatic"
-    return QStringLiteral(":/images/deviceLed/side/side%1Def.png").arg(iconName(buttonName).mid(4));
+    return QStringLiteral("pictures:deviceLed/side/side%1Def.png").arg(iconName(buttonName).mid(4));
 }
 
 } // namespace

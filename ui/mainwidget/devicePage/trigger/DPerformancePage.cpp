@@ -276,8 +276,8 @@ void DPerformancePage::updateAppTheme()
         QStringLiteral("QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
                        "QCheckBox:checked{color: rgb(%2);}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+                       "QCheckBox::indicator:unchecked{image: url(pictures:publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(pictures:publicIco/checkBoxSel.png);}")
             .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
     font.setPointSize(11);
     for (QLabel *label : {ui->label, ui->label_2, ui->label_5, ui->label_6}) {

@@ -10,9 +10,9 @@
 
 DSensitivityShowWidget::DSensitivityShowWidget(QWidget *parent)
     : QWidget(parent)
-    , m_sliderC(QStringLiteral(":/images/device/Sensitivity/slider_C.png"))
-    , m_sliderL(QStringLiteral(":/images/device/Sensitivity/slider_L.png"))
-    , m_sliderR(QStringLiteral(":/images/device/Sensitivity/slider_R.png"))
+    , m_sliderC(QStringLiteral("pictures:device/Sensitivity/slider_C.png"))
+    , m_sliderL(QStringLiteral("pictures:device/Sensitivity/slider_L.png"))
+    , m_sliderR(QStringLiteral("pictures:device/Sensitivity/slider_R.png"))
 {
     setThemeColors(m_c0, m_c1, m_c2, m_c3, m_c4);
 }

@@ -564,8 +564,8 @@ void DTriggerSettingPage::updateAppTheme()
         QStringLiteral("QCheckBox{color: rgb(%1); font: bold 10pt \"%3\";}"
                        "QCheckBox:checked{color: rgb(%2);}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+                       "QCheckBox::indicator:unchecked{image: url(pictures:publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(pictures:publicIco/checkBoxSel.png);}")
             .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
     ui->frame_Bottom->setStyleSheet(checkBoxes);
     ui->frame_4->setStyleSheet(checkBoxes);
@@ -578,7 +578,7 @@ void DTriggerSettingPage::updateAppTheme()
         return QStringLiteral("QSlider::groove:horizontal{height: 6px; border: none; border-radius: 3px; "
                               "background: rgb(%1);}"
                               "QSlider::handle:horizontal{width: 16px; height: 16px; margin-top: -5px; "
-                              "margin-bottom: -5px; border-image: url(:/images/DKS/slider.png);}"
+                              "margin-bottom: -5px; border-image: url(pictures:DKS/slider.png);}"
                               "QSlider::sub-page:horizontal{background: rgb(%2); border-radius: 3px;}")
             .arg(theme.DeviceBorderColor, fill);
     };
