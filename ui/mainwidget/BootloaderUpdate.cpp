@@ -103,14 +103,7 @@ void BootloaderUpdate::start(const FirmwareTarget &target)
     m_retryCount = 0;
     m_attemptsOver = false;
     m_presentAtStart.clear();
-    // The row names its bootloader, or its keyboard became one in an
-    // earlier update; else the bootloader to write has yet to arrive.
-    if (target.inUpdateMode)
-        m_bootPath = target.rowPath;
-    else if (target.sentIntoUpdateMode)
-        m_bootPath.clear();
-    else
-        m_bootPath = m_rowBootloader.value(target.rowPath);
+    m_bootPath = target.deviceKnownAtStart(m_rowBootloader);
     if (m_bootPath.isEmpty()) {
         std::list<std::string> present;
         CLumtarHid_GetBootloaderList(&present);

@@ -6,6 +6,7 @@
 #ifndef FIRMWARETARGET_H
 #define FIRMWARETARGET_H
 
+#include <QHash>
 #include <QString>
 
 struct FirmwareTarget
@@ -22,6 +23,18 @@ struct FirmwareTarget
     // into its update mode now, and its bootloader is one that arrives.
     bool sentIntoUpdateMode = false;
     QString imageVersion;
+
+    // The bootloader or volume to write when it is known at the start: the
+    // row's own, or the one its keyboard became in an earlier update
+    // (becameByRow, by row path); empty while it has yet to arrive.
+    QString deviceKnownAtStart(const QHash<QString, QString> &becameByRow) const
+    {
+        if (inUpdateMode)
+            return rowPath;
+        if (sentIntoUpdateMode)
+            return QString();
+        return becameByRow.value(rowPath);
+    }
 };
 
 struct ListedKeyboard

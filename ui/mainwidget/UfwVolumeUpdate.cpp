@@ -124,14 +124,7 @@ void UfwVolumeUpdate::start(const FirmwareTarget &target)
     m_stopped = false;
     m_target = target;
     m_presentAtStart.clear();
-    // The row names its volume, or its keyboard became one in an earlier
-    // update; else the volume to write has yet to come.
-    if (target.inUpdateMode)
-        m_folder = target.rowPath;
-    else if (target.sentIntoUpdateMode)
-        m_folder.clear();
-    else
-        m_folder = m_rowVolume.value(target.rowPath);
+    m_folder = target.deviceKnownAtStart(m_rowVolume);
     if (m_folder.isEmpty()) {
         std::list<std::string> present;
         CLumtarHid_GetUpdateVolumeFolders(&present);
