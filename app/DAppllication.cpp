@@ -50,18 +50,23 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     // before this object existed.
     setApplicationName(QFileInfo(applicationFilePath()).baseName());
 
-    FontAliases::install();
+    useInterfaceFont();
     QtLinguist::keepLeftToRight();
-    QFont appFont = font();
-    appFont.setFamily(QStringLiteral("Microsoft YaHei"));
-    appFont.setPixelSize(12);
-    setFont(appFont);
 
     if (!alreadyRunning)
         initAppSettings();
     initSingleInstance(alreadyRunning);
     if (!alreadyRunning && !m_connected)
         createLoginWidget();
+}
+
+void DAppllication::useInterfaceFont()
+{
+    FontAliases::install();
+    QFont appFont = QApplication::font();
+    appFont.setFamily(QStringLiteral("Microsoft YaHei"));
+    appFont.setPixelSize(12);
+    QApplication::setFont(appFont);
 }
 
 DAppllication::~DAppllication()

@@ -23,6 +23,9 @@ public:
     ~DAppllication() override;
 
     static DAppllication *instance();
+    // The interface's font on the running application: the family the forms
+    // and themes name, mapped onto the installed fonts, at 12 pixels.
+    static void useInterfaceFont();
 
     bool setLanguage(int language);
     QtLinguist *linguist();

@@ -295,10 +295,17 @@ void tst_Compositor::sessionRunsTheProgram()
             const QList<XWindow> before = windowsOf(app.processId(), appDisplay);
             window.geometry = geometryOf(window.id, appDisplay);
             QVERIFY(pointerTo(seatDisplay, window.geometry.topLeft() + kProfileBox));
-            QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
             XWindow popup;
-            QVERIFY(waitUntil([&] { return !(popup = newWindowOf(app.processId(), appDisplay, before)).id.isEmpty(); },
-                              10000));
+            const auto opened = [&](int ms) {
+                return waitUntil([&] { return !(popup = newWindowOf(app.processId(), appDisplay, before)).id.isEmpty(); },
+                                 ms);
+            };
+            // Weston may take the first click after a window closed to give
+            // the main window the focus: the box then opens on the second.
+            QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
+            if (!opened(3000))
+                QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
+            QVERIFY(opened(10000));
             *offset = popup.geometry.topLeft() - window.geometry.topLeft();
             seat(seatDisplay, {QStringLiteral("key"), QStringLiteral("Escape")});
             QVERIFY(waitUntil(

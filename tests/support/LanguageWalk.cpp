@@ -22,6 +22,7 @@
 
 #include "core/DDataManager.h"
 #include "support/PaintedText.h"
+#include "support/ShownWidgets.h"
 #include "widgets/CustomButton.h"
 #include "widgets/TextMoveWidget.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -49,38 +50,6 @@ QString plain(const QString &text)
     QTextDocument document;
     document.setHtml(text);
     return document.toPlainText();
-}
-
-// The class of the page or dialog a widget is on and the widget's own name:
-// enough to find it in the form.
-QString pathOf(const QWidget *w)
-{
-    QString owner;
-    for (const QObject *o = w->parent(); o && owner.isEmpty(); o = o->parent()) {
-        const QString className = QString::fromLatin1(o->metaObject()->className());
-        if (className.startsWith(QLatin1Char('D')) || className == QLatin1String("macroMenuToolWidget"))
-            owner = className;
-    }
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                    : w->objectName();
-    return owner.isEmpty() ? name : owner + QLatin1Char('/') + name;
-}
-
-QList<QWidget *> visibleWidgets()
-{
-    QList<QWidget *> shown;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        if (!top->isVisible())
-            continue;
-        shown << top;
-        const QList<QWidget *> children = top->findChildren<QWidget *>();
-        for (QWidget *w : children) {
-            if (w->isVisible() && w->window() == top)
-                shown << w;
-        }
-    }
-    return shown;
 }
 
 int widestLine(const QFontMetrics &fm, const QString &text)
@@ -324,9 +293,9 @@ QVector<LanguageWalk::ShownText> LanguageWalk::shownTexts()
     const auto add = [&texts](QWidget *w, const QString &text, const char *kind) {
         const QString shown = plain(text);
         if (!shown.trimmed().isEmpty())
-            texts.append({w, shown, pathOf(w) + QStringLiteral(" (") + QLatin1String(kind) + QLatin1Char(')')});
+            texts.append({w, shown, widgetPath(w) + QStringLiteral(" (") + QLatin1String(kind) + QLatin1Char(')')});
     };
-    for (QWidget *w : visibleWidgets()) {
+    for (QWidget *w : shownWidgets()) {
         if (w->isWindow())
             add(w, w->windowTitle(), "title");
         add(w, w->toolTip(), "tooltip");
@@ -365,16 +334,16 @@ QStringList LanguageWalk::clippedTexts()
         // One pixel of rounding either way is not a cut.
         if (needs.width() > has.width() + 1)
             clipped << QStringLiteral("%1: \"%2\" (needs %3 px, has %4 px)")
-                           .arg(pathOf(w), text)
+                           .arg(widgetPath(w), text)
                            .arg(needs.width())
                            .arg(has.width());
         if (needs.height() > has.height() + 1)
             clipped << QStringLiteral("%1: \"%2\" (needs %3 px high, has %4 px)")
-                           .arg(pathOf(w), text)
+                           .arg(widgetPath(w), text)
                            .arg(needs.height())
                            .arg(has.height());
     };
-    for (QWidget *w : visibleWidgets()) {
+    for (QWidget *w : shownWidgets()) {
         // A text widget its window or a parent cuts: a row wider than its
         // dialog, a button pushed past the edge, a row of choices taller
         // than the frame that holds it. A row a list has scrolled out of

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "app/DAppllication.h"
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
@@ -22,6 +23,8 @@ SimMainWindow::~SimMainWindow()
 
 bool SimMainWindow::initialise()
 {
+    // What the windows show is measured in the font the program shows it in.
+    DAppllication::useInterfaceFont();
     DDataManager::getInstance();
     const bool ready = CLumtarXML_Init() == 0 && CLumtarHid_Init() == 0;
     SimController::instance().unplugAll();

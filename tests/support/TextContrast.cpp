@@ -1,6 +1,7 @@
 #include "support/TextContrast.h"
 
 #include "support/PaintedText.h"
+#include "support/ShownWidgets.h"
 #include "widgets/ThemeColorText.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,9 @@
 #include <private/qwidget_p.h>
 
 namespace {
+
+// Below this opacity a text is painted invisible on purpose.
+const int kVisibleAlpha = 8;
 
 // The note-taking device of PaintedText that also keeps the texts drawn on
 // it, each with the pen and the opacity it is drawn in and its box.
@@ -81,19 +85,6 @@ QVector<InkNotes::Note> paintedTexts(QWidget *w)
     d->restoreRedirected();
     w->setAttribute(Qt::WA_WState_InPaintEvent, inPaint);
     return notes.notes();
-}
-
-QString pathOf(const QWidget *w)
-{
-    QString owner;
-    for (const QObject *o = w->parent(); o && owner.isEmpty(); o = o->parent()) {
-        const QString className = QString::fromLatin1(o->metaObject()->className());
-        if (className.startsWith(QLatin1Char('D')))
-            owner = className;
-    }
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                    : w->objectName();
-    return owner.isEmpty() ? name : owner + QLatin1Char('/') + name;
 }
 
 // The colour most pixels of `box` show: the ground behind a text, whose own
@@ -170,11 +161,14 @@ QVector<TextContrast::Text> TextContrast::measurePictures(QWidget *window)
         const QPoint origin = button->mapTo(window, QPoint(0, 0));
         const QRect inWindow = shown.translated(origin).intersected(image.rect());
         QVector<QRect> textBoxes;
-        for (const InkNotes::Note &note : paintedTexts(button))
-            textBoxes << note.box.toAlignedRect().adjusted(-2, -2, 2, 2).translated(origin);
+        for (const InkNotes::Note &note : paintedTexts(button)) {
+            // A text painted invisible (a picture button's "...") hides none of the picture.
+            if (note.ink.alpha() >= kVisibleAlpha)
+                textBoxes << note.box.toAlignedRect().adjusted(-2, -2, 2, 2).translated(origin);
+        }
         Text picture;
         picture.widget = button;
-        picture.where = pathOf(button);
+        picture.where = widgetPath(button);
         picture.ground = mostCommon(image, inWindow);
         picture.ink = picture.ground;
         picture.box = inWindow;
@@ -228,7 +222,7 @@ QVector<TextContrast::Text> TextContrast::measure(QWidget *window)
         if (shown.isEmpty())
             continue;
         for (const InkNotes::Note &note : paintedTexts(w)) {
-            if (note.ink.alpha() < 8)
+            if (note.ink.alpha() < kVisibleAlpha)
                 continue; // painted invisible on purpose (a fade's end)
             const QRect box = note.box.toAlignedRect();
             const QRect seen = box.intersected(shown);
@@ -239,7 +233,7 @@ QVector<TextContrast::Text> TextContrast::measure(QWidget *window)
             const QRect inWindow = seen.translated(w->mapTo(window, QPoint(0, 0)));
             Text text;
             text.widget = w;
-            text.where = pathOf(w);
+            text.where = widgetPath(w);
             text.text = note.text;
             text.ground = mostCommon(image, inWindow);
             text.ink = blendOver(note.ink, text.ground);

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <functional>
@@ -200,6 +202,36 @@ void tst_Contrast::measuresWhatIsPainted()
     const double themed = ratioOf(TextContrast::measure(combo->view()->window()), QStringLiteral("Profile 2"));
     QVERIFY2(themed >= kLeast, qPrintable(QString::number(themed)));
     combo->hidePopup();
+
+    // A picture button whose text is painted invisible (as the lighting
+    // page's keyboard/ambient switch and the editor's question marks are):
+    // the picture under the invisible text is what is measured.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    // Its ink lies in the middle, under the invisible text.
+    QPainter(&picture).fillRect(QRect(18, 18, 12, 12), QColor(106, 42, 0));
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("fixtureSwitch.png"))));
+    // Named as the program names its pictures.
+    QDir::addSearchPath(QStringLiteral("pictures"), dir.path());
+    auto *lightGround = new QWidget(&fixture);
+    lightGround->setGeometry(250, 10, 100, 60);
+    lightGround->setStyleSheet(QStringLiteral("background-color: rgb(230,230,230);"));
+    auto *pictureButton = new QToolButton(lightGround);
+    pictureButton->setObjectName(QStringLiteral("fixturePictureButton"));
+    pictureButton->setText(QStringLiteral("..."));
+    pictureButton->setStyleSheet(
+        QStringLiteral("QToolButton{border-image: url(pictures:fixtureSwitch.png); color: transparent;}"));
+    pictureButton->setGeometry(10, 10, 24, 24);
+    lightGround->show();
+    settle();
+    double pictureRatio = -1;
+    for (const TextContrast::Text &p : TextContrast::measurePictures(&fixture)) {
+        if (p.widget == pictureButton)
+            pictureRatio = p.ratio;
+    }
+    QVERIFY2(pictureRatio >= 7, qPrintable(QString::number(pictureRatio)));
 }
 
 void tst_Contrast::showMainPage(const char *button)
@@ -353,24 +385,9 @@ void tst_Contrast::everyViewInEveryTheme()
     lines.removeDuplicates();
     for (const QString &l : qAsConst(lines))
         qInfo().noquote() << "too faint:" << l;
-    // Two pictures show fainter than their files: the light page's
-    // keyboard/ambient switch (about half its ink) and the advanced-key
-    // editor's question marks (nothing of them). Not mended yet.
-    static const QRegularExpression pending(
-        QStringLiteral("/(toolButton_LightSelectTypeChanged|toolButton_ExplainInfo|toolButton_ExplainInfo02) picture "));
-    QStringList pendingLines;
-    for (const QString &l : qAsConst(lines)) {
-        if (pending.match(l).hasMatch())
-            pendingLines << l;
-    }
-    for (const QString &l : qAsConst(pendingLines))
-        lines.removeAll(l);
     if (lines.size() > kListed)
         lines = lines.mid(0, kListed) << QStringLiteral("... and more (see the log above)");
     QVERIFY2(lines.isEmpty(), qPrintable(QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
-    if (!pendingLines.isEmpty())
-        QEXPECT_FAIL("", "the keyboard/ambient switch and the question marks show fainter than their pictures", Continue);
-    QVERIFY2(pendingLines.isEmpty(), qPrintable(QLatin1Char('\n') + pendingLines.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

@@ -121,6 +121,8 @@ private slots:
     void noReportWithoutInterface();
     void schemesOnTheKeyboard();
     void renameSticks();
+    void editsRefusedByTheStore_data();
+    void editsRefusedByTheStore();
     void stateKeptAcrossStarts();
     void customColumnsFitAt1366();
 
@@ -632,6 +634,65 @@ void tst_LightsPage::renameSticks()
     nodes.clear();
     QVERIFY(CLumtarXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &nodes));
     QCOMPARE(QString::fromUtf8(std::next(nodes.begin(), 3)->name), QStringLiteral("Night"));
+}
+
+void tst_LightsPage::editsRefusedByTheStore_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a palette colour") << "colour";
+    QTest::newRow("a keyboard mode") << "keyboard mode";
+    QTest::newRow("a side mode") << "side mode";
+}
+
+// A profile the store cannot write: the edit is told as failed, the keyboard
+// gets nothing, and the page shows what is stored.
+void tst_LightsPage::editsRefusedByTheStore()
+{
+    QFETCH(QString, edit);
+    QVERIFY(startWindow("LT108HE"));
+    const QByteArray path = profilePath();
+    const bool side = edit == QLatin1String("side mode");
+    if (side) {
+        QMetaObject::invokeMethod(m_lights, "on_toolButton_LightSelectTypeChanged_clicked");
+        QVERIFY(!m_lights->isKeyboardPageShown());
+    }
+    const int kind = side ? LUMTAR_LIGHT_KIND_SIDE : LUMTAR_LIGHT_KIND_KEYBOARD;
+    const int mode = CLumtarXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "1", kind);
+    colorInfoData stored{};
+    QVERIFY(CLumtarXML_SelectProfileColorDataInfo(path.constData(), "1", kind, mode, &stored));
+    const QString caption = child<QLabel>(m_lights, "label_LightMode")->text();
+    QTest::qWait(300); // what the open and the switch sent has gone out
+    clearReports();
+
+    const QString file = QFile::decodeName(path);
+    const QString folder = QFileInfo(file).absolutePath();
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QSignalSpy tips(m_lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    if (edit == QLatin1String("colour"))
+        QTest::mouseClick(child<QWidget>(m_lights, "label_Color12"), Qt::LeftButton);
+    else if (side)
+        child<QAbstractButton>(m_lights, mode == SideLightMode_Neon ? "toolButton_SideClose" : "toolButton_SideNeon")
+            ->click();
+    else
+        child<QAbstractButton>(m_lights, mode == LightMode_Breath ? "toolButton_Static" : "toolButton_Breath")->click();
+    QTest::qWait(300);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("Operate failed"));
+    QVERIFY2(reportsOf(m_path, 0x07).isEmpty() && reportsOf(m_path, 0x06).isEmpty(), "a light report went out");
+    QCOMPARE(CLumtarXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "1", kind), mode);
+    colorInfoData after{};
+    QVERIFY(CLumtarXML_SelectProfileColorDataInfo(path.constData(), "1", kind, mode, &after));
+    QCOMPARE(QVector<int>({after.red1, after.green1, after.blue1}), QVector<int>({stored.red1, stored.green1, stored.blue1}));
+    // The page shows the stored mode and colour.
+    QCOMPARE(child<QLabel>(m_lights, "label_LightMode")->text(), caption);
+    QCOMPARE(m_lights->currentColorInfo().modeCode, mode);
+    QCOMPARE(child<QLineEdit>(m_lights, "lineEdit_R")->text(), QString::number(stored.red1));
+    QCOMPARE(child<QLineEdit>(m_lights, "lineEdit_G")->text(), QString::number(stored.green1));
+    QCOMPARE(child<QLineEdit>(m_lights, "lineEdit_B")->text(), QString::number(stored.blue1));
 }
 
 void tst_LightsPage::stateKeptAcrossStarts()

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 
+#include "app/DAppllication.h"
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
@@ -56,6 +57,7 @@ void tst_SmallDesktopXvfb::initTestCase()
     if (!g_haveDisplay)
         QSKIP("no private X server");
     QApplication::setQuitOnLastWindowClosed(false);
+    DAppllication::useInterfaceFont();
     DDataManager::getInstance();
     QCOMPARE(CLumtarXML_Init(), 0);
     QCOMPARE(CLumtarHid_Init(), 0);
@@ -71,19 +73,26 @@ void tst_SmallDesktopXvfb::cleanup()
 void tst_SmallDesktopXvfb::wholeKeyboardFits_data()
 {
     QTest::addColumn<QString>("model");
-    QTest::newRow("LT108HE") << "LT108HE";
-    QTest::newRow("LT104RGB") << "LT104RGB";
-    QTest::newRow("LT68HE") << "LT68HE";
+    // Hidden while the keyboard opens, as when the program starts to the tray.
+    QTest::addColumn<bool>("hiddenAtOpen");
+    QTest::newRow("LT108HE") << "LT108HE" << false;
+    QTest::newRow("LT104RGB") << "LT104RGB" << false;
+    QTest::newRow("LT68HE") << "LT68HE" << false;
+    QTest::newRow("LT108HE, window hidden at the open") << "LT108HE" << true;
+    QTest::newRow("LT104RGB, window hidden at the open") << "LT104RGB" << true;
 }
 
 void tst_SmallDesktopXvfb::wholeKeyboardFits()
 {
     QFETCH(QString, model);
+    QFETCH(bool, hiddenAtOpen);
     SimController::instance().plug(model.toStdString());
     DMainWidget window;
+    DDevicePage *page = window.devicePage();
+    if (hiddenAtOpen)
+        QVERIFY(DevicePageProbe(page).waitUntilIdle(40000));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    DDevicePage *page = window.devicePage();
     QVERIFY(DevicePageProbe(page).waitUntilIdle(40000));
     QVERIFY(DevicePageProbe(page).isKeyboardShown());
     QTest::qWait(100); // the layout settles
@@ -106,7 +115,8 @@ void tst_SmallDesktopXvfb::wholeKeyboardFits()
 
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     QVERIFY(QDir().mkpath(dir));
-    QVERIFY(window.grab().toImage().save(dir + QStringLiteral("/small_desktop_%1.png").arg(model)));
+    QVERIFY(window.grab().toImage().save(
+        dir + QStringLiteral("/small_desktop_%1%2.png").arg(model, hiddenAtOpen ? QStringLiteral("_hidden") : QString())));
 }
 
 void tst_SmallDesktopXvfb::dropDownNearTheBottomOpensUpwards()

@@ -125,6 +125,7 @@ void DSeniorKeysPage::updateAppTheme()
     const ThemeColor theme = data->themeColor();
 
     applyEditorDialogTheme(theme, m_notice, kNoticePixelSize, ui->frame_Bg, ui->frame_Title, ui->frame_TipArea);
+    // The form makes frame_Left 452 wide: the DKS grid's 450 and its 2 px edge.
     ui->widget_SeniorKeySetting->setStyleSheet(
         QStringLiteral(
             "QFrame#widget_SeniorKeySetting{background-color: rgb(%1); border: none;}"

@@ -57,6 +57,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_Multiple->hide();
     ui->pushButton_MoreBig->hide();
     ui->pushButton_MoreSmall->hide();
+    ui->hidDeviceShowFrame->installEventFilter(this);
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
@@ -588,6 +589,7 @@ void DDevicePage::on_pushButton_MoreBig_clicked()
     if (ui->label_Multiple->text() == QLatin1String("2.0"))
         return;
     m_zoomFactor += 0.1f;
+    m_zoomLimit = m_zoomFactor;
     ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setZoom(m_zoomFactor);
@@ -598,6 +600,7 @@ void DDevicePage::on_pushButton_MoreSmall_clicked()
     if (ui->label_Multiple->text() == QLatin1String("1.0"))
         return;
     m_zoomFactor -= 0.1f;
+    m_zoomLimit = m_zoomFactor;
     ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setZoom(m_zoomFactor);

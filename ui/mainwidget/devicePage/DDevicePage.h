@@ -182,6 +182,7 @@ private slots:
     void on_pushButton_Reset_clicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -235,6 +236,9 @@ private:
     int m_currentLayerIndex = -1;
     int m_currentProfileIndex = 1;
     float m_zoomFactor = 1.0f;
+    // The zoom the keyboard opened with or the zoom buttons chose: the view
+    // is made smaller than it only where the room asks for it.
+    float m_zoomLimit = 1.0f;
     bool m_lightViewTest = false;
     bool m_sleepTimeAcked = false;
     bool m_oneKeyReplied = false;
@@ -366,7 +370,7 @@ private:
     ProfileFolder::Defaults openingDefaults() const;
     void onKeyTravelRead(const QVector<KeyTravelReader::Travel> &travels);
     void finishOpen();
-    void fitKeyboardViewToScreen();
+    void fitKeyboardViewToRoom();
 
     KeyboardRoster *m_roster = nullptr;
     DeviceOpenSequence *m_openSequence = nullptr;

@@ -12,8 +12,6 @@
 #include "ui_DDevicePage.h"
 
 #include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -216,7 +214,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     m_hidDeviceJoinFrame->raise();
     m_hidDeviceJoinFrame->show();
     on_pushButton_MoreBig_clicked();
-    fitKeyboardViewToScreen();
+    fitKeyboardViewToRoom();
     showDeviceKindControls(link);
 
     data->setCurrentDeviceModelName(modelOf(record));
@@ -323,27 +321,30 @@ void DDevicePage::finishOpen()
     setOpeningDevice(false);
 }
 
-void DDevicePage::fitKeyboardViewToScreen()
+void DDevicePage::fitKeyboardViewToRoom()
 {
-    QWidget *top = window();
-    QScreen *screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
-    if (!screen || !m_hidDeviceJoinFrame)
+    if (!m_hidDeviceJoinFrame)
         return;
-    // What the window needs besides the keyboard view, against the screen:
-    // on a screen lower than that plus the view at its zoom, the view is
-    // made smaller so the keyboard and the page below it fit.
-    const QSize available = screen->availableGeometry().size();
+    // The largest zoom up to the one the keyboard opened with at which the
+    // view fits the room the window gives it, so the keyboard and the page
+    // below it show whole on a low screen. Measured on the laid-out frame:
+    // a window hidden at the open (started to the tray) or moved to another
+    // screen is fitted when it is shown or resized.
     QWidget *frame = ui->hidDeviceShowFrame;
-    const int frameMinimum = qMax(frame->minimumHeight(), frame->minimumSizeHint().height());
-    const int rest = top->minimumSizeHint().height() - frameMinimum;
-    const QSize room(available.width() - ui->frame_left->minimumWidth() - kViewSideMargin,
-                     available.height() - rest);
-    const float fitting = m_hidDeviceJoinFrame->zoomToFit(room, m_zoomFactor);
-    if (fitting >= m_zoomFactor)
+    const QSize room(frame->width() - kViewSideMargin, frame->height());
+    const float fitting = m_hidDeviceJoinFrame->zoomToFit(room, m_zoomLimit);
+    if (qFuzzyCompare(fitting, m_zoomFactor))
         return;
     m_zoomFactor = fitting;
     ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
     m_hidDeviceJoinFrame->setZoom(m_zoomFactor);
+}
+
+bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->hidDeviceShowFrame && event->type() == QEvent::Resize)
+        fitKeyboardViewToRoom();
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- step 6: profile folder and files ------------------------------------------

@@ -261,7 +261,7 @@ void DLightsConfigPage::reloadLightConfig()
         button->setChecked(true);
 }
 
-void DLightsConfigPage::loadColorInfo(int kind)
+void DLightsConfigPage::loadColorInfo(int kind, bool storeMode)
 {
     const int mode = kind == LUMTAR_LIGHT_KIND_KEYBOARD ? m_keyboardModeCode : m_sideModeCode;
     const QByteArray profile = profileText();
@@ -303,7 +303,8 @@ void DLightsConfigPage::loadColorInfo(int kind)
     m_speedSlider->setCurrentIndex(r.speed - 1);
     m_brightnessSlider->setCurrentIndex(r.brightness - 1);
 
-    CLumtarXML_ModifyProFileMouseLightUsingIndex(m_profilePath, profile.constData(), kind, mode);
+    if (storeMode)
+        CLumtarXML_ModifyProFileMouseLightUsingIndex(m_profilePath, profile.constData(), kind, mode);
     showCurrentModeButton(kind);
 }
 

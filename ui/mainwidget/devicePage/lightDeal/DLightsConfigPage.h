@@ -122,7 +122,12 @@ protected:
 
 private:
     void setTexts();
-    void loadColorInfo(int kind);
+    // Shows the stored record of the current mode of `kind`; `storeMode`
+    // also stores that mode as the kind's current one.
+    void loadColorInfo(int kind, bool storeMode = true);
+    // Stores a mode the user chose; false, told and with the stored mode
+    // still shown, when the store refuses it.
+    bool storeModeChoice(int kind, int code);
     void setModeButtonIcons(int kind);
     void setPaletteColors();
     void applyPaletteColor(const QString &rgbText);

@@ -32,8 +32,15 @@ void DLightsConfigPage::applyLightConfigChanged(int lightConfigChangedFrom)
         r.blue2 = m_bottomColor[2];
     }
     const QByteArray profile = profileText();
-    if (CLumtarXML_IsProFileAlreadyHaveLightInfo(m_profilePath, profile.constData(), r.lightKind, r.modeCode))
-        CLumtarXML_ModifyProFileLightInfoItem(m_profilePath, profile.constData(), r.lightKind, r.modeCode, r);
+    if (CLumtarXML_IsProFileAlreadyHaveLightInfo(m_profilePath, profile.constData(), r.lightKind, r.modeCode)
+        && !CLumtarXML_ModifyProFileLightInfoItem(m_profilePath, profile.constData(), r.lightKind, r.modeCode, r)) {
+        // Refused by the store: told, nothing goes to the keyboard, and the
+        // page and the keys show the light as it is stored.
+        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+        loadColorInfo(r.lightKind, false);
+        emit sigLightConfigHaveChanged(lightConfigChangedFrom, m_currentColorInfo);
+        return;
+    }
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, r);
     if (r.lightKind == LUMTAR_LIGHT_KIND_KEYBOARD)
         writeKeyboardLightConfig(r);
@@ -211,11 +218,25 @@ void DLightsConfigPage::on_checkBox_FullColorMode_clicked()
 
 // ---- mode choices -------------------------------------------------------------------------
 
+bool DLightsConfigPage::storeModeChoice(int kind, int code)
+{
+    const QByteArray profile = profileText();
+    if (CLumtarXML_ModifyProFileMouseLightUsingIndex(m_profilePath, profile.constData(), kind, code))
+        return true;
+    // The stored mode stays chosen, and nothing goes to the keyboard.
+    emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+    showCurrentModeButton(kind);
+    return false;
+}
+
 void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 {
+    const int chosen = LightModeTable::keyboardCodeForButton(indexSel, m_keyboardModeCode);
+    if (!storeModeChoice(LUMTAR_LIGHT_KIND_KEYBOARD, chosen))
+        return;
     ui->frame_D->hide();
     setModeButtonIcons(LUMTAR_LIGHT_KIND_KEYBOARD);
-    m_keyboardModeCode = LightModeTable::keyboardCodeForButton(indexSel, m_keyboardModeCode);
+    m_keyboardModeCode = chosen;
     if (const LightModeTable::Mode *m = LightModeTable::keyboardMode(m_keyboardModeCode)) {
         if (auto *button = findChild<CustomButton *>(QLatin1String(m->buttonName)))
             button->setSelected(true);
@@ -230,7 +251,7 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     m_currentModeName = name;
     ui->label_LightMode->setText(name);
     qDebug() << "Operate changed Start [LightsConfig->NextItem]:" << m_keyboardModeCode;
-    loadColorInfo(LUMTAR_LIGHT_KIND_KEYBOARD);
+    loadColorInfo(LUMTAR_LIGHT_KIND_KEYBOARD, false);
     showKeyboardModeControls(m_keyboardModeCode);
     if (m_keyboardModeCode == LightMode_Custom && m_selectedCustomItem) {
         emit sigCustomLightItemHaveChanged(m_selectedCustomItem->usingFlagIndex(),
@@ -253,15 +274,18 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 {
+    const int chosen = LightModeTable::sideCodeForButton(indexSel);
+    if (!storeModeChoice(LUMTAR_LIGHT_KIND_SIDE, chosen))
+        return;
     setModeButtonIcons(LUMTAR_LIGHT_KIND_SIDE);
-    m_sideModeCode = LightModeTable::sideCodeForButton(indexSel);
+    m_sideModeCode = chosen;
     if (const LightModeTable::Mode *m = LightModeTable::sideMode(m_sideModeCode)) {
         if (auto *button = findChild<CustomButton *>(QLatin1String(m->buttonName)))
             button->setSelected(true);
     }
     m_currentModeName = LightModeTable::sideCaption(m_sideModeCode);
     ui->label_LightMode->setText(m_currentModeName);
-    loadColorInfo(LUMTAR_LIGHT_KIND_SIDE);
+    loadColorInfo(LUMTAR_LIGHT_KIND_SIDE, false);
     showSideModeControls(m_sideModeCode);
     emit sigSelectCurrentLightTypeIndex_Side(m_sideModeCode, m_currentColorInfo);
     if (m_currentColorInfo.lightKind == LUMTAR_LIGHT_KIND_SIDE)

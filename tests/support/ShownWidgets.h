@@ -1,0 +1,44 @@
+// The widgets a user sees now, and how a failure message names one.
+#ifndef SHOWNWIDGETS_H
+#define SHOWNWIDGETS_H
+
+#include <QApplication>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+// Every visible window and the visible widgets of each, a parent before
+// what it holds.
+inline QList<QWidget *> shownWidgets()
+{
+    QList<QWidget *> shown;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget *top : tops) {
+        if (!top->isVisible())
+            continue;
+        shown << top;
+        const QList<QWidget *> children = top->findChildren<QWidget *>();
+        for (QWidget *w : children) {
+            if (w->isVisible() && w->window() == top)
+                shown << w;
+        }
+    }
+    return shown;
+}
+
+// The class of the page or dialog a widget is on and its own object name:
+// enough to find it in the form.
+inline QString widgetPath(const QWidget *w)
+{
+    QString owner;
+    for (const QObject *o = w->parent(); o && owner.isEmpty(); o = o->parent()) {
+        const QString className = QString::fromLatin1(o->metaObject()->className());
+        if (className.startsWith(QLatin1Char('D')) || className == QLatin1String("macroMenuToolWidget"))
+            owner = className;
+    }
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                    : w->objectName();
+    return owner.isEmpty() ? name : owner + QLatin1Char('/') + name;
+}
+
+#endif
