@@ -5,6 +5,7 @@
 #ifndef DMAINWIDGET_H
 #define DMAINWIDGET_H
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -175,6 +176,7 @@ private:
     // Set when the window manager mapped, moved or resized the window: not
     // every one tells the new position.
     bool m_positionUnsure = false;
+    QElapsedTimer m_positionAsked;
 
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;

@@ -18,6 +18,9 @@
 namespace {
 
 const int kEdgeBand = 4;
+// How often the X server is asked where the window is while the pointer
+// moves after a window-manager move.
+const int kPositionAskMs = 250;
 
 } // namespace
 
@@ -86,10 +89,17 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
     if (m_positionUnsure && watched == windowHandle()
         && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress
             || event->type() == QEvent::Enter)) {
-        // The first input after the window manager placed or moved the
-        // window, before any popup is placed: learn where it really is.
-        m_positionUnsure = false;
-        X11WindowPosition::resync(windowHandle());
+        // Input after the window manager placed or moved the window, before
+        // any popup is placed: learn where it really is. The first events may
+        // come while a move is still under way, so the server is asked again
+        // (at most every few moments while the pointer moves) until it tells
+        // a new place, and always at a press, which ends the doubt.
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (press || !m_positionAsked.isValid() || m_positionAsked.elapsed() >= kPositionAskMs) {
+            m_positionAsked.start();
+            if (X11WindowPosition::resync(windowHandle()) || press)
+                m_positionUnsure = false;
+        }
     }
     if (watched == ui->frame_Main && event->type() == QEvent::Enter)
         setCursor(Qt::ArrowCursor);
