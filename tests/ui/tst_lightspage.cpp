@@ -25,6 +25,7 @@
 #include "support/SimMainWindow.h"
 #include "support/SimReportLog.h"
 #include "support/TempHome.h"
+#include "support/UnwritableStoreFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
@@ -620,15 +621,12 @@ void tst_LightsPage::renameSticks()
     QCOMPARE(QString::fromUtf8(std::next(nodes.begin(), 3)->name), QStringLiteral("Night"));
 
     // A store that refuses the name: the row and the store stay as they were.
-    QFile::setPermissions(QFile::decodeName(path), QFileDevice::ReadOwner);
-    QFileInfo folder(QFile::decodeName(path));
-    QFile::setPermissions(folder.absolutePath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QTest::mouseDClick(row, Qt::LeftButton);
-    edit->setText(QStringLiteral("Day"));
-    save->click();
-    QFile::setPermissions(folder.absolutePath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(QFile::decodeName(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        const UnwritableStoreFile unwritable(QFile::decodeName(path));
+        QTest::mouseDClick(row, Qt::LeftButton);
+        edit->setText(QStringLiteral("Day"));
+        save->click();
+    }
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("Operate failed"));
     QCOMPARE(row->customLightName(), QStringLiteral("Night"));
     nodes.clear();
@@ -664,21 +662,19 @@ void tst_LightsPage::editsRefusedByTheStore()
     QTest::qWait(300); // what the open and the switch sent has gone out
     clearReports();
 
-    const QString file = QFile::decodeName(path);
-    const QString folder = QFileInfo(file).absolutePath();
-    QFile::setPermissions(file, QFileDevice::ReadOwner);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QSignalSpy tips(m_lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
-    if (edit == QLatin1String("colour"))
-        QTest::mouseClick(child<QWidget>(m_lights, "label_Color12"), Qt::LeftButton);
-    else if (side)
-        child<QAbstractButton>(m_lights, mode == SideLightMode_Neon ? "toolButton_SideClose" : "toolButton_SideNeon")
-            ->click();
-    else
-        child<QAbstractButton>(m_lights, mode == LightMode_Breath ? "toolButton_Static" : "toolButton_Breath")->click();
-    QTest::qWait(300);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        const UnwritableStoreFile unwritable(QFile::decodeName(path));
+        if (edit == QLatin1String("colour"))
+            QTest::mouseClick(child<QWidget>(m_lights, "label_Color12"), Qt::LeftButton);
+        else if (side)
+            child<QAbstractButton>(m_lights, mode == SideLightMode_Neon ? "toolButton_SideClose" : "toolButton_SideNeon")
+                ->click();
+        else
+            child<QAbstractButton>(m_lights, mode == LightMode_Breath ? "toolButton_Static" : "toolButton_Breath")
+                ->click();
+        QTest::qWait(300);
+    }
 
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("Operate failed"));

@@ -20,6 +20,7 @@
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
+#include "support/UnwritableStoreFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/trigger/DPerformancePage.h"
 
@@ -106,21 +107,15 @@ void tst_PerformancePage::lockRefusedByTheStore()
     QVERIFY(page);
     const QByteArray path = DevicePageProbe(m_page).xmlProfilePath();
     QSignalSpy locks(page, &DPerformancePage::sigLockWinKeyAbout);
-    // A profile file and folder that cannot be written.
-    const QString file = QFile::decodeName(path);
-    const QString folder = QFileInfo(file).absolutePath();
-    const auto writable = [&](bool on) {
-        const QFileDevice::Permissions read = QFileDevice::ReadOwner;
-        QFile::setPermissions(folder, read | QFileDevice::ExeOwner | (on ? QFileDevice::WriteOwner : read));
-        QFile::setPermissions(file, read | (on ? QFileDevice::WriteOwner : read));
-    };
     for (const char *box : {"checkBox_disableWindowsKey", "checkBox_disableALT_TAB", "checkBox_disableALT_F4",
                             "checkBox_disableSHIFT_TAB"}) {
         auto *check = on<QCheckBox>(box);
         QVERIFY(!check->isChecked());
-        writable(false);
-        check->click();
-        writable(true);
+        {
+            // A profile file and folder that cannot be written.
+            const UnwritableStoreFile unwritable(QFile::decodeName(path));
+            check->click();
+        }
         // Told as a failure; the box shows what is stored and no lock goes out.
         QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Operate failed"));
         QVERIFY2(!check->isChecked(), box);
