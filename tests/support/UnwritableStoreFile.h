@@ -1,6 +1,7 @@
-// A store file the store cannot write while the guard lives: the file and
-// its folder (where the store writes the new copy before the rename) lose
-// their write bits, and get them back when the guard goes.
+// A store file the store cannot write while the guard lives: the file loses
+// its write bits, and with FileAndFolder so does its folder (where the store
+// writes the new copy before the rename). Both get their modes back when
+// the guard goes.
 #ifndef UNWRITABLESTOREFILE_H
 #define UNWRITABLESTOREFILE_H
 
@@ -11,22 +12,36 @@
 class UnwritableStoreFile
 {
 public:
-    explicit UnwritableStoreFile(const QString &file) : m_file(file), m_folder(QFileInfo(file).absolutePath())
+    enum Scope { FileOnly, FileAndFolder };
+
+    explicit UnwritableStoreFile(const QString &file, Scope scope = FileAndFolder)
+        : m_file(file)
+        , m_folder(scope == FileAndFolder ? QFileInfo(file).absolutePath() : QString())
+        , m_fileMode(QFile::permissions(file))
+        , m_folderMode(m_folder.isEmpty() ? QFileDevice::Permissions() : QFile::permissions(m_folder))
     {
-        QFile::setPermissions(m_file, QFileDevice::ReadOwner);
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        m_applied = QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (!m_folder.isEmpty())
+            m_applied = QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner) && m_applied;
     }
     ~UnwritableStoreFile()
     {
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!m_folder.isEmpty())
+            QFile::setPermissions(m_folder, m_folderMode);
+        QFile::setPermissions(m_file, m_fileMode);
     }
     UnwritableStoreFile(const UnwritableStoreFile &) = delete;
     UnwritableStoreFile &operator=(const UnwritableStoreFile &) = delete;
 
+    // Whether the write bits could be taken.
+    bool applied() const { return m_applied; }
+
 private:
     QString m_file;
     QString m_folder;
+    QFileDevice::Permissions m_fileMode;
+    QFileDevice::Permissions m_folderMode;
+    bool m_applied = false;
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/TempHome.h"
+#include "support/UnwritableStoreFile.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
@@ -20,6 +21,7 @@
 #include "widgets/CbNotice.h"
 
 #include <memory>
+#include <optional>
 
 using lumtar::sim::SimController;
 
@@ -181,15 +183,11 @@ void tst_ProfileLoad::keyboardSwitchesTheProfile()
     page->loadProfileKeyAndLightInfo();
     QCOMPARE(markedKeys(), QList<int>({kQ}));
     const QString file = QFile::decodeName(defaults);
-    const QFileDevice::Permissions mode = QFile::permissions(file);
-    struct ModeBack
-    {
-        QString file;
-        QFileDevice::Permissions mode;
-        ~ModeBack() { QFile::setPermissions(file, mode); }
-    } modeBack{file, mode};
-    if (readOnly)
-        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    std::optional<UnwritableStoreFile> unwritable;
+    if (readOnly) {
+        unwritable.emplace(file, UnwritableStoreFile::FileOnly);
+        QVERIFY(unwritable->applied());
+    }
     const auto told = [page] {
         QStringList texts;
         for (const CbNotice *notice : page->findChildren<CbNotice *>())

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 
 #include <list>
+#include <optional>
 #include <string>
 
 #include "core/DDataManager.h"
@@ -27,6 +28,7 @@
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
+#include "support/UnwritableStoreFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "widgets/ArrowWidget.h"
@@ -250,15 +252,11 @@ void tst_ProfileMenu::pickingAProfileMakesItCurrent()
     QComboBox *box = DevicePageProbe(m_page).profileBox();
     QCOMPARE(box->count(), 2);
     const QString file = QFile::decodeName(path);
-    const QFileDevice::Permissions mode = QFile::permissions(file);
-    struct ModeBack
-    {
-        QString file;
-        QFileDevice::Permissions mode;
-        ~ModeBack() { QFile::setPermissions(file, mode); }
-    } modeBack{file, mode};
-    if (readOnly)
-        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    std::optional<UnwritableStoreFile> unwritable;
+    if (readOnly) {
+        unwritable.emplace(file, UnwritableStoreFile::FileOnly);
+        QVERIFY(unwritable->applied());
+    }
     const int shown = readOnly ? 1 : 2;
     box->setCurrentIndex(1); // as the user picks it
     QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(path.constData()), shown);
