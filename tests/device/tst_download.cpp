@@ -901,9 +901,11 @@ void tst_Download::keyboardGoesAway()
         if (how != QLatin1String("unplug"))
             return;
         SimController::instance().unplug(path);
-        // The device page lets the link go from the event loop.
+        // The device page lets the link go from the event loop. The link is
+        // the timer's context: a row that ended first (its link closed by
+        // the clean-up) leaves no call behind for the next row's fixture.
         if (linkDropped)
-            QTimer::singleShot(0, [fx] { fx->closeLink(); });
+            QTimer::singleShot(0, fx->link(), [fx] { fx->closeLink(); });
     });
     if (how == QLatin1String("before")) {
         QVERIFY(SimController::instance().unplug(path));
