@@ -300,32 +300,48 @@ void TestLightEngine::synchroniseOnceThenEveryThreeSeconds()
 void TestLightEngine::stopAndStartAtOnceKeepsStreaming_data()
 {
     QTest::addColumn<int>("pauseMs");
-    QTest::newRow("at once") << 0;
-    QTest::newRow("5 ms") << 5;
-    QTest::newRow("20 ms") << 20;
+    QTest::addColumn<bool>("moving");
+    QTest::newRow("still, at once") << 0 << false;
+    QTest::newRow("still, 5 ms") << 5 << false;
+    QTest::newRow("still, 20 ms") << 20 << false;
+    QTest::newRow("moving, at once") << 0 << true;
+    QTest::newRow("moving, 20 ms") << 20 << true;
 }
 
 void TestLightEngine::stopAndStartAtOnceKeepsStreaming()
 {
     QFETCH(int, pauseMs);
+    QFETCH(bool, moving);
     QVERIFY(m_rig.open("LT108HE", LUMTAR_CONNECT_USB));
-    const colorInfoData keys = record(0, LightMode_Static, 6, kBlue);
-    const colorInfoData side = record(1, SideLightMode_Static, 6, kGreen);
+    const colorInfoData keys = record(0, moving ? LightMode_Wave : LightMode_Static, 6, kBlue);
+    const colorInfoData side = record(1, moving ? SideLightMode_Wave : SideLightMode_Static, 6, kGreen);
     m_rig.start(keys, side);
     QVERIFY(m_rig.waitForFrames(3));
-    for (int round = 0; round < 3; ++round) {
+    // The stops land at every point of the loops' turns: asleep, or awake
+    // and about to read the cleared flag (that loop ends and is started anew).
+    for (int round = 0; round < 10; ++round) {
         m_rig.stop();
         if (pauseMs > 0)
             QTest::qWait(pauseMs);
         m_rig.start(keys, side);
-        QTest::qWait(35);
+        QTest::qWait(35 + round);
     }
     QVERIFY(m_rig.engine->isSynchronizing());
     QVERIFY(m_rig.engine->isKeyboardPreviewRunning());
-    // Frames, painting and light synchronisation go on.
+    // Frames, painting and light synchronisation go on; a moving light's
+    // threads tick again.
+    const long keyboardTicks = m_rig.engine->keyboardFrameTicks();
+    const long sideTicks = m_rig.engine->sideFrameTicks();
+    const long paintTicks = m_rig.engine->paintTicks();
     QVERIFY(m_rig.waitForFrames(10));
     QCOMPARE(m_rig.stream().tornFrames, 0L);
-    QTRY_COMPARE(m_rig.buttons.first()->lightColor(), m_rig.engine->previewColor(0));
+    if (moving) {
+        QTRY_VERIFY(m_rig.engine->keyboardFrameTicks() > keyboardTicks);
+        QTRY_VERIFY(m_rig.engine->sideFrameTicks() > sideTicks);
+        QTRY_VERIFY(m_rig.engine->paintTicks() > paintTicks);
+    } else {
+        QTRY_COMPARE(m_rig.buttons.first()->lightColor(), m_rig.engine->previewColor(0));
+    }
     QTRY_COMPARE(SimController::instance().state(m_rig.path).lightSync, 1);
     QCOMPARE(byteAt(reportsOf(m_rig.path, 0x16).last(), 6), 1);
 }

@@ -1,7 +1,6 @@
 // The light engine's tick threads: the frame ticks keep their interval (also
 // across the wrap of the clock's digits, with an injected clock), the 30 ms
-// ticks keep to the clock, a stop ends a loop and a start right after it
-// keeps the thread going; a light without motion and the paint tick on
+// ticks keep to the clock, a stop ends a loop; a light without motion and the paint tick on
 // demand tick only when asked, and sleep otherwise; a carried thread emits
 // nothing and its owner takes the ticks due at the light's pace.
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
@@ -34,7 +33,6 @@ private slots:
     void periodicTicksKeepToTheClock_data();
     void periodicTicksKeepToTheClock();
     void stopEndsTheLoop();
-    void startRightAfterStopGoesOn();
     void frameTicksWithoutMotionOnlyWhenAsked();
     void periodicTicksOnDemandOnlyWhenAsked();
     void carriedThreadsLeaveTheirTicksToTheOwner();
@@ -132,29 +130,6 @@ void TestLightThreads::stopEndsTheLoop()
     // One sleep at most.
     QVERIFY(keyboard.wait(1000));
     QVERIFY(stream.wait(1000));
-}
-
-void TestLightThreads::startRightAfterStopGoesOn()
-{
-    updateLightMainThread keyboard;
-    TickCount ticks;
-    connect(&keyboard, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&ticks] { ticks.hit(); },
-            Qt::DirectConnection);
-    keyboard.setInterval(28);
-    keyboard.setRunning(true);
-    keyboard.start();
-    for (int round = 0; round < 10; ++round) {
-        QTest::qWait(40);
-        // Cleared and set again while the loop sleeps: it goes on.
-        keyboard.setRunning(false);
-        keyboard.setRunning(true);
-    }
-    const int before = ticks.n.load();
-    QTest::qWait(300);
-    QVERIFY(keyboard.isRunning());
-    QVERIFY(ticks.n.load() > before);
-    keyboard.setRunning(false);
-    QVERIFY(keyboard.wait(1000));
 }
 
 void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
