@@ -2,7 +2,9 @@
 #ifndef SHOWNWIDGETS_H
 #define SHOWNWIDGETS_H
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -24,6 +26,39 @@ inline QList<QWidget *> shownWidgets()
         }
     }
     return shown;
+}
+
+// The drop-downs a user can open now (shown, enabled, not empty), of every
+// visible window or of one alone.
+inline QList<QComboBox *> openableComboBoxes(const QWidget *only = nullptr)
+{
+    QList<QComboBox *> combos;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget *top : tops) {
+        if (!top->isVisible() || (only && top != only))
+            continue;
+        const QList<QComboBox *> children = top->findChildren<QComboBox *>();
+        for (QComboBox *combo : children) {
+            if (combo->isVisible() && combo->isEnabled() && combo->count() > 0 && combo->window() == top)
+                combos << combo;
+        }
+    }
+    return combos;
+}
+
+// Opens each drop-down in turn, calls whileOpen(combo, its list's window)
+// while the list shows, and closes it again; settle(opened) lets the
+// screen follow each step.
+template <typename Settle, typename WhileOpen>
+void withEachListOpened(const QList<QComboBox *> &combos, Settle settle, WhileOpen whileOpen)
+{
+    for (QComboBox *combo : combos) {
+        combo->showPopup();
+        settle(true);
+        whileOpen(combo, combo->view()->window());
+        combo->hidePopup();
+        settle(false);
+    }
 }
 
 // The class of the page or dialog a widget is on and its own object name:

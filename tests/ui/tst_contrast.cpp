@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "core/DDataManager.h"
+#include "support/ShownWidgets.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/TextContrast.h"
@@ -246,25 +247,12 @@ QStringList tst_Contrast::measureWithLists(const QString &view, QWidget *dialog)
 {
     QStringList lines = unreadable(dialog ? TextContrast::measure(dialog) : TextContrast::measure(), view);
     lines += faintPictures(dialog ? TextContrast::measurePictures(dialog) : TextContrast::measurePictures(), view);
-    QList<QComboBox *> combos;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || (dialog && top != dialog))
-            continue;
-        for (QComboBox *combo : top->findChildren<QComboBox *>()) {
-            if (combo->isVisible() && combo->isEnabled() && combo->count() > 0)
-                combos << combo;
-        }
-    }
-    for (QComboBox *combo : qAsConst(combos)) {
-        combo->showPopup();
-        settle();
-        QWidget *list = combo->view()->window();
-        // The row under the pointer is shown picked: measure one unpicked row too.
-        lines += unreadable(TextContrast::measure(list),
-                            view + QStringLiteral(", list of ") + combo->objectName());
-        combo->hidePopup();
-        settle(60);
-    }
+    withEachListOpened(
+        openableComboBoxes(dialog), [](bool opened) { settle(opened ? 150 : 60); },
+        [&lines, &view](QComboBox *combo, QWidget *list) {
+            // The row under the pointer is shown picked: measure one unpicked row too.
+            lines += unreadable(TextContrast::measure(list), view + QStringLiteral(", list of ") + combo->objectName());
+        });
     return lines;
 }
 

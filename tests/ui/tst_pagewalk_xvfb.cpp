@@ -20,6 +20,7 @@
 #include "core/DDataManager.h"
 #include "support/LanguageWalk.h"
 #include "support/LayoutAudit.h"
+#include "support/ShownWidgets.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/XvfbServer.h"
@@ -50,23 +51,12 @@ QStringList faults(const QString &view)
 {
     QStringList lines = LayoutAudit::cutWidgets() + LayoutAudit::pastTheScreen() + LayoutAudit::cutEditTexts()
                         + LanguageWalk::clippedTexts();
-    QList<QComboBox *> combos;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
-            continue;
-        for (QComboBox *combo : top->findChildren<QComboBox *>()) {
-            if (combo->isVisible() && combo->isEnabled() && combo->count() > 0 && combo->window() == top)
-                combos << combo;
-        }
-    }
-    for (QComboBox *combo : qAsConst(combos)) {
-        combo->showPopup();
-        settle(60);
-        for (const QString &line : LayoutAudit::pastTheScreen())
-            lines << QStringLiteral("list of ") + combo->objectName() + QStringLiteral(": ") + line;
-        combo->hidePopup();
-        settle(30);
-    }
+    withEachListOpened(
+        openableComboBoxes(), [](bool opened) { settle(opened ? 60 : 30); },
+        [&lines](QComboBox *combo, QWidget *) {
+            for (const QString &line : LayoutAudit::pastTheScreen())
+                lines << QStringLiteral("list of ") + combo->objectName() + QStringLiteral(": ") + line;
+        });
     for (QString &line : lines)
         line.prepend(view + QStringLiteral(": "));
     return lines;
