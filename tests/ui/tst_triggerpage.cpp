@@ -577,11 +577,15 @@ void tst_TriggerPage::allKeysLateReplyAndUnplug()
     all->click();
     QCOMPARE(checkedKeys(), 0);
     m_page->onEveryPageBackTip(QStringLiteral("-"));
-    // A late reply after the stop marks nothing and claims nothing.
+    // A late reply after the stop marks nothing and claims nothing. Both are
+    // taken in before the next start: a reply arriving after it would be
+    // that calibration's own.
+    QSignalSpy taken(DDataManager::getInstance(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
     std::initializer_list<std::pair<int, int>> running = {{6, 8}, {7, 1}, {8, 0x3F}, {9, 0x3F}};
     QVERIFY(SimController::instance().sendInputReport(m_path, reply(running)));
     QVERIFY(SimController::instance().sendInputReport(m_path, reply({{6, 8}, {7, 0}})));
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(taken.count(), 2, kWait);
+    QTest::qWait(100);
     QCOMPARE(checkedKeys(), 0);
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("-"));
 
