@@ -44,6 +44,11 @@ namespace {
 
 constexpr char kModel[] = "LT108HE";
 constexpr char kOtherModel[] = "LT104RGB";
+// Guards, not targets: the guest shares the machine with the other tests.
+// The open sequence takes about 6 s alone, and went past 30 s beside three
+// UI tests on 2 cores.
+constexpr int kSequenceGuardMs = 120000;
+constexpr int kReplugGuardMs = 60000;
 
 const QStringList kKernelNodes{QStringLiteral("/dev/uhid")};
 
@@ -455,7 +460,7 @@ void tst_KernelHid::openSequenceAndDownload()
     qInfo("main window built in %lld ms", static_cast<long long>(clock.elapsed()));
     DDevicePage *page = m_window->devicePage();
     DevicePageProbe probe(page);
-    QVERIFY(probe.waitUntilIdle(30000));
+    QVERIFY(probe.waitUntilIdle(kSequenceGuardMs));
     qInfo("open sequence done in %lld ms", static_cast<long long>(clock.elapsed()));
 
     // Both keyboards listed and linked, the one on the first path shown,
@@ -489,7 +494,7 @@ void tst_KernelHid::openSequenceAndDownload()
         }
         return texts;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isDownloadRunning(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isDownloadRunning(), kSequenceGuardMs);
     QCOMPARE(shown(), QStringList{ QStringLiteral("Download config successful") });
     qInfo("download done in %lld ms", static_cast<long long>(clock.elapsed()));
     QVERIFY(arrived.count() >= 50);
@@ -525,7 +530,7 @@ void tst_KernelHid::openSequenceAndDownload()
         qInfo("no udev daemon in this machine: hot-plug not checked");
         return;
     }
-    QVERIFY(waitFor([&] { return !probe.links().contains(QString::fromStdString(path)) && probe.isIdle(); }, 20000));
+    QVERIFY(waitFor([&] { return !probe.links().contains(QString::fromStdString(path)) && probe.isIdle(); }, kReplugGuardMs));
     QCOMPARE(probe.links().size(), 1);
     qInfo("the device page let the unplugged keyboard go");
 
@@ -533,7 +538,7 @@ void tst_KernelHid::openSequenceAndDownload()
     std::string error;
     QVERIFY2(keyboard->plug(&error), error.c_str());
     const QString again = QString::fromStdString(listedPathOf(keyboard->node()));
-    QVERIFY(waitFor([&] { return probe.links().contains(again) && probe.isIdle(); }, 20000));
+    QVERIFY(waitFor([&] { return probe.links().contains(again) && probe.isIdle(); }, kReplugGuardMs));
     QCOMPARE(probe.links().size(), 2);
     qInfo("the device page took the keyboard plugged in again");
 }
