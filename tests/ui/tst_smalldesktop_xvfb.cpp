@@ -8,12 +8,10 @@
 #include <QComboBox>
 #include <QDir>
 
-#include "app/DAppllication.h"
 #include "core/DDataManager.h"
-#include "sdk/include/LumtarHid.h"
-#include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -57,11 +55,7 @@ void tst_SmallDesktopXvfb::initTestCase()
     if (!g_haveDisplay)
         QSKIP("no private X server");
     QApplication::setQuitOnLastWindowClosed(false);
-    DAppllication::useInterfaceFont();
-    DDataManager::getInstance();
-    QCOMPARE(CLumtarXML_Init(), 0);
-    QCOMPARE(CLumtarHid_Init(), 0);
-    SimController::instance().unplugAll();
+    QVERIFY(SimMainWindow::initialise());
 }
 
 void tst_SmallDesktopXvfb::cleanup()

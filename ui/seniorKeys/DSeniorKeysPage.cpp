@@ -125,7 +125,6 @@ void DSeniorKeysPage::updateAppTheme()
     const ThemeColor theme = data->themeColor();
 
     applyEditorDialogTheme(theme, m_notice, kNoticePixelSize, ui->frame_Bg, ui->frame_Title, ui->frame_TipArea);
-    // The form makes frame_Left 452 wide: the DKS grid's 450 and its 2 px edge.
     ui->widget_SeniorKeySetting->setStyleSheet(
         QStringLiteral(
             "QFrame#widget_SeniorKeySetting{background-color: rgb(%1); border: none;}"
@@ -135,6 +134,7 @@ void DSeniorKeysPage::updateAppTheme()
             "QRadioButton:checked{color: rgb(%5);}"
             "QRadioButton::indicator{width: 10px; height: 10px; border: 2px solid rgb(%4); border-radius: 7px;}"
             "QRadioButton::indicator:checked{background-color: rgb(%5); border: 2px solid rgb(240, 240, 255);}"
+            // The form makes frame_Left 452 wide: the DKS grid's 450 and this 2 px edge.
             "QFrame#frame_Left{border: none; border-right: 2px solid rgb(%4);}"
             "QFrame#frame_TypeSel{border: none; border-bottom: 2px solid rgb(%4);}"
             "QFrame#frame_SeniorKeyEventList{border: none; border-top: 2px solid rgb(%4);}"
