@@ -1,6 +1,7 @@
 // The main window on a real X display (a private Xvfb): closing to the tray
-// when the desktop offers one, and pictures of the empty window in the five
-// themes, saved under the build folder for a look by eye.
+// when the desktop offers one, where it is after a window manager moved it
+// without telling, and pictures of the empty window in the five themes,
+// saved under the build folder for a look by eye.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@ private slots:
     void cleanupTestCase();
     void closeButtonWithTray_data();
     void closeButtonWithTray();
+    void placeLearntAtThePressAfterAnUntoldMove();
     void emptyWindowInEveryTheme_data();
     void emptyWindowInEveryTheme();
 
@@ -88,6 +90,53 @@ void tst_MainWidgetXvfb::closeButtonWithTray()
         w.iconActivated(QSystemTrayIcon::Trigger);
         QVERIFY(w.isVisible());
     }
+}
+
+void tst_MainWidgetXvfb::placeLearntAtThePressAfterAnUntoldMove()
+{
+    DMainWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWindow *window = w.windowHandle();
+
+    // A window manager as weston's: it puts the window in a frame of its own
+    // and moves the frame, which tells the window nothing. The real pointer
+    // stays away, so that only the events sent here reach the window.
+    Display *dpy = XOpenDisplay(nullptr);
+    QVERIFY(dpy);
+    auto closeDisplay = qScopeGuard([dpy] { XCloseDisplay(dpy); });
+    const Window root = DefaultRootWindow(dpy);
+    XWarpPointer(dpy, None, root, 0, 0, 0, 0, 1919, 1079);
+    const Window frame = XCreateSimpleWindow(dpy, root, 0, 0, unsigned(w.width()), unsigned(w.height()), 0, 0, 0);
+    XMapWindow(dpy, frame);
+    XReparentWindow(dpy, Window(w.winId()), frame, 0, 0);
+    XSync(dpy, False);
+    QTRY_VERIFY(window->isExposed());
+    auto placeFrame = [&](QPoint at) {
+        XMoveWindow(dpy, frame, at.x(), at.y());
+        XSync(dpy, False);
+    };
+
+    // The pointer comes in while the move is still under way; the last step
+    // reaches the server only after that, and then the user clicks.
+    const QPoint underWay(60, 40);
+    const QPoint placed(110, 70);
+    placeFrame(underWay);
+    // (Moves a few moments apart, each to a new point: the window asks the
+    // server at most so often, and a move to where the pointer is is none.)
+    int step = 0;
+    QTRY_VERIFY([&] {
+        QTest::mouseMove(window, QPoint(600 + ++step % 2, 300));
+        return w.mapToGlobal(QPoint(0, 0)) == underWay;
+    }());
+    placeFrame(placed);
+    QTest::mouseMove(window, QPoint(610, 305));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(610, 305));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(610, 305));
+    QCOMPARE(w.mapToGlobal(QPoint(0, 0)), placed);
+    XReparentWindow(dpy, Window(w.winId()), root, placed.x(), placed.y());
+    XDestroyWindow(dpy, frame);
+    XSync(dpy, False);
 }
 
 void tst_MainWidgetXvfb::emptyWindowInEveryTheme_data()

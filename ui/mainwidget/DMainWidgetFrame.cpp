@@ -88,16 +88,19 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_positionUnsure && watched == windowHandle()
         && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::Enter)) {
+            || event->type() == QEvent::KeyPress || event->type() == QEvent::Enter)) {
         // Input after the window manager placed or moved the window, before
-        // any popup is placed: learn where it really is. The first events may
-        // come while a move is still under way, so the server is asked again
-        // (at most every few moments while the pointer moves) until it tells
-        // a new place, and always at a press, which ends the doubt.
-        const bool press = event->type() == QEvent::MouseButtonPress;
+        // any popup is placed: learn where it really is. The server may not
+        // have the final place yet when the first events come (weston places
+        // the X window after it let go of the pointer), so a place it tells
+        // ends nothing: it is asked again every few moments while the pointer
+        // moves, and always at a press or a key, which may open a popup and
+        // alone end the doubt.
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
         if (press || !m_positionAsked.isValid() || m_positionAsked.elapsed() >= kPositionAskMs) {
             m_positionAsked.start();
-            if (X11WindowPosition::resync(windowHandle()) || press)
+            X11WindowPosition::resync(windowHandle());
+            if (press)
                 m_positionUnsure = false;
         }
     }
