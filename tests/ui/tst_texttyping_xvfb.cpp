@@ -54,6 +54,10 @@ void tst_TextTypingXvfb::textAppearsInTheFocusedWindow()
 {
     KeyAssignmentWindow window;
     QVERIFY(window.start("LT108HE"));
+    // The offer of the firmware the program carries comes a few moments
+    // after the open, in a window that takes the keyboard focus: it is
+    // closed first, or it may come while the paste keys are on their way.
+    QVERIFY(window.dismissFirmwareOffer());
     KeyAssignmentWindow::viewKey(kA)->click();
     window.host()->functionButton(Table::TextPage)->click();
     DKeyFunctionPage *textPage = window.host()->shownFunctionPage();
