@@ -33,19 +33,18 @@ bool X11WindowPosition::topLeft(unsigned long window, QPoint *at)
     return known;
 }
 
-bool X11WindowPosition::resync(QWindow *window)
+void X11WindowPosition::resync(QWindow *window)
 {
     QPlatformWindow *platformWindow = window ? window->handle() : nullptr;
     QPoint at;
     if (!platformWindow || !topLeft(window->winId(), &at))
-        return false;
+        return;
     const QRect known = platformWindow->geometry();
     if (known.topLeft() == at)
-        return false;
+        return;
     // Both in the server's pixels. Only what Qt believes changes: no request
     // goes to the server, which has the window there already.
     const QRect actual(at, known.size());
     platformWindow->QPlatformWindow::setGeometry(actual);
     QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, actual);
-    return true;
 }

@@ -15,9 +15,8 @@ public:
     // The top-left of window (its X id) on the root window; false off xcb
     // or when the server cannot tell.
     static bool topLeft(unsigned long window, QPoint *at);
-    // Tells Qt where window is when that differs from what it knows; true
-    // when it did.
-    static bool resync(QWindow *window);
+    // Tells Qt where window is when that differs from what it knows.
+    static void resync(QWindow *window);
 };
 
 #endif

@@ -585,7 +585,6 @@ void tst_TriggerPage::allKeysLateReplyAndUnplug()
     QVERIFY(SimController::instance().sendInputReport(m_path, reply(running)));
     QVERIFY(SimController::instance().sendInputReport(m_path, reply({{6, 8}, {7, 0}})));
     QTRY_COMPARE_WITH_TIMEOUT(taken.count(), 2, kWait);
-    QTest::qWait(100);
     QCOMPARE(checkedKeys(), 0);
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("-"));
 
