@@ -71,6 +71,9 @@ private:
     // drain answers into m_lost / m_drained: all of them queued to the test's
     // thread, which alone reads them.
     void openKeyboard(const char *model = "LT104RGB");
+    // Connects the queued slot that collects input reports into m_inputs and
+    // frees them.
+    void collectInputs();
     // Queues a keep-alive and waits until the keyboard got it: everything
     // queued before it has been written by then.
     void sync();
@@ -100,12 +103,7 @@ void tst_HidInterface::openKeyboard(const char *model)
     m_path = SimController::instance().plug(model);
     QVERIFY(!m_path.empty());
     m_io = new MainHidInterFace(3, QString::fromLatin1(model));
-    connect(m_io, &MainHidInterFace::sigHidDataArrived, this, [this](unsigned char *d, int length, int index) {
-        QCOMPARE(index, 3);
-        m_inputs.append(QByteArray(reinterpret_cast<const char *>(d), 64));
-        m_inputLengths.append(length);
-        delete[] d;
-    });
+    collectInputs();
     connect(m_io, &MainHidInterFace::sigHidSnGetOver, this, [this, model](unsigned char *d, QString name) {
         QCOMPARE(name, QString::fromLatin1(model));
         m_serialReplies.append(QByteArray(reinterpret_cast<const char *>(d), 64));
@@ -117,6 +115,16 @@ void tst_HidInterface::openKeyboard(const char *model)
     QCOMPARE(m_io->openHid(QString::fromStdString(m_path)), 0);
     QVERIFY(m_io->isOpen());
     m_io->start();
+}
+
+void tst_HidInterface::collectInputs()
+{
+    connect(m_io, &MainHidInterFace::sigHidDataArrived, this, [this](unsigned char *d, int length, int index) {
+        QCOMPARE(index, 3);
+        m_inputs.append(QByteArray(reinterpret_cast<const char *>(d), 64));
+        m_inputLengths.append(length);
+        delete[] d;
+    });
 }
 
 void tst_HidInterface::cleanup()
@@ -525,13 +533,16 @@ void tst_HidInterface::keyReportRelayedAtOnce()
     sync();
     using Clock = std::chrono::steady_clock;
     std::atomic<long long> relayedAt{0};
-    // Seen in the I/O thread as it emits; the queued slot frees the copy later.
+    // Seen in the I/O thread as it emits, before the queued slot that frees
+    // the copy is handed it: that slot is connected again after this one.
+    disconnect(m_io, &MainHidInterFace::sigHidDataArrived, this, nullptr);
     const QMetaObject::Connection seen = connect(m_io, &MainHidInterFace::sigHidDataArrived, this,
             [&relayedAt](unsigned char *d, int, int) {
                 if (d[1] == 0x04)
                     relayedAt.store(Clock::now().time_since_epoch().count());
             },
             Qt::DirectConnection);
+    collectInputs();
     std::vector<double> latenciesMs;
     for (int press = 0; press < 15; ++press) {
         QTest::qWait(40); // the thread has gone idle
