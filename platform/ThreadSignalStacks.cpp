@@ -9,6 +9,19 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+// ThreadSanitizer must see every thread start through its own interceptor,
+// and a program that puts a definition of pthread_create in front of it
+// cannot start: in such a build the wrapper below steps aside, the threads
+// keep what the sanitizer gives them and only enable()'s caller gets a
+// stack of ours.
+#if defined(__SANITIZE_THREAD__)
+#define LUMTAR_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define LUMTAR_THREAD_SANITIZER 1
+#endif
+#endif
+
 // Defined by a sanitizer's runtime when one is linked in: it keeps its own
 // records of every thread, so thread creation goes on through it.
 extern "C" int __interceptor_pthread_create(pthread_t *thread, const pthread_attr_t *attr,
@@ -21,6 +34,8 @@ namespace {
 using CreateThread = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *);
 
 std::atomic<bool> g_enabled{false};
+
+#ifndef LUMTAR_THREAD_SANITIZER
 
 // Whether the process's first pthread_create lies in the module that holds
 // this code (compared by module, as a function's address taken here may
@@ -49,6 +64,8 @@ CreateThread nextCreateThread()
     }();
     return next;
 }
+
+#endif
 
 // The calling thread's own stack for signals, from creation to destruction.
 // Nothing is done for a thread that has one already.
@@ -95,6 +112,8 @@ private:
     size_t m_length = 0;
 };
 
+#ifndef LUMTAR_THREAD_SANITIZER
+
 struct ThreadStart {
     void *(*routine)(void *);
     void *arg;
@@ -108,6 +127,8 @@ void *runWithSignalStack(void *p)
     SignalStack stack;
     return start.routine(start.arg);
 }
+
+#endif
 
 } // namespace
 
@@ -126,6 +147,8 @@ bool enable()
 }
 
 } // namespace ThreadSignalStacks
+
+#ifndef LUMTAR_THREAD_SANITIZER
 
 using namespace ThreadSignalStacks;
 
@@ -147,3 +170,5 @@ extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attr, voi
         delete start;
     return result;
 }
+
+#endif

@@ -2,7 +2,9 @@
 // run even when a thread dies of running off its own stack. Once enabled,
 // every thread the process starts afterwards (QThread, std::thread or any
 // library's) gets one for its lifetime: thread creation passes through here.
-// A thread that already has one (a sanitizer's) keeps it.
+// A thread that already has one (a sanitizer's) keeps it. A ThreadSanitizer
+// build leaves thread creation to the sanitizer: only enable()'s caller gets
+// a stack there.
 #ifndef THREADSIGNALSTACKS_H
 #define THREADSIGNALSTACKS_H
 

@@ -54,6 +54,14 @@ struct WriteRunning {
     ~WriteRunning() { --g_writesRunning; }
 };
 
+// Whether a path text names a HID bootloader of the firmware table.
+bool isBootloaderPath(const std::string& path)
+{
+    lumtar::DevicePathText parsed;
+    return lumtar::DevicePathText::parse(path, &parsed)
+        && fw::FirmwareTable::builtin().isBootloader(parsed.vendorId, parsed.productId);
+}
+
 bool readImage(const char* path, std::vector<uint8_t>* out)
 {
     std::ifstream in(path, std::ios::binary);
@@ -133,18 +141,33 @@ int CLumtarHid_IdentifyBootloader(const char* path, BootloaderIdentityStu* ident
         return LUMTAR_FW_BAD_ARGUMENT;
     if (g_writesRunning.load() > 0)
         return LUMTAR_FW_BUSY;
-    lumtar::DevicePathText parsed;
-    if (!lumtar::DevicePathText::parse(path, &parsed)
-        || !fw::FirmwareTable::builtin().isBootloader(parsed.vendorId, parsed.productId))
+    if (!isBootloaderPath(path))
         return LUMTAR_FW_BAD_ARGUMENT;
     const int handle = HidManager::instance().open(path);
     if (handle <= 0)
         return LUMTAR_FW_DEVICE_GONE;
+    const int result = CLumtarHid_IdentifyOpenedBootloader(handle, identity);
+    HidManager::instance().close(handle);
+    return result;
+}
+
+int CLumtarHid_IdentifyOpenedBootloader(int handle, BootloaderIdentityStu* identity)
+{
+    if (identity)
+        std::memset(identity, 0, sizeof *identity);
+    if (handle <= 0 || !identity)
+        return LUMTAR_FW_BAD_ARGUMENT;
+    const std::string path = HidManager::instance().pathText(handle);
+    if (path.empty())
+        return LUMTAR_FW_DEVICE_GONE;
+    if (!isBootloaderPath(path))
+        return LUMTAR_FW_BAD_ARGUMENT;
+    if (g_writesRunning.load() > 0)
+        return LUMTAR_FW_BUSY;
     HandleChannel channel(handle);
     fw::FirmwareWriter writer(channel, fw::FirmwareTable::builtin());
     fw::boot::Reply reply;
     const int result = writer.identify(&reply);
-    HidManager::instance().close(handle);
     if (result != LUMTAR_FW_OK)
         return result;
     lumtarCopyField(identity->hidModel, reply.model.c_str());

@@ -231,6 +231,12 @@ std::shared_ptr<HidManager::OpenHandle> HidManager::find(int handle)
     return it == m_handles.end() ? nullptr : it->second;
 }
 
+std::string HidManager::pathText(int handle)
+{
+    const auto h = find(handle);
+    return h ? h->pathText : std::string();
+}
+
 int HidManager::setNonblocking(int handle, bool nonblocking)
 {
     auto h = find(handle);

@@ -41,6 +41,8 @@ public:
     std::vector<std::string> inaccessible();
 
     int open(const std::string& pathText);
+    // The path text an open handle was opened by; empty for an unknown one.
+    std::string pathText(int handle);
     int setNonblocking(int handle, bool nonblocking);
     // Fills all 64 bytes of buffer: the report's count, zeros after it.
     int read(int handle, uint8_t* buffer);

@@ -7,10 +7,21 @@
 #include <cstdio>
 #include <cwchar>
 #include <linux/input.h>
+#include <mutex>
 
 namespace lumtar {
 
 namespace {
+
+// Held around every call into hidapi: its start and end, its listing and
+// anything else that may replace its error text, which is one for the whole
+// process (hidapi 0.13 frees and replaces it in every listing that finds no
+// device: two listings at once would free it twice).
+std::mutex& hidapiLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 std::string narrow(const wchar_t* w)
 {
@@ -41,10 +52,15 @@ int kernelBus(hid_bus_type bus)
 
 } // namespace
 
-HidapiTransport::HidapiTransport() : m_ready(hid_init() == 0) {}
+HidapiTransport::HidapiTransport()
+{
+    std::lock_guard<std::mutex> lock(hidapiLock());
+    m_ready = hid_init() == 0;
+}
 
 HidapiTransport::~HidapiTransport()
 {
+    std::lock_guard<std::mutex> lock(hidapiLock());
     if (m_ready)
         hid_exit();
 }
@@ -66,6 +82,7 @@ std::vector<HidEndpoint> HidapiTransport::enumerate()
     std::vector<HidEndpoint> out;
     if (!m_ready)
         return out;
+    std::lock_guard<std::mutex> lock(hidapiLock());
     hid_device_info* list = hid_enumerate(0, 0);
     for (hid_device_info* d = list; d; d = d->next) {
         if (!d->path)
@@ -94,7 +111,8 @@ std::unique_ptr<HidConnection> HidapiTransport::open(const HidEndpoint& endpoint
     if (!m_ready)
         return nullptr;
     // hidapi finds the nodes; the SDK opens them itself, so that the I/O
-    // thread can wait on the node (HidrawConnection).
+    // thread can wait on the node (HidrawConnection). Nothing of hidapi is
+    // used here: no lock is needed.
     return HidrawConnection::open(endpoint, errorNumber);
 }
 

@@ -1,4 +1,7 @@
 // The system's hidraw nodes: found through hidapi, opened as HidrawConnection.
+// hidapi keeps state of its own for the whole process (its start, and one
+// error text that every failing call frees and replaces), so every call into
+// it is made under one lock: the transport may be used from any thread.
 #ifndef LUMTAR_HIDAPI_TRANSPORT_H
 #define LUMTAR_HIDAPI_TRANSPORT_H
 

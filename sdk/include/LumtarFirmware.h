@@ -94,6 +94,14 @@ int CLumtarHid_GetBootloaderList(std::list<std::string>* paths);
  * calling thread. Returns LUMTAR_FW_OK or a negative LUMTAR_FW_ code. */
 int CLumtarHid_IdentifyBootloader(const char* path, BootloaderIdentityStu* identity);
 
+/* The same exchange with a bootloader the caller opened (CLumtarHid_OpenPath
+ * with a text of CLumtarHid_GetBootloaderList), so that another thread can
+ * end it: a CLumtarHid_Close of the handle meanwhile ends the wait within
+ * 100 ms with LUMTAR_FW_DEVICE_GONE. A handle of anything but a bootloader
+ * is refused (LUMTAR_FW_BAD_ARGUMENT) before a report is sent. The handle is
+ * left open. Blocks the calling thread. */
+int CLumtarHid_IdentifyOpenedBootloader(int handle, BootloaderIdentityStu* identity);
+
 /* The folders of the removable volumes, in the order of the firmware
  * library's drive letters (the first is 'A'). Nothing on a volume is read.
  * Returns the count. */

@@ -67,8 +67,13 @@ private slots:
 
 private:
     // Plugs a keyboard and opens and starts its I/O thread. Input reports are
-    // collected (and freed) into m_inputs / m_serialReplies.
+    // collected (and freed) into m_inputs / m_serialReplies, the losses and
+    // drain answers into m_lost / m_drained: all of them queued to the test's
+    // thread, which alone reads them.
     void openKeyboard(const char *model = "LT104RGB");
+    // Connects the queued slot that collects input reports into m_inputs and
+    // frees them.
+    void collectInputs();
     // Queues a keep-alive and waits until the keyboard got it: everything
     // queued before it has been written by then.
     void sync();
@@ -78,6 +83,9 @@ private:
     QList<QByteArray> m_inputs;
     QList<int> m_inputLengths;
     QList<QByteArray> m_serialReplies;
+    int m_lost = 0;
+    // (marker, allWritten) of each sigDrained.
+    QList<QPair<quint64, bool>> m_drained;
 };
 
 void tst_HidInterface::initTestCase()
@@ -90,23 +98,33 @@ void tst_HidInterface::openKeyboard(const char *model)
     m_inputs.clear();
     m_inputLengths.clear();
     m_serialReplies.clear();
+    m_lost = 0;
+    m_drained.clear();
     m_path = SimController::instance().plug(model);
     QVERIFY(!m_path.empty());
     m_io = new MainHidInterFace(3, QString::fromLatin1(model));
+    collectInputs();
+    connect(m_io, &MainHidInterFace::sigHidSnGetOver, this, [this, model](unsigned char *d, QString name) {
+        QCOMPARE(name, QString::fromLatin1(model));
+        m_serialReplies.append(QByteArray(reinterpret_cast<const char *>(d), 64));
+        delete[] d;
+    });
+    connect(m_io, &MainHidInterFace::sigDeviceLost, this, [this] { ++m_lost; });
+    connect(m_io, &MainHidInterFace::sigDrained, this,
+            [this](quint64 marker, bool allWritten) { m_drained.append({marker, allWritten}); });
+    QCOMPARE(m_io->openHid(QString::fromStdString(m_path)), 0);
+    QVERIFY(m_io->isOpen());
+    m_io->start();
+}
+
+void tst_HidInterface::collectInputs()
+{
     connect(m_io, &MainHidInterFace::sigHidDataArrived, this, [this](unsigned char *d, int length, int index) {
         QCOMPARE(index, 3);
         m_inputs.append(QByteArray(reinterpret_cast<const char *>(d), 64));
         m_inputLengths.append(length);
         delete[] d;
     });
-    connect(m_io, &MainHidInterFace::sigHidSnGetOver, this, [this, model](unsigned char *d, QString name) {
-        QCOMPARE(name, QString::fromLatin1(model));
-        m_serialReplies.append(QByteArray(reinterpret_cast<const char *>(d), 64));
-        delete[] d;
-    });
-    QCOMPARE(m_io->openHid(QString::fromStdString(m_path)), 0);
-    QVERIFY(m_io->isOpen());
-    m_io->start();
 }
 
 void tst_HidInterface::cleanup()
@@ -364,19 +382,18 @@ void tst_HidInterface::unplugWhileRunning()
     openKeyboard();
     sync();
     LogCapture log;
-    QSignalSpy lost(m_io, &MainHidInterFace::sigDeviceLost);
     QVERIFY(SimController::instance().unplug(m_path));
     QTRY_COMPARE_WITH_TIMEOUT(log.countContaining(QStringLiteral("HID read failed")), 1, 5000);
     // The thread tells it once, and from then on takes no report, though
     // the owner has not closed it yet; a drain marker is refused too.
-    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_lost, 1, 5000);
     QVERIFY(m_io->isDeviceGone());
     QVERIFY(m_io->isOpen());
     QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 9}}).constData()), -1);
     QCOMPARE(m_io->queueDrainMarker(), quint64(0));
     QTest::qWait(50);
     QCOMPARE(log.countContaining(QStringLiteral("HID read failed")), 1);
-    QCOMPARE(lost.count(), 1);
+    QCOMPARE(m_lost, 1);
     QCOMPARE(m_io->closeHid(), 0);
     QVERIFY(!m_io->isRunning());
 }
@@ -395,8 +412,6 @@ void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten()
     QFETCH(bool, allWritten);
     openKeyboard();
     sync();
-    QSignalSpy drained(m_io, &MainHidInterFace::sigDrained);
-    QSignalSpy lost(m_io, &MainHidInterFace::sigDeviceLost);
     lumtar::sim::SimFaults faults;
     faults.vanishAfterWrites = vanishAfter;
     QVERIFY(SimController::instance().setFaults(m_path, faults));
@@ -405,22 +420,23 @@ void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten()
         QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 0x16}, {6, i}}).constData()), 0);
     const quint64 marker = m_io->queueDrainMarker();
     QVERIFY(marker > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(drained.count(), 1, 5000);
-    QCOMPARE(drained.first().at(0).value<quint64>(), marker);
-    QCOMPARE(drained.first().at(1).toBool(), allWritten);
+    QTRY_COMPARE_WITH_TIMEOUT(m_drained.size(), 1, 5000);
+    QCOMPARE(m_drained.first().first, marker);
+    QCOMPARE(m_drained.first().second, allWritten);
     // Told only once every command before it reached the keyboard.
     // (a keep-alive may be among the writes the keyboard took before it went)
     if (allWritten)
         QCOMPARE(SimReportLog::commands(m_path).size(), 10);
     else
         QVERIFY(SimReportLog::commands(m_path).size() <= vanishAfter);
-    QCOMPARE(lost.count(), allWritten ? 0 : 1);
+    // The loss is told right after the markers it answered.
+    QTRY_COMPARE_WITH_TIMEOUT(m_lost, allWritten ? 0 : 1, 5000);
     // A marker behind nothing is answered too, while the keyboard is there.
     const quint64 next = m_io->queueDrainMarker();
     QCOMPARE(next > marker, allWritten);
     if (allWritten) {
-        QTRY_COMPARE_WITH_TIMEOUT(drained.count(), 2, 5000);
-        QCOMPARE(drained.last().at(1).toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_drained.size(), 2, 5000);
+        QCOMPARE(m_drained.last().second, true);
     }
 }
 
@@ -517,13 +533,16 @@ void tst_HidInterface::keyReportRelayedAtOnce()
     sync();
     using Clock = std::chrono::steady_clock;
     std::atomic<long long> relayedAt{0};
-    // Seen in the I/O thread as it emits; the queued slot frees the copy later.
+    // Seen in the I/O thread as it emits, before the queued slot that frees
+    // the copy is handed it: that slot is connected again after this one.
+    disconnect(m_io, &MainHidInterFace::sigHidDataArrived, this, nullptr);
     const QMetaObject::Connection seen = connect(m_io, &MainHidInterFace::sigHidDataArrived, this,
             [&relayedAt](unsigned char *d, int, int) {
                 if (d[1] == 0x04)
                     relayedAt.store(Clock::now().time_since_epoch().count());
             },
             Qt::DirectConnection);
+    collectInputs();
     std::vector<double> latenciesMs;
     for (int press = 0; press < 15; ++press) {
         QTest::qWait(40); // the thread has gone idle

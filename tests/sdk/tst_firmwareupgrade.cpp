@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -48,6 +49,10 @@ std::vector<std::string> listedBootloaders()
     CLumtarHid_GetBootloaderList(&paths);
     return std::vector<std::string>(paths.begin(), paths.end());
 }
+
+// How a bootloader is asked who it is: by its path, or on a handle the
+// test opened (and closes from another thread while the answer is awaited).
+enum class Asked { ByPath, OnHandle, OnHandleClosedMeanwhile };
 
 } // namespace
 
@@ -328,11 +333,15 @@ void TestFirmwareUpgrade::bootloaderTellsWhoItIs_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("connectType");
     QTest::addColumn<int>("silentAfter");
+    QTest::addColumn<int>("asked"); // Asked
     QTest::addColumn<int>("result");
-    QTest::newRow("a keyboard's") << "LT108HE" << 0 << -1 << int(LUMTAR_FW_OK);
-    QTest::newRow("a receiver's") << "LT108HE" << 1 << -1 << int(LUMTAR_FW_OK);
-    QTest::newRow("of the 256 KB family") << "LT104RGB" << 0 << -1 << int(LUMTAR_FW_OK);
-    QTest::newRow("silent") << "LT104RGB" << 0 << 0 << int(LUMTAR_FW_NO_ANSWER);
+    QTest::newRow("a keyboard's") << "LT108HE" << 0 << -1 << int(Asked::ByPath) << int(LUMTAR_FW_OK);
+    QTest::newRow("a receiver's") << "LT108HE" << 1 << -1 << int(Asked::ByPath) << int(LUMTAR_FW_OK);
+    QTest::newRow("of the 256 KB family") << "LT104RGB" << 0 << -1 << int(Asked::ByPath) << int(LUMTAR_FW_OK);
+    QTest::newRow("silent") << "LT104RGB" << 0 << 0 << int(Asked::ByPath) << int(LUMTAR_FW_NO_ANSWER);
+    QTest::newRow("on an opened handle") << "LT108HE" << 1 << -1 << int(Asked::OnHandle) << int(LUMTAR_FW_OK);
+    QTest::newRow("silent, its handle closed while waiting")
+        << "LT104RGB" << 0 << 0 << int(Asked::OnHandleClosedMeanwhile) << int(LUMTAR_FW_DEVICE_GONE);
 }
 
 void TestFirmwareUpgrade::bootloaderTellsWhoItIs()
@@ -340,14 +349,37 @@ void TestFirmwareUpgrade::bootloaderTellsWhoItIs()
     QFETCH(QString, model);
     QFETCH(int, connectType);
     QFETCH(int, silentAfter);
+    QFETCH(int, asked);
     QFETCH(int, result);
+    const bool closedMeanwhile = asked == int(Asked::OnHandleClosedMeanwhile);
     auto& sim = SimController::instance();
     const std::string boot = sim.plugInUpdateMode(model.toStdString(), connectType);
     SimFaults faults;
     faults.silentAfterReports = silentAfter;
     QVERIFY(sim.setFaults(boot, faults));
     BootloaderIdentityStu identity;
-    QCOMPARE(CLumtarHid_IdentifyBootloader(boot.c_str(), &identity), result);
+    if (asked != int(Asked::ByPath)) {
+        const int h = CLumtarHid_OpenPath(boot.c_str());
+        QVERIFY(h > 0);
+        // Closed once the question went out: the wait for the answer ends
+        // with the handle, not with its time limit.
+        std::thread closer;
+        if (closedMeanwhile) {
+            closer = std::thread([&sim, boot, h] {
+                for (int i = 0; i < 1000 && sim.receivedReports(boot).empty(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                CLumtarHid_Close(h);
+            });
+        }
+        const int identified = CLumtarHid_IdentifyOpenedBootloader(h, &identity);
+        if (closer.joinable())
+            closer.join();
+        else
+            CLumtarHid_Close(h);
+        QCOMPARE(identified, result);
+    } else {
+        QCOMPARE(CLumtarHid_IdentifyBootloader(boot.c_str(), &identity), result);
+    }
     if (result == LUMTAR_FW_OK) {
         QCOMPARE(QString::fromLatin1(identity.hidModel), model);
         QCOMPARE(identity.connectType, connectType);
@@ -386,6 +418,13 @@ void TestFirmwareUpgrade::noBootloaderIsAskedWhileAWriteRuns()
     const std::string keyboard = waitForKeyboard("LT108HE");
     QCOMPARE(CLumtarHid_IdentifyBootloader(keyboard.c_str(), &identity), int(LUMTAR_FW_BAD_ARGUMENT));
     QCOMPARE(CLumtarHid_IdentifyBootloader(nullptr, &identity), int(LUMTAR_FW_BAD_ARGUMENT));
+    const int opened = CLumtarHid_OpenPath(keyboard.c_str());
+    QVERIFY(opened > 0);
+    sim.clearReceivedReports(keyboard);
+    QCOMPARE(CLumtarHid_IdentifyOpenedBootloader(opened, &identity), int(LUMTAR_FW_BAD_ARGUMENT));
+    CLumtarHid_Close(opened);
+    QVERIFY(sim.receivedReports(keyboard).empty());
+    QCOMPARE(CLumtarHid_IdentifyOpenedBootloader(opened, &identity), int(LUMTAR_FW_DEVICE_GONE));
 }
 
 void TestFirmwareUpgrade::goneAfterVerifiedComesBackWritten()

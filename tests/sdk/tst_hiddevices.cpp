@@ -1,5 +1,6 @@
 // Enumeration, device information and HID I/O through the SDK's C surface,
 // against simulated keyboards.
+#include "sdk/include/LumtarFirmware.h"
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimBus.h"
 #include "sdk/sim/SimController.h"
@@ -11,8 +12,10 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 using lumtar::sim::SimController;
 
@@ -45,6 +48,7 @@ private slots:
     void openFailsWithHandleZero_data();
     void openFailsWithHandleZero();
     void severalHandlesAtOnce();
+    void listingFromSeveralThreadsAtOnce();
     void readsHonourTheCount();
     void closedHandleRefusesEverything();
     void timerContext();
@@ -232,6 +236,43 @@ void TestHidDevices::severalHandlesAtOnce()
     QCOMPARE(CLumtarHid_Close(ha), 0);
     QCOMPARE(CLumtarHid_Close(hb), 0);
     QCOMPARE(CLumtarHid_Close(ha2), 0);
+}
+
+void TestHidDevices::listingFromSeveralThreadsAtOnce()
+{
+    // The system's devices listed from several threads at once, as the
+    // keyboard list, the update-mode search and a firmware write do, and a
+    // node opened by its path meanwhile (which lists them too). With no
+    // device attached every listing leaves an error text behind in the HID
+    // library, which must never be shared by two calls at once.
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 250;
+    const std::string missing = "hid#vid_1209&pid_7472&mi_01#/dev/lumtar-no-such-node";
+    std::atomic<int> calls{ 0 };
+    std::atomic<int> opened{ 0 };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &missing, &calls, &opened] {
+            for (int i = 0; i < kRounds; ++i) {
+                std::list<std::string> paths;
+                switch ((t + i) % 3) {
+                case 0: CLumtarHid_GetHidInfoList(&paths); break;
+                case 1: CLumtarHid_GetBootloaderList(&paths); break;
+                default:
+                    if (const int h = CLumtarHid_OpenPath(missing.c_str()); h > 0) {
+                        ++opened;
+                        CLumtarHid_Close(h);
+                    }
+                    break;
+                }
+                ++calls;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    QCOMPARE(calls.load(), kThreads * kRounds);
+    QCOMPARE(opened.load(), 0);
 }
 
 // A read copies what the device delivered and zeroes the rest of the

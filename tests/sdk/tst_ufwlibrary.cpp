@@ -28,6 +28,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -83,6 +84,28 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     }
     return out;
 }
+
+// A thread of the test that is ended on every way out of the scope that
+// started it: a failed check returns from the test function, and a thread
+// still joinable then would end the whole program. cancel ends what the
+// thread waits for; it is called only while the thread was not joined.
+class JoinOnExit {
+public:
+    JoinOnExit(std::thread& thread, std::function<void()> cancel) : m_thread(thread), m_cancel(std::move(cancel)) {}
+    ~JoinOnExit()
+    {
+        if (!m_thread.joinable())
+            return;
+        m_cancel();
+        m_thread.join();
+    }
+    JoinOnExit(const JoinOnExit&) = delete;
+    JoinOnExit& operator=(const JoinOnExit&) = delete;
+
+private:
+    std::thread& m_thread;
+    std::function<void()> m_cancel;
+};
 
 // What lies under one of the update files' names on a hostile volume.
 enum class Planted { Nothing, LinkOutside, Fifo, Folder, VolumeIsLink, Malformed, OtherModel };
@@ -329,6 +352,7 @@ void TestUfwLibrary::noVerdictOrVolumeGone()
     updater.setVerdictWaitMs(10000);
     int result = 0;
     std::thread writer([&] { result = updater.upgrade(letter, 1, 1, nullptr); });
+    const JoinOnExit joined(writer, [&] { updater.cancel(); });
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), 5000);
     QVERIFY(sim.unplug(folder));
     writer.join();
@@ -472,23 +496,31 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
         }
         done = true;
     });
+    // Frees a call that hangs on the FIFO, as reader or as writer, so the
+    // test can end.
+    const auto freeFifo = [&] {
+        while (!done) {
+            const int reader = ::open(place.c_str(), O_RDONLY | O_NONBLOCK);
+            const int writer = ::open(place.c_str(), O_WRONLY | O_NONBLOCK);
+            char sink[4096];
+            while (reader >= 0 && ::read(reader, sink, sizeof sink) > 0) {
+            }
+            for (int fd : { reader, writer })
+                if (fd >= 0)
+                    ::close(fd);
+            QTest::qWait(20);
+        }
+    };
+    const JoinOnExit joined(worker, [&] {
+        m_cancel();
+        updater.cancel();
+        freeFifo();
+    });
     QDeadlineTimer deadline(10000);
     while (!done && !deadline.hasExpired())
         QTest::qWait(20);
     const bool hung = !done;
-    while (!done) {
-        // Free a call that hangs on the FIFO, as reader or as writer, so the
-        // test can end.
-        const int reader = ::open(place.c_str(), O_RDONLY | O_NONBLOCK);
-        const int writer = ::open(place.c_str(), O_WRONLY | O_NONBLOCK);
-        char sink[4096];
-        while (reader >= 0 && ::read(reader, sink, sizeof sink) > 0) {
-        }
-        for (int fd : { reader, writer })
-            if (fd >= 0)
-                ::close(fd);
-        QTest::qWait(20);
-    }
+    freeFifo();
     worker.join();
     const QMap<QString, QByteArray> after = snapshot(outside.path());
     const bool imageLeft = QFileInfo::exists(QString::fromStdString(keyboard + "/" + fw::volume::kImageFile));
@@ -544,6 +576,7 @@ void TestUfwLibrary::writeUnderWayBlocksNoOtherCall()
     QCOMPARE(m_load(bytes(first), first.size()), int(JL_OK));
     std::atomic<int> result{ 1 };
     std::thread writer([&] { result = m_upgrade(letter, 1, 1, nullptr); });
+    const JoinOnExit joined(writer, [&] { m_cancel(); });
     const QString written = QString::fromStdString(folder + "/" + fw::volume::kImageFile);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), 5000);
 
@@ -586,8 +619,10 @@ void TestUfwLibrary::cancelEndsTheWrite()
     // Two writes: the second waits for the first; one cancel ends both.
     std::atomic<int> first{ 1 }, second{ 1 };
     std::thread a([&] { first = m_upgrade(letter, 1, 1, nullptr); });
+    const JoinOnExit joinedA(a, [&] { m_cancel(); });
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QString::fromStdString(folder + "/" + fw::volume::kImageFile)), 5000);
     std::thread b([&] { second = m_upgrade(letter, 1, 1, nullptr); });
+    const JoinOnExit joinedB(b, [&] { m_cancel(); });
     QTest::qWait(100);
     QElapsedTimer t;
     t.start();

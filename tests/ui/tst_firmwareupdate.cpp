@@ -6,8 +6,9 @@
 // a write runs (also a .ufw write waiting for its keyboard's verdict), a
 // check while a .ufw write runs, the drive search of the mass-storage
 // path, keyboards left in their update mode (offered by the check and
-// finished), and the end of an update whose link was lost after the image
-// was verified.
+// finished), the end of an update whose link was lost after the image was
+// verified, and quitting while bootloaders that never answer are asked who
+// they are.
 #include <QtTest>
 
 #include <QPushButton>
@@ -152,6 +153,8 @@ private slots:
     void stuckAndListedOfOneModel();
     void goneAfterVerifiedEndsInSuccess_data();
     void goneAfterVerifiedEndsInSuccess();
+    void quitWhileBootloadersAreAsked_data();
+    void quitWhileBootloadersAreAsked();
 
 private:
     // The window with the keyboards of these models, after the first
@@ -875,6 +878,47 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
     QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, kSettleMs);
     QVERIFY(failure.isEmpty());
     QCOMPARE(QString::fromStdString(SimController::instance().state(keyboard).firmwareVersion), version);
+}
+
+
+void tst_FirmwareUpdate::quitWhileBootloadersAreAsked_data()
+{
+    // How many of the two bootloaders had been asked who they are when the
+    // window goes.
+    QTest::addColumn<int>("askedBeforeQuit");
+    QTest::newRow("two silent bootloaders, quit while the first is asked") << 1;
+    QTest::newRow("two silent bootloaders, quit while the second is asked") << 2;
+}
+
+void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
+{
+    QFETCH(int, askedBeforeQuit);
+    auto &sim = SimController::instance();
+    // Each takes the question and never answers: the update-mode scan waits
+    // out the time a bootloader has to answer (1 s) on each in turn.
+    SimFaults silent;
+    silent.silentAfterReports = 0;
+    const std::vector<std::string> bootloaders = {sim.plugInUpdateMode("LT108HE"), sim.plugInUpdateMode("LT104RGB")};
+    for (const std::string &b : bootloaders)
+        QVERIFY(sim.setFaults(b, silent));
+    DMainWidget *w = startWindow({});
+    w->checkUpgradeableDevices(true);
+    QVERIFY(w->m_updateModeScan->isRunning());
+    const auto asked = [&bootloaders] {
+        int n = 0;
+        for (const std::string &b : bootloaders)
+            n += countOf(b, 0x40) > 0 ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(asked(), askedBeforeQuit, 10000);
+    QElapsedTimer t;
+    t.start();
+    m_window.reset(); // the scan's thread is ended and joined
+    const qint64 took = t.elapsed();
+    // No other bootloader is asked, and the question under way is not
+    // waited out: well under the second a bootloader has to answer.
+    QCOMPARE(asked(), askedBeforeQuit);
+    QVERIFY2(took < 800, qPrintable(QString::number(took)));
 }
 
 QTEST_MAIN(tst_FirmwareUpdate)

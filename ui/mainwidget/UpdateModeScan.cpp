@@ -12,14 +12,26 @@
 
 namespace {
 
-QList<UpdateModeDevice> scan()
+// On the scan's thread. A cancel of the worker ends it between two
+// bootloaders, and ends the exchange under way by closing its handle.
+QList<UpdateModeDevice> scan(FirmwareWorker &worker)
 {
     QList<UpdateModeDevice> out;
     std::list<std::string> paths;
     CLumtarHid_GetBootloaderList(&paths);
     for (const std::string &path : paths) {
+        if (worker.isCancelled())
+            return out;
+        const int handle = CLumtarHid_OpenPath(path.c_str());
+        if (handle <= 0)
+            continue;
+        worker.setCancelHook([handle] { CLumtarHid_Close(handle); });
         BootloaderIdentityStu identity = {};
-        const int result = CLumtarHid_IdentifyBootloader(path.c_str(), &identity);
+        const int result = CLumtarHid_IdentifyOpenedBootloader(handle, &identity);
+        if (worker.takeCancelHook())
+            CLumtarHid_Close(handle);
+        if (worker.isCancelled())
+            return out;
         if (result != LUMTAR_FW_OK) {
             qDebug() << "Bootloader" << QString::fromStdString(path) << "did not tell who it is:" << result;
             continue;
@@ -31,6 +43,8 @@ QList<UpdateModeDevice> scan()
         d.connectType = identity.connectType;
         out.append(d);
     }
+    if (worker.isCancelled())
+        return out;
     std::list<UpdateVolumeStu> volumes;
     CLumtarHid_GetUpdateVolumeList(&volumes);
     for (const UpdateVolumeStu &v : volumes) {
@@ -71,8 +85,8 @@ bool UpdateModeScan::start()
         return false;
     auto found = std::make_shared<QList<UpdateModeDevice>>();
     auto *worker = new FirmwareWorker(
-        [found](FirmwareWorker &) {
-            *found = scan();
+        [found](FirmwareWorker &worker) {
+            *found = scan(worker);
             return 0;
         },
         this);
@@ -98,7 +112,7 @@ void UpdateModeScan::stop()
     if (FirmwareWorker *worker = m_worker) {
         m_worker = nullptr;
         worker->disconnect(this);
-        worker->wait();
+        worker->cancelAndWait();
         delete worker;
     }
 }

@@ -42,8 +42,10 @@ public:
     // False when a scan runs already (its result comes all the same).
     bool start();
     bool isRunning() const;
-    // Waits for a running scan to end (each bootloader answers within 1 s);
-    // its result is dropped.
+    // Ends a running scan and waits for its thread: no further bootloader
+    // is asked, and the exchange under way ends with its handle closed (at
+    // once, not when the bootloader's time to answer runs out). Its result is
+    // dropped.
     void stop();
 
 signals:
