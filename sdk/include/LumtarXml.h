@@ -86,6 +86,16 @@ void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback);
  * where export files are kept, are left alone. */
 void CLumtarXML_SetStoreFolder(const char *folder);
 
+/* Writes one of the program's own small files beside the stores (the user
+ * settings, the macro copy marks) whole, as a store is written: a temporary
+ * file beside it, flushed and closed, both checked, then renamed over it. A
+ * rewritten file keeps its mode, a new one gets 0666 less the umask, and a
+ * path that is a link is written through. False, with the reason logged,
+ * when any step failed; the old file then stays as it was. The first write
+ * of a path in the store folder removes the temporary files that died writes
+ * of that same file left beside it. */
+bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size);
+
 /* ---- Store files ---- */
 
 /* Creates an empty store file (profile, macro or export file). Refuses, and
