@@ -81,9 +81,11 @@ void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback);
 
 /* The folder of the program's own stores (profile folders, macro and
  * advanced-key stores). The first time a store file in it or below it is
- * loaded, the temporary files of writes that did not end (".<name>.tmp-XXXXXX",
- * unchanged for a minute) are removed from that file's folder. Other folders,
- * where export files are kept, are left alone. */
+ * loaded, the temporary files of store writes that did not end
+ * (".<name>.xml.tmp-XXXXXX", unchanged for a minute) are removed from that
+ * file's folder; no other name is touched. Other folders, where export files
+ * are kept, and folders whose real path (links resolved) lies outside it are
+ * left alone. */
 void CLumtarXML_SetStoreFolder(const char *folder);
 
 /* Writes one of the program's own small files beside the stores (the user
