@@ -82,6 +82,13 @@ bool QtLinguist::setLanguage(int language)
     return true;
 }
 
+void QtLinguist::dropLanguage()
+{
+    delete m_translator; // removes itself from the application
+    m_translator = nullptr;
+    keepLeftToRight();
+}
+
 void QtLinguist::keepLeftToRight()
 {
     // The keyboard view, the DKS grid and the popups place things by pixels:

@@ -49,6 +49,9 @@ public:
     // folder "translation" beside the program. False for an unknown id or a
     // file that does not load; the translation in use then stays installed.
     bool setLanguage(int language);
+    // Removes the installed translation: the source texts show, as after a
+    // start on a language whose file does not load.
+    void dropLanguage();
 
     // Applies the stored language, or the system language when none is
     // stored, and writes the applied value back to the user settings file in

@@ -1,9 +1,17 @@
 #include "core/UserSettings.h"
 
-#include <QFileDevice>
-#include <QIODevice>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QMutex>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
+
+#include "sdk/include/LumtarXml.h"
 
 namespace {
 
@@ -149,10 +157,11 @@ QString unescapedValue(const QString &raw)
     return quoted ? out : out.trimmed();
 }
 
-bool readUserSettings(QIODevice &device, QSettings::SettingsMap &map)
+QSettings::SettingsMap parsedSettings(const QByteArray &bytes)
 {
+    QSettings::SettingsMap map;
     QString group;
-    const QString text = QString::fromUtf8(device.readAll());
+    const QString text = QString::fromUtf8(bytes);
     for (const QString &rawLine : text.split(QLatin1Char('\n'))) {
         const QString line = rawLine.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
@@ -178,12 +187,10 @@ bool readUserSettings(QIODevice &device, QSettings::SettingsMap &map)
             continue;
         map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, unescapedValue(line.mid(equals + 1).trimmed()));
     }
-    return true;
+    return map;
 }
 
-// Writes the file and says whether all of it reached the file: QSaveFile
-// would otherwise put a file cut short by a full disk in place.
-bool writeUserSettings(QIODevice &device, const QSettings::SettingsMap &map)
+QByteArray settingsText(const QSettings::SettingsMap &map)
 {
     QString text;
     QString section = QStringLiteral("\x01");
@@ -203,18 +210,105 @@ bool writeUserSettings(QIODevice &device, const QSettings::SettingsMap &map)
         }
         text += escapedKey(key) + QLatin1Char('=') + valueText(it.value()) + QLatin1Char('\n');
     }
-    const QByteArray data = text.toUtf8();
-    if (device.write(data) != data.size())
-        return false;
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    return !file || file->flush();
+    return text.toUtf8();
+}
+
+} // namespace
+
+// Far more than the file ever holds; a larger one is read no further.
+static const qint64 kMaxFileBytes = 1024 * 1024;
+
+// The file as last read or written, and the changes not yet written.
+struct UserSettings::Shared
+{
+    QMutex mutex;
+    QSettings::SettingsMap disk;
+    bool diskKnown = false;
+    qint64 size = -1;
+    QDateTime modified;
+    QSettings::SettingsMap added;
+    QSet<QString> removed; // keys of disk, and of what was there, that go
+
+    bool pending() const { return !added.isEmpty() || !removed.isEmpty(); }
+    QSettings::SettingsMap merged() const
+    {
+        QSettings::SettingsMap all = disk;
+        for (const QString &key : removed)
+            all.remove(key);
+        for (auto it = added.cbegin(); it != added.cend(); ++it)
+            all.insert(it.key(), it.value());
+        return all;
+    }
+    // Reads the file again when it is not the one last read or written.
+    void refresh(const QString &path)
+    {
+        const QFileInfo info(path);
+        const qint64 size = info.exists() ? info.size() : -1;
+        const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+        if (diskKnown && size == this->size && modified == this->modified)
+            return;
+        disk.clear();
+        QFile file(path);
+        if (size >= 0 && file.open(QIODevice::ReadOnly))
+            disk = parsedSettings(file.read(kMaxFileBytes));
+        diskKnown = true;
+        this->size = size;
+        this->modified = modified;
+    }
+};
+
+namespace {
+
+QMutex g_sharedMutex;
+QHash<QString, std::weak_ptr<UserSettings::Shared>> g_sharedByPath;
+// Kept while changes wait to be written, so that no object of the file
+// being left loses them.
+QHash<QString, std::shared_ptr<UserSettings::Shared>> g_keptWithChanges;
+
+QString normalisedKey(const QString &key)
+{
+    QString out;
+    for (const QString &part : key.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (!out.isEmpty())
+            out += QLatin1Char('/');
+        out += part;
+    }
+    return out;
+}
+
+bool isAtOrBelow(const QString &key, const QString &prefix)
+{
+    return prefix.isEmpty() || key == prefix || key.startsWith(prefix + QLatin1Char('/'));
 }
 
 } // namespace
 
 UserSettings::UserSettings(const QString &userConfigDir, QObject *parent)
-    : QSettings(filePath(userConfigDir), format(), parent)
+    : QObject(parent)
+    , m_path(filePath(userConfigDir))
 {
+    {
+        QMutexLocker lock(&g_sharedMutex);
+        m_shared = g_sharedByPath.value(m_path).lock();
+        if (!m_shared) {
+            m_shared = std::make_shared<Shared>();
+            g_sharedByPath.insert(m_path, m_shared);
+        }
+    }
+    QMutexLocker lock(&m_shared->mutex);
+    if (!m_shared->pending())
+        m_shared->refresh(m_path);
+}
+
+UserSettings::~UserSettings()
+{
+    bool pending;
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        pending = m_shared->pending();
+    }
+    if (pending)
+        sync();
 }
 
 QString UserSettings::filePath(const QString &userConfigDir)
@@ -222,12 +316,114 @@ QString UserSettings::filePath(const QString &userConfigDir)
     return userConfigDir + QStringLiteral("/LumtarConfig.ini");
 }
 
-QSettings::Format UserSettings::format()
+QString UserSettings::fullKey(const QString &key) const
 {
-    static const QSettings::Format registered = [] {
-        const QSettings::Format format =
-            QSettings::registerFormat(QStringLiteral("ini"), readUserSettings, writeUserSettings, Qt::CaseSensitive);
-        return format == QSettings::InvalidFormat ? QSettings::IniFormat : format;
-    }();
-    return registered;
+    QStringList parts = m_groups;
+    parts << key;
+    return normalisedKey(parts.join(QLatin1Char('/')));
+}
+
+QVariant UserSettings::value(const QString &key, const QVariant &defaultValue) const
+{
+    const QString full = fullKey(key);
+    QMutexLocker lock(&m_shared->mutex);
+    auto added = m_shared->added.constFind(full);
+    if (added != m_shared->added.cend())
+        return added.value();
+    if (m_shared->removed.contains(full))
+        return defaultValue;
+    return m_shared->disk.value(full, defaultValue);
+}
+
+bool UserSettings::contains(const QString &key) const
+{
+    const QString full = fullKey(key);
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->added.contains(full) || (!m_shared->removed.contains(full) && m_shared->disk.contains(full));
+}
+
+void UserSettings::setValue(const QString &key, const QVariant &value)
+{
+    const QString full = fullKey(key);
+    if (full.isEmpty())
+        return;
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->added.insert(full, value);
+    QMutexLocker keep(&g_sharedMutex);
+    g_keptWithChanges.insert(m_path, m_shared);
+}
+
+void UserSettings::remove(const QString &key)
+{
+    const QString prefix = fullKey(key);
+    QMutexLocker lock(&m_shared->mutex);
+    for (const QString &known : m_shared->merged().keys()) {
+        if (isAtOrBelow(known, prefix)) {
+            m_shared->added.remove(known);
+            if (m_shared->disk.contains(known))
+                m_shared->removed.insert(known);
+        }
+    }
+    QMutexLocker keep(&g_sharedMutex);
+    g_keptWithChanges.insert(m_path, m_shared);
+}
+
+void UserSettings::clear()
+{
+    remove(QString());
+}
+
+void UserSettings::beginGroup(const QString &prefix)
+{
+    m_groups << prefix;
+}
+
+void UserSettings::endGroup()
+{
+    if (!m_groups.isEmpty())
+        m_groups.removeLast();
+}
+
+void UserSettings::sync()
+{
+    QMutexLocker lock(&m_shared->mutex);
+    if (!m_shared->pending()) {
+        m_shared->refresh(m_path);
+        return;
+    }
+    // One write at a time, of any process, each on the file the last one
+    // left: the lock file "LumtarConfig.ini.lock" beside it.
+    QLockFile fileLock(m_path + QStringLiteral(".lock"));
+    if (!fileLock.lock()) {
+        qDebug().noquote() << "Settings not written: no lock beside" << m_path;
+        if (m_status == QSettings::NoError)
+            m_status = QSettings::AccessError;
+        return;
+    }
+    // What another program (or this one, in another way) changed on disk
+    // stays, below this program's changes.
+    m_shared->refresh(m_path);
+    for (auto it = m_shared->removed.begin(); it != m_shared->removed.end();) {
+        if (m_shared->disk.contains(*it))
+            ++it;
+        else
+            it = m_shared->removed.erase(it);
+    }
+    const QSettings::SettingsMap all = m_shared->merged();
+    const QByteArray text = settingsText(all);
+    const QByteArray local = QFile::encodeName(m_path);
+    if (!CLumtarXML_WriteOwnFile(local.constData(), text.constData(), size_t(text.size()))) {
+        if (m_status == QSettings::NoError)
+            m_status = QSettings::AccessError;
+        return;
+    }
+    m_shared->disk = all;
+    m_shared->added.clear();
+    m_shared->removed.clear();
+    const QFileInfo info(m_path);
+    m_shared->size = info.size();
+    m_shared->modified = info.lastModified();
+    m_shared->diskKnown = true;
+    QMutexLocker keep(&g_sharedMutex);
+    g_keptWithChanges.remove(m_path);
 }

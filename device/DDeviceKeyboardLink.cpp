@@ -135,6 +135,10 @@ void DDeviceKeyboardLink::setShown(bool shown)
         shared->setKeyRateOfReturnNum(m_reportRate);
     if (m_antiShake >= 0)
         shared->setKeyAntiShakeNum(m_antiShake);
+    if (m_deviceInfoReady)
+        shared->setHasSideLight(!m_sideLightModeList.modeCodes.empty());
+    if (m_prohibitSleep >= 0)
+        shared->setProhibitSleepStatus(m_prohibitSleep);
 }
 
 void DDeviceKeyboardLink::queryDeviceInfo()
@@ -412,7 +416,10 @@ void DDeviceKeyboardLink::handleModeList(const LightModeList &r)
             m_cmdSend->sendInquireSideLightMode();
         return;
     }
-    DDataManager::getInstance()->setHasSideLight(!m_sideLightModeList.modeCodes.empty());
+    // The pages show the shown keyboard's side light; another keyboard's
+    // list waits here until that one is shown.
+    if (m_shown)
+        DDataManager::getInstance()->setHasSideLight(!m_sideLightModeList.modeCodes.empty());
     const bool fresh = !m_deviceInfoReady;
     m_deviceInfoReady = true;
     if (m_cmdSend)
@@ -452,7 +459,9 @@ void DDeviceKeyboardLink::handleCustomKeyBitmap(const CustomKeyBitmap &r)
 
 void DDeviceKeyboardLink::handleSleepTimes(const SleepTimes &r)
 {
-    DDataManager::getInstance()->setProhibitSleepStatus(r.prohibitSleep);
+    m_prohibitSleep = r.prohibitSleep;
+    if (m_shown)
+        DDataManager::getInstance()->setProhibitSleepStatus(r.prohibitSleep);
     const QByteArray index = profileIndexText().toLatin1();
     if (hasProfileFile())
         CLumtarXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath, index.constData(), r.lightSeconds,

@@ -169,6 +169,7 @@ private:
     int m_maxTravel = -1;
     int m_reportRate = -1;
     int m_antiShake = -1;
+    int m_prohibitSleep = -1;
 
     // Set while the link goes away: reports still on their way are only freed.
     bool m_discardInput = false;

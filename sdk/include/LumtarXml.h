@@ -81,10 +81,22 @@ void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback);
 
 /* The folder of the program's own stores (profile folders, macro and
  * advanced-key stores). The first time a store file in it or below it is
- * loaded, the temporary files of writes that did not end (".<name>.tmp-XXXXXX",
- * unchanged for a minute) are removed from that file's folder. Other folders,
- * where export files are kept, are left alone. */
+ * loaded, the temporary files of store writes that did not end
+ * (".<name>.xml.tmp-XXXXXX", unchanged for a minute) are removed from that
+ * file's folder; no other name is touched. Other folders, where export files
+ * are kept, and folders whose real path (links resolved) lies outside it are
+ * left alone. */
 void CLumtarXML_SetStoreFolder(const char *folder);
+
+/* Writes one of the program's own small files beside the stores (the user
+ * settings, the macro copy marks) whole, as a store is written: a temporary
+ * file beside it, flushed and closed, both checked, then renamed over it. A
+ * rewritten file keeps its mode, a new one gets 0666 less the umask, and a
+ * path that is a link is written through. False, with the reason logged,
+ * when any step failed; the old file then stays as it was. The first write
+ * of a path in the store folder removes the temporary files that died writes
+ * of that same file left beside it. */
+bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size);
 
 /* ---- Store files ---- */
 

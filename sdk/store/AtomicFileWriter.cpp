@@ -145,8 +145,9 @@ bool isSuffixChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// True for a name createTemporary() makes: ".<base>.tmp-XXXXXX".
-bool isTemporaryName(const std::string &name)
+// True for a name createTemporary() makes: ".<base>.tmp-XXXXXX"; base
+// receives the name of the file it was made for.
+bool isTemporaryName(const std::string &name, std::string *base)
 {
     const size_t markLength = sizeof kTemporaryMark - 1;
     if (name.size() < 2 + markLength + kSuffixLength || name[0] != '.')
@@ -157,7 +158,18 @@ bool isTemporaryName(const std::string &name)
     for (size_t i = mark + markLength; i < name.size(); ++i)
         if (!isSuffixChar(name[i]))
             return false;
+    *base = name.substr(1, mark - 1);
     return true;
+}
+
+std::string realPathOf(const std::string &path)
+{
+    char *real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return std::string();
+    std::string out(real);
+    ::free(real);
+    return out;
 }
 
 // A new temporary file ".<base>.tmp-XXXXXX" in folder, opened for writing.
@@ -228,7 +240,19 @@ void syncFolder(const std::string &folder)
 
 } // namespace
 
+bool AtomicFileWriter::liesWithin(const std::string &folder, const std::string &root)
+{
+    const std::string realFolder = realPathOf(folder);
+    const std::string realRoot = realPathOf(root);
+    if (realFolder.empty() || realRoot.empty())
+        return false;
+    if (realFolder == realRoot || realRoot == "/")
+        return true;
+    return realFolder.compare(0, realRoot.size() + 1, realRoot + "/") == 0;
+}
+
 void AtomicFileWriter::removeStaleTemporaries(const std::string &folder, int minAgeSeconds,
+                                              const std::function<bool(const std::string &name)> &ownsName,
                                               std::vector<std::string> *removed)
 {
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -243,7 +267,8 @@ void AtomicFileWriter::removeStaleTemporaries(const std::string &folder, int min
     std::vector<std::string> stale;
     while (struct dirent *entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (!isTemporaryName(name))
+        std::string base;
+        if (!isTemporaryName(name, &base) || !ownsName || !ownsName(base))
             continue;
         struct stat st;
         if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))

@@ -13,6 +13,7 @@
 
 #include "sdk/store/FileStamp.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,18 @@ public:
     // disk (benchmarks and tests count them).
     static unsigned long long syncCount();
 
-    // Removes the temporary files of this writer (".<name>.tmp-XXXXXX")
-    // that were last changed at least minAgeSeconds ago from folder: a
-    // process that died mid-write leaves one behind. Only regular files go;
-    // removed receives their names.
+    // Removes the temporary files this writer made for the files named
+    // ".<name>.tmp-XXXXXX", for each name ownsName accepts, that were last
+    // changed at least minAgeSeconds ago from folder: a process that died
+    // mid-write leaves one behind. Only regular files go; removed receives
+    // their names.
     static void removeStaleTemporaries(const std::string &folder, int minAgeSeconds,
+                                       const std::function<bool(const std::string &name)> &ownsName,
                                        std::vector<std::string> *removed);
+
+    // True when folder, with every link resolved, is root or lies below it
+    // (root's links resolved too). False when either cannot be resolved.
+    static bool liesWithin(const std::string &folder, const std::string &root);
 
     static void setFaultForTesting(Fault fault);
 };

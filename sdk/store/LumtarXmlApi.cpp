@@ -8,6 +8,7 @@
 #include "sdk/store/SeniorKeyStore.h"
 #include "sdk/store/StoreLog.h"
 #include "sdk/store/StoreText.h"
+#include "sdk/store/WholeFileWriter.h"
 #include "sdk/store/XmlDocumentCache.h"
 
 using lumtar::store::CustomLightStore;
@@ -31,6 +32,15 @@ void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback)
 void CLumtarXML_SetStoreFolder(const char *folder)
 {
     lumtar::store::XmlDocumentCache::instance().setOwnFolder(folder ? folder : "");
+    lumtar::store::WholeFileWriter::setOwnFolder(folder ? folder : "");
+}
+
+bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size)
+{
+    std::string p;
+    if (!lumtar::store::acceptPath(path, &p) || (!data && size > 0))
+        return false;
+    return lumtar::store::WholeFileWriter::write(p, std::string(data ? data : "", size));
 }
 
 bool CLumtarXML_CreateXMLFile(const char *path)

@@ -133,8 +133,19 @@ void XmlDocumentCache::cleanFolderOnce(const std::string &path)
         return;
     if (!m_cleanedFolders.insert(folder).second)
         return;
+    // Nor through a link that leads out of them (a keyboard folder linked
+    // elsewhere).
+    if (!AtomicFileWriter::liesWithin(folder, m_ownFolder))
+        return;
+    // Only what the writes of the stores left: the settings and mark files
+    // beside them clean up after themselves when they are written.
+    const auto isStore = [](const std::string &name) {
+        static const std::string kStoreEnd = ".xml";
+        return name.size() > kStoreEnd.size()
+               && name.compare(name.size() - kStoreEnd.size(), kStoreEnd.size(), kStoreEnd) == 0;
+    };
     std::vector<std::string> removed;
-    AtomicFileWriter::removeStaleTemporaries(folder, kStaleTemporarySeconds, &removed);
+    AtomicFileWriter::removeStaleTemporaries(folder, kStaleTemporarySeconds, isStore, &removed);
     for (const std::string &name : removed)
         StoreLog::write("store folder \"" + folder + "\": removed \"" + name
                         + "\", left by a write that did not end");

@@ -62,9 +62,10 @@ public:
     bool discardBatch(const std::string &path);
 
     // The folder of the program's own stores. The first time a file in it
-    // (or in a folder below it) is loaded, the temporary files that died
-    // writes left in that file's folder are removed; other folders (export
-    // files) are left alone. Empty: no folder is cleaned.
+    // (or in a folder below it, by its real path) is loaded, the temporary
+    // files that died writes of the stores (*.xml) left in that file's folder
+    // are removed; other names, other folders (export files) and folders
+    // linked from elsewhere are left alone. Empty: no folder is cleaned.
     void setOwnFolder(const std::string &folder);
 
     // Drops every cached document, and forgets which folders were cleaned

@@ -658,16 +658,55 @@ void tst_KeyboardLink::repliesOfAKeyboardNotShown()
     QCOMPARE(calibration.count(), 0);
     QCOMPARE(allKeys.count(), 0);
 
+    // The shown keyboard has a side light and forbids sleep; the other one,
+    // without a side light, tells its lists again (as after an update) and
+    // its sleep times: the shown keyboard's stand.
+    QVERIFY(shared->hasSideLight());
+    QVERIFY(m_fx->deliver({{0, 1}, {1, 0x14}, {2, 2}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}, {13, 1}}));
+    QCOMPARE(shared->prohibitSleepStatus(), 1);
+    SimController::instance().clearReceivedReports(other.path());
+    QVERIFY(other.deliver(payload(0x0A, {3, 5, 0xA5, 4, 2})));
+    // Its side-light list came back and the chain went on.
+    QTRY_VERIFY(commandIds(other.path()).contains(qMakePair(0x0D, 0)));
+    QVERIFY(other.sync());
+    QVERIFY(hidden->sideLightModeList().modeCodes.empty());
+    QVERIFY(other.deliver({{0, 1}, {1, 0x14}, {2, 2}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}, {13, 0}}));
+    QVERIFY(shared->hasSideLight());
+    QCOMPARE(shared->prohibitSleepStatus(), 1);
+
     // Shown in its turn, the other keyboard brings the values it told.
     m_fx->link()->setShown(false);
     hidden->setShown(true);
     QCOMPARE(shared->maxSensitivityNum(), 25);
     QCOMPARE(shared->keyRateOfReturnNum(), 1);
     QCOMPARE(shared->keyAntiShakeNum(), 2);
+    QVERIFY(!shared->hasSideLight());
+    QCOMPARE(shared->prohibitSleepStatus(), 0);
+    // And the first one, shown again, its own.
+    hidden->setShown(false);
+    m_fx->link()->setShown(true);
+    QVERIFY(shared->hasSideLight());
+    QCOMPARE(shared->prohibitSleepStatus(), 1);
+    QCOMPARE(shared->maxSensitivityNum(), 40);
+    m_fx->link()->setShown(false);
+    hidden->setShown(true);
     QVERIFY(m_fx->deliver(payload(0x21, {4, 41})));
     QCOMPARE(shared->maxSensitivityNum(), 25);
     QVERIFY(other.deliver(payload(0x21, {1, 2, 5, 17})));
     QCOMPARE(travel.count(), 1);
+
+    // The keyboard without a side light plugged in again while the one with
+    // it is shown: its new link's lists stay its own.
+    hidden->setShown(false);
+    m_fx->link()->setShown(true);
+    QVERIFY(shared->hasSideLight());
+    QVERIFY(other.open("LT68HE"));
+    other.link()->setShown(false);
+    QVERIFY(other.waitUntilReady());
+    QVERIFY(other.sync());
+    QVERIFY(other.link()->sideLightModeList().modeCodes.empty());
+    QVERIFY(shared->hasSideLight());
+    QCOMPARE(shared->prohibitSleepStatus(), 1);
 }
 
 void tst_KeyboardLink::oneKeyQueryCollects()

@@ -1,10 +1,15 @@
 // How the stores put a file on disk: the user's file mode and umask, files
 // the user made read-only, store paths that are symbolic links, file systems
-// without hard links, and batches of changes written as one.
+// without hard links, batches of changes written as one, and the small files
+// beside the stores written whole where a close fails.
+#include "core/UserSettings.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/store/AtomicFileWriter.h"
+#include "sdk/store/WholeFileWriter.h"
 #include "sdk/store/XmlDocumentCache.h"
+#include "support/FailingClose.h"
 #include "support/StoreTestFiles.h"
+#include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -465,35 +470,71 @@ private slots:
     }
 
     // The first load of a file in the program's own folders removes what
-    // writes that died left beside it: temporary files of the writer,
-    // unchanged for a minute. A write under way, other names, links and the
-    // folders of export files are left alone.
+    // writes that died left beside it: temporary files of the writer for the
+    // stores there, unchanged for a minute; the settings and mark files
+    // remove theirs at their first write. A write under way, other names (a
+    // user's file that looks alike), links, the folders of export files and
+    // a keyboard folder linked out of the store folder are left alone.
     void staleTemporaryFilesRemoved_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("ageSeconds");
         QTest::addColumn<bool>("link");
-        QTest::addColumn<bool>("ownFolder");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("ownFile"); // written after the load; empty: none
         QTest::addColumn<bool>("removed");
-        QTest::newRow("stale, beside a profile file") << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << true
-                                                      << true;
-        QTest::newRow("stale, of a file never made") << ".appMacro.xml.tmp-ZZ00zz" << 3600 << false << true << true;
-        QTest::newRow("a write under way") << ".appProfile_Default.xml.tmp-Ab3dE9" << 0 << false << true << false;
-        QTest::newRow("a shorter suffix") << ".appProfile_Default.xml.tmp-Ab3dE" << 120 << false << true << false;
-        QTest::newRow("not hidden") << "appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << true << false;
-        QTest::newRow("a link") << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << true << true << false;
-        QTest::newRow("beside an export file") << ".Profile1.xml.tmp-Ab3dE9" << 120 << false << false << false;
+        QTest::newRow("stale, beside a profile file")
+            << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "keyboard" << "" << true;
+        QTest::newRow("stale, of a file never made")
+            << ".appMacro.xml.tmp-ZZ00zz" << 3600 << false << "keyboard" << "" << true;
+        QTest::newRow("a write under way")
+            << ".appProfile_Default.xml.tmp-Ab3dE9" << 0 << false << "keyboard" << "" << false;
+        QTest::newRow("a shorter suffix")
+            << ".appProfile_Default.xml.tmp-Ab3dE" << 120 << false << "keyboard" << "" << false;
+        QTest::newRow("not hidden") << "appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "keyboard" << "" << false;
+        QTest::newRow("a link") << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << true << "keyboard" << "" << false;
+        QTest::newRow("beside an export file")
+            << ".Profile1.xml.tmp-Ab3dE9" << 120 << false << "exports" << "" << false;
+        QTest::newRow("a user's look-alike name") << ".notes.tmp-backup" << 120 << false << "keyboard" << "" << false;
+        QTest::newRow("a user's look-alike name, settings written")
+            << ".notes.tmp-backup" << 120 << false << "store folder" << "LumtarConfig.ini" << false;
+        QTest::newRow("in a keyboard folder linked outside")
+            << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "linked keyboard" << "" << false;
+        QTest::newRow("a user's look-alike name, keyboard folder linked outside")
+            << ".budget.tmp-2024Q1" << 120 << false << "linked keyboard" << "" << false;
+        QTest::newRow("the store's own name, in the store folder")
+            << ".appMacro.xml.tmp-Ab3dE9" << 120 << false << "store folder" << "" << true;
+        QTest::newRow("the settings file's own name, not written")
+            << ".LumtarConfig.ini.tmp-Ab3dE9" << 120 << false << "store folder" << "" << false;
+        QTest::newRow("the settings file's own name, settings written")
+            << ".LumtarConfig.ini.tmp-Ab3dE9" << 120 << false << "store folder" << "LumtarConfig.ini" << true;
+        QTest::newRow("the mark file's own name, marks written")
+            << ".MacroCopiesPending.txt.tmp-Ab3dE9" << 120 << false << "store folder" << "MacroCopiesPending.txt"
+            << true;
     }
     void staleTemporaryFilesRemoved()
     {
         QFETCH(QString, name);
         QFETCH(int, ageSeconds);
         QFETCH(bool, link);
-        QFETCH(bool, ownFolder);
+        QFETCH(QString, place);
+        QFETCH(QString, ownFile);
         QFETCH(bool, removed);
         const QString own = m_dir.path() + "/own" + QString::number(++m_no);
-        const QString folder = ownFolder ? own + "/LT108HE/SN1/GamePadDisable" : m_dir.path() + "/exports"
-                                                                                     + QString::number(m_no);
+        QString folder = own + "/LT108HE/SN1/GamePadDisable";
+        if (place == QLatin1String("exports")) {
+            folder = m_dir.path() + "/exports" + QString::number(m_no);
+        } else if (place == QLatin1String("store folder")) {
+            folder = own;
+        } else if (place == QLatin1String("linked keyboard")) {
+            // The keyboard's folder is a link to a folder of the user's
+            // elsewhere.
+            const QString outside = m_dir.path() + "/outside" + QString::number(m_no);
+            QVERIFY(QDir().mkpath(outside + "/SN1/GamePadDisable"));
+            QVERIFY(QDir().mkpath(own));
+            QVERIFY(QFile::link(outside, own + "/LT108HE"));
+        }
+        const bool ownFolder = place != QLatin1String("exports");
         QVERIFY(QDir().mkpath(folder));
         CLumtarXML_SetStoreFolder(QFile::encodeName(own).constData());
         struct OwnFolderOff
@@ -518,13 +559,73 @@ private slots:
             QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(leftover).constData()), 0);
 
         fromDisk(); // as a new start of the program
+        lumtar::store::WholeFileWriter::clear();
         LumtarIndexNameList profiles;
         QVERIFY(CLumtarXML_SelectProFileAllNodes(store.c_str(), &profiles));
         QCOMPARE(profiles.size(), size_t(1));
+        if (!ownFile.isEmpty()) {
+            const QByteArray path = QFile::encodeName(folder + "/" + ownFile);
+            QVERIFY(CLumtarXML_WriteOwnFile(path.constData(), "1\n", 2));
+        }
         QCOMPARE(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink(), !removed);
         if (link)
             QVERIFY(QFile::exists(target));
         QCOMPARE(storetest::log().join('\n').contains(name), removed);
+    }
+
+    // The settings and mark files beside the stores: where a close cuts the
+    // file and fails after the writes and the flush went well, the write is
+    // told as failed and the old file stays whole; once closes work again,
+    // the next write takes.
+    void ownFilesWrittenWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("settings file, close fails") << "settings";
+        QTest::newRow("mark file, close fails") << "marks";
+    }
+    void ownFilesWrittenWhole()
+    {
+        QFETCH(QString, file);
+        const QString folder = m_dir.path() + "/config" + QString::number(++m_no);
+        QVERIFY(QDir().mkpath(folder));
+        const bool settings = file == QLatin1String("settings");
+        const QString path = settings ? UserSettings::filePath(folder) : MacroCopyMarks::filePath(folder);
+        const auto write = [&](int value) {
+            if (!settings)
+                return MacroCopyMarks::mark(folder, value);
+            UserSettings user(folder);
+            user.setValue(QStringLiteral("Theme/selectThemeIndex"), value);
+            user.sync();
+            return user.status() == QSettings::NoError;
+        };
+        if (settings) {
+            UserSettings user(folder);
+            user.setValue(QStringLiteral("Language/selectLanguageIndex"), 3);
+            user.setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
+            user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+            user.setValue(QStringLiteral("oldVersion/VersionInfo"), QStringLiteral("V_2.04.02"));
+        }
+        QVERIFY(write(1));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        const QByteArray before = readFile(path.toStdString());
+        QVERIFY(!before.isEmpty());
+
+        {
+            FailingClose failing(folder);
+            QVERIFY(!write(2));
+            QVERIFY(failing.failedCloses() >= 1);
+        }
+        QCOMPARE(readFile(path.toStdString()), before);
+        QCOMPARE(temporaryFilesIn(folder), 0);
+
+        QVERIFY(write(3));
+        const QByteArray after = readFile(path.toStdString());
+        QVERIFY(after != before);
+        QVERIFY(after.contains(settings ? "selectThemeIndex=3" : "3\n"));
+        if (settings)
+            QVERIFY(after.contains("[oldVersion]"));
+        // The file keeps the mode the user gave it.
+        QCOMPARE(modeOf(path.toStdString()), 0640);
     }
 
     // A new export file is made with its profile in one write, so an export

@@ -21,6 +21,8 @@
 #include "sdk/sim/SimController.h"
 #include "sdk/store/XmlDocumentCache.h"
 #include "support/DevicePageProbe.h"
+#include "support/FullDisk.h"
+#include "support/LogCapture.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -28,6 +30,7 @@
 #include "ui/mainwidget/devicePage/ProfileFolder.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "widgets/BatteryItem.h"
+#include "widgets/CbNotice.h"
 
 #include <array>
 #include <memory>
@@ -70,6 +73,25 @@ std::array<int, 3> travelOf(int n)
     return {1 + n % 40, 1 + n / 40, 7};
 }
 
+// The texts of the notices shown while it lives, window shown or not.
+class NoticeRecorder : public QObject
+{
+public:
+    NoticeRecorder() { qApp->installEventFilter(this); }
+    ~NoticeRecorder() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent) {
+            if (auto *notice = dynamic_cast<CbNotice *>(watched))
+                texts << notice->text();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_OpenSequence : public QObject
@@ -83,6 +105,7 @@ private slots:
     void firstOpenCreatesProfilesLaterOpenCreatesNothing();
     void laterOpenMendsTheFolder_data();
     void laterOpenMendsTheFolder();
+    void firstOpenOnAFullDisk();
     void gamePadModeFromPath_data();
     void gamePadModeFromPath();
     void gamePadFolderFollowsThePath();
@@ -230,6 +253,47 @@ void tst_OpenSequence::laterOpenMendsTheFolder()
         QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(QFile::encodeName(folder + damage).constData()), 1);
     }
     QVERIFY(again.profileBox()->count() > 0);
+}
+
+// A new keyboard opened where its profile file cannot be written (a full
+// disk): the open says so once, and the keyboard's light records are not
+// taken as saved; the next open, with room on the disk, writes the file with
+// its defaults and light records.
+void tst_OpenSequence::firstOpenOnAFullDisk()
+{
+    const std::string path = SimController::instance().plug("LT108HE");
+    const QString serial = QString::fromStdString(SimController::instance().state(path).serialNumber);
+    const QString userConfig = DDataManager::getInstance()->userConfigDir();
+    QDir(userConfig + "/LT108HE/" + serial).removeRecursively();
+    const QString folder = userConfig + "/LT108HE/" + serial + "/GamePadDisable";
+    const QString defaults = folder + "/appProfile_Default.xml";
+    lumtar::store::XmlDocumentCache::instance().clear();
+    {
+        FullDisk full(userConfig);
+        QVERIFY2(full.isFull(), qPrintable(full.error()));
+        LogCapture log;
+        NoticeRecorder notices;
+        DDevicePage *page = startWindow();
+        DevicePageProbe probe(page);
+        QVERIFY(probe.isKeyboardShown());
+        QVERIFY(QFileInfo(defaults).size() <= 0);
+        QCOMPARE(notices.texts.count(QStringLiteral("Operate failed")), 1);
+        QVERIFY(probe.currentLink());
+        QVERIFY(!probe.currentLink()->isLightInfoSaved());
+        QCOMPARE(log.countContaining(QStringLiteral("profile file not written")), 1);
+        m_window.reset();
+        QTest::qWait(50);
+    }
+
+    lumtar::store::XmlDocumentCache::instance().clear();
+    LogCapture log;
+    DDevicePage *page = startWindow();
+    DevicePageProbe probe(page);
+    QVERIFY(probe.isKeyboardShown());
+    QCOMPARE(log.countContaining(QStringLiteral("profile file not written")), 0);
+    QCOMPARE(profilesOf(defaults), QStringList({"1:Profile1"}));
+    QVERIFY(CLumtarXML_IsProFileAlreadyHaveLightInfo(QFile::encodeName(defaults).constData(), "1", 2, 2));
+    QVERIFY(probe.currentLink()->isLightInfoSaved());
 }
 
 void tst_OpenSequence::gamePadModeFromPath_data()

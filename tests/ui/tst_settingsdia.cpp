@@ -103,6 +103,8 @@ private slots:
     void checkBoxesReactToClicksOnly();
     void checkBoxWrites_data();
     void checkBoxWrites();
+    void choiceNotStored_data();
+    void choiceNotStored();
     void hiddenThemeSection();
     void aboutFallbacks_data();
     void aboutFallbacks();
@@ -394,6 +396,9 @@ void tst_SettingsDia::checkBoxWrites_data()
     QTest::newRow("auto start on, full disk") << "checkBox_AutoStart" << "full disk" << false << false;
     QTest::newRow("tray on, full disk") << "checkBox_Close" << "full disk" << false << false;
     QTest::newRow("tray off, full disk") << "checkBox_Close" << "full disk" << true << false;
+    // The hidden box, clicked from code: the picture stays as stored.
+    QTest::newRow("background image on, full disk") << "checkBox_UsingBgImage" << "full disk" << false << false;
+    QTest::newRow("background image off, full disk") << "checkBox_UsingBgImage" << "full disk" << true << false;
 }
 
 void tst_SettingsDia::checkBoxWrites()
@@ -404,9 +409,13 @@ void tst_SettingsDia::checkBoxWrites()
     QFETCH(bool, done);
 
     const bool autoStart = box == QLatin1String("checkBox_AutoStart");
-    const char *key = autoStart ? "AutoStart/isAutoStart" : "CloseToTray/isCloseToTray";
+    const bool bgImage = box == QLatin1String("checkBox_UsingBgImage");
+    const char *key = autoStart ? "AutoStart/isAutoStart"
+                      : bgImage ? "ThemeBgImage/BgImageIsUsing"
+                                : "CloseToTray/isCloseToTray";
     const QString entry = AutoStartEntry::entryPath(QCoreApplication::applicationName());
     writeUserSettings({{QLatin1String(key), storedBefore}});
+    DDataManager::getInstance()->setBgImageUsing(bgImage && storedBefore);
     if (autoStart && storedBefore)
         QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
                                       QStringLiteral("--AutoUp")));
@@ -433,7 +442,14 @@ void tst_SettingsDia::checkBoxWrites()
     }
 
     const QPoint onIndicator(6, check->height() / 2);
-    QTest::mouseClick(check, Qt::LeftButton, {}, onIndicator);
+    const auto clickBox = [&] {
+        if (check->isVisible())
+            QTest::mouseClick(check, Qt::LeftButton, {}, onIndicator);
+        else
+            check->click();
+    };
+    QSignalSpy themed(&dialog, &DSettingsDia::sigChangAppTheme);
+    clickBox();
 
     const bool now = done ? !storedBefore : storedBefore;
     QCOMPARE(check->isChecked(), now);
@@ -463,13 +479,92 @@ void tst_SettingsDia::checkBoxWrites()
         }
     }
 
+    if (bgImage) {
+        // The picture follows what is stored.
+        QCOMPARE(DDataManager::getInstance()->isBgImageUsing(), now);
+        QCOMPARE(themed.count(), done ? 1 : 0);
+    }
+
     if (fault == QLatin1String("settings") || fault == QLatin1String("full disk")) {
         // Once the file can be written again, the next click is stored.
-        QTest::mouseClick(check, Qt::LeftButton, {}, onIndicator);
+        clickBox();
         QCOMPARE(check->isChecked(), !storedBefore);
-        QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Set config success"));
+        if (!bgImage)
+            QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Set config success"));
         QCOMPARE(storedValue(key).toBool(), !storedBefore);
+        if (bgImage)
+            QCOMPARE(DDataManager::getInstance()->isBgImageUsing(), !storedBefore);
     }
+    DDataManager::getInstance()->setBgImageUsing(false);
+}
+
+void tst_SettingsDia::choiceNotStored_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("language") << "comboBox_Language";
+    QTest::newRow("theme") << "comboBox_Theme";
+}
+
+// A language or theme the settings file cannot take (a full disk) is not
+// applied: the window and the box go back to the stored one, and the
+// failure is told, in the stored language. Once the disk has room again,
+// the next choice is stored.
+void tst_SettingsDia::choiceNotStored()
+{
+    QFETCH(QString, box);
+    const bool language = box == QLatin1String("comboBox_Language");
+    writeUserSettings({{"Language/selectLanguageIndex", int(QtLinguist::German)}, {"Theme/selectThemeIndex", 2}});
+    // The application applied the stored language at start.
+    QVERIFY(m_linguist->setLanguage(QtLinguist::German));
+    DDataManager::getInstance()->loadThemeConfig(2);
+    const ThemeColor themeBefore = DDataManager::getInstance()->themeColor();
+    DSettingsDia dialog;
+    dialog.show();
+    Ui::DSettingsDia *ui = form(&dialog);
+    QComboBox *combo = dialog.findChild<QComboBox *>(box);
+    QVERIFY(combo);
+    QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Deutsch"));
+    QCOMPARE(ui->comboBox_Theme->currentIndex(), 2);
+    const QString titleBefore = ui->label_Title->text();
+    QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
+    QSignalSpy themed(&dialog, &DSettingsDia::sigChangAppTheme);
+    const QByteArray fileBefore = fileBytes(userSettingsPath());
+    const QString other = language ? QStringLiteral("Français") : QStringLiteral("Blau [form]");
+    const QString stored = language ? QStringLiteral("Deutsch") : QStringLiteral("Rosa [form]");
+    if (!language)
+        QCOMPARE(ui->comboBox_Theme->itemText(2), QStringLiteral("Blau [form]"));
+
+    {
+        FullDisk full(DDataManager::getInstance()->userConfigDir());
+        QVERIFY2(full.isFull(), qPrintable(full.error()));
+        combo->setCurrentText(language ? other : QStringLiteral("Rosa [form]"));
+
+        QCOMPARE(fileBytes(userSettingsPath()), fileBefore);
+        QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(ui->comboBox_Theme->currentIndex(), 2);
+        QCOMPARE(themeIndexOf(&dialog), 2);
+        // The window in the stored language, the theme in force.
+        QCOMPARE(QCoreApplication::translate("QObject", "Settings"), QStringLiteral("Einstellungen"));
+        QCOMPARE(ui->label_Title->text(), titleBefore);
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(themed.count(), 0);
+        QCOMPARE(DDataManager::getInstance()->themeColor().SettingsBgColor, themeBefore.SettingsBgColor);
+        QVERIFY(noticeOf(&dialog)->isVisible());
+        QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Einstellung nicht gespeichert"));
+    }
+    QCOMPARE(storedValue("Language/selectLanguageIndex").toInt(), int(QtLinguist::German));
+    QCOMPARE(storedValue("Theme/selectThemeIndex").toInt(), 2);
+
+    combo->setCurrentText(language ? other : stored);
+    if (language) {
+        QCOMPARE(storedValue("Language/selectLanguageIndex").toInt(), int(QtLinguist::French));
+        QCOMPARE(ui->label_Title->text(), QStringLiteral("Paramètres"));
+        QCOMPARE(updated.count(), 1);
+    } else {
+        QCOMPARE(storedValue("Theme/selectThemeIndex").toInt(), 3);
+        QCOMPARE(themed.count(), 1);
+    }
+    DDataManager::getInstance()->loadThemeConfig(0);
 }
 
 void tst_SettingsDia::hiddenThemeSection()

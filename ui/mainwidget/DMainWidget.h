@@ -42,6 +42,7 @@ struct UpdateModeDevice;
 class QAction;
 class QMenu;
 class QTimer;
+class UserSettings;
 
 class DMainWidget : public QWidget
 {
@@ -192,7 +193,7 @@ private:
     QString m_titleText = QStringLiteral("CompanyName");
     char m_macroXmlPath[256] = {};
     char m_seniorKeyXmlPath[256] = {};
-    QSettings *m_userSettings = nullptr;
+    UserSettings *m_userSettings = nullptr;
     // The shown keyboard's names in the header; empty while none is shown.
     QString m_productName;
     QString m_likeName;

@@ -245,9 +245,19 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString arg1)
         ui->comboBox_Language->setCurrentIndex(m_languagePosition);
         return;
     }
+    if (!storeSetting(QLatin1String(kLanguageKey), language)) {
+        // Not stored: the next start would come back in the stored language,
+        // so the window goes back to it now, and says so.
+        qDebug() << "Language" << language << "not stored; back to the stored one";
+        const int stored = kLanguages[m_languagePosition].id;
+        if (!linguist->setLanguage(stored))
+            linguist->dropLanguage();
+        const QSignalBlocker blocker(ui->comboBox_Language);
+        ui->comboBox_Language->setCurrentIndex(m_languagePosition);
+        showCentredNotice(QObject::tr("Set config failed"));
+        return;
+    }
     m_languagePosition = ui->comboBox_Language->currentIndex();
-    if (!storeSetting(QLatin1String(kLanguageKey), language))
-        qDebug() << "Language" << language << "applied but not stored";
 
     const QSignalBlocker blocker(ui->comboBox_Theme);
     ui->retranslateUi(this);
@@ -271,8 +281,14 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString arg1)
             break;
         }
     }
+    if (!storeSetting(QLatin1String(kThemeKey), index)) {
+        // The theme in force stays, and the box shows it again.
+        const QSignalBlocker blocker(ui->comboBox_Theme);
+        selectThemeEntry();
+        showCentredNotice(QObject::tr("Set config failed"));
+        return;
+    }
     m_themeIndex = index;
-    storeSetting(QLatin1String(kThemeKey), m_themeIndex);
 
     DDataManager::getInstance()->loadThemeConfig(m_themeIndex);
     updateAppTheme();
@@ -282,7 +298,11 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString arg1)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool use = ui->checkBox_UsingBgImage->isChecked();
-    storeSetting(QLatin1String(kBgImageKey), use);
+    if (!storeSetting(QLatin1String(kBgImageKey), use)) {
+        ui->checkBox_UsingBgImage->setChecked(!use);
+        showCentredNotice(QObject::tr("Set config failed"));
+        return;
+    }
     DDataManager *data = DDataManager::getInstance();
     data->setBgImageUsing(use);
     // The flag changes how the theme's colours are read.

@@ -13,6 +13,7 @@
 class CbNotice;
 class QCloseEvent;
 class QSettings;
+class UserSettings;
 
 namespace Ui {
 class DSettingsDia;
@@ -77,7 +78,7 @@ private:
     CbNotice *m_notice = nullptr;
     QString m_companyLink;
     QString m_companyName;
-    QSettings *m_userSettings = nullptr;
+    UserSettings *m_userSettings = nullptr;
     int m_themeIndex = 0;
     // The language box's entry of the language in use.
     int m_languagePosition = 0;

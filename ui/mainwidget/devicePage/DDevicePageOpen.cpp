@@ -392,7 +392,8 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll record, int unused)
     loadProfileKeyAndLightInfo();
     qDebug() << "openTheUsingDevice  Step6, Update data End...";
 
-    if (!link->isLightInfoSaved()) {
+    const bool lightInfoToSave = !link->isLightInfoSaved();
+    if (lightInfoToSave) {
         qDebug() << "openTheUsingDevice  Step6D  001";
         if (!link->sideLightModeList().modeCodes.empty()) {
             link->saveLightInfoToProFile(0);
@@ -402,8 +403,20 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll record, int unused)
             link->saveLightInfoToProFile(0);
             qDebug() << "openTheUsingDevice  Step6D  003";
         }
-        link->setLightInfoSaved(true);
-        qDebug() << "openTheUsingDevice  Step6D  004";
+    }
+    // The defaults and the light records reach the disk here, in one write;
+    // the records count as saved only once they are there, and a file that
+    // could not be written (a full disk) is told at once, not at the first
+    // edit.
+    if (defaultFileBatch.commit()) {
+        if (lightInfoToSave) {
+            link->setLightInfoSaved(true);
+            qDebug() << "openTheUsingDevice  Step6D  004";
+        }
+    } else {
+        qDebug().noquote() << "openTheUsingDevice  Step6, profile file not written:"
+                           << m_profileFiles.filePath(ProfileFolder::DefaultLayer);
+        m_notice->showNotice(QObject::tr("Operate failed"), noticePoint());
     }
     if (data->hidDeviceType() == 3)
         link->sendCheckSleepTime();

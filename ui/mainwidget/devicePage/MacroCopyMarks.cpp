@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -28,16 +27,14 @@ bool writeMarks(const QString &path, QList<int> marks)
     QByteArray text;
     for (const int index : qAsConst(marks))
         text += QByteArray::number(index) + '\n';
-    QSaveFile file(path);
-    // commit() would put a file cut short by a full disk in place: the last
-    // flush is checked first.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
-    if (!written) {
-        file.cancelWriting();
-        qDebug().noquote() << "Macro copy marks not written:" << path << file.errorString();
+    // Written whole or not at all: the old marks stay when any step of the
+    // write fails, its flush and close included.
+    const QByteArray local = QFile::encodeName(path);
+    if (!CLumtarXML_WriteOwnFile(local.constData(), text.constData(), size_t(text.size()))) {
+        qDebug().noquote() << "Macro copy marks not written:" << path;
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace
