@@ -76,15 +76,19 @@ ArrowWidget::Placement ArrowWidget::placeWithin(QPoint wanted, QSize size, int a
     return placement;
 }
 
-void ArrowWidget::moveOnScreen(QPoint wanted, int arrowPos, QPoint target)
+QRect ArrowWidget::screenAreaAt(QPoint target, const QWidget *owner)
 {
     QScreen *screen = QGuiApplication::screenAt(target);
-    if (!screen && parentWidget() && parentWidget()->window()->windowHandle())
-        screen = parentWidget()->window()->windowHandle()->screen();
+    if (!screen && owner && owner->window()->windowHandle())
+        screen = owner->window()->windowHandle()->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const Placement placement =
-        placeWithin(wanted, size(), arrowPos, screen ? screen->availableGeometry() : QRect());
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void ArrowWidget::moveOnScreen(QPoint wanted, int arrowPos, QPoint target)
+{
+    const Placement placement = placeWithin(wanted, size(), arrowPos, screenAreaAt(target, parentWidget()));
     setArrowPos(placement.arrowPos);
     move(placement.topLeft);
     update();

@@ -49,6 +49,9 @@ public:
     // available area of the screen that holds target (the point the arrow
     // points at).
     void moveOnScreen(QPoint wanted, int arrowPos, QPoint target);
+    // The available area of the screen that holds target (the screen of
+    // owner's window, else the primary one, when no screen holds it).
+    static QRect screenAreaAt(QPoint target, const QWidget *owner = nullptr);
 
     // Whether its owner counts the panel as open. The owner sets it when it
     // opens the panel and clears it when the panel has hidden itself, so a

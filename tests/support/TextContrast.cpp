@@ -6,13 +6,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextItem>
 
 #include <algorithm>
+#include <limits>
 
 #include <private/qwidget_p.h>
 
@@ -144,7 +148,142 @@ bool showsPicture(const QAbstractButton *button)
     return false;
 }
 
+// Two pixels differ by more than this in some channel: one is not the other's colour.
+const int kAlike = 16;
+// A patch of fewer pixels is a stray shade, not a mark.
+const int kLeastMark = 2;
+
+// The fill of the box `box` of `image` (the colour most of its middle half
+// shows) and its faintest mark, as described at TextContrast::measureMarks.
+void faintestMark(const QImage &image, const QRect &box, TextContrast::Text *mark)
+{
+    const QRect inside = box.intersected(image.rect());
+    mark->box = inside;
+    mark->ground = mostCommon(image, QRect(inside.left() + inside.width() / 4, inside.top() + inside.height() / 4,
+                                           qMax(1, inside.width() / 2), qMax(1, inside.height() / 2)));
+    mark->ink = mark->ground;
+    mark->ratio = 1;
+    if (inside.isEmpty())
+        return;
+    const QRgb fill = mark->ground.rgb();
+    const auto unlike = [fill](QRgb p) {
+        return qAbs(qRed(p) - qRed(fill)) > kAlike || qAbs(qGreen(p) - qGreen(fill)) > kAlike
+            || qAbs(qBlue(p) - qBlue(fill)) > kAlike;
+    };
+    const auto pixel = [&image](const QPoint &at) {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(at.y()))[at.x()];
+    };
+    QVector<bool> visited(inside.width() * inside.height(), false);
+    const auto index = [&inside](const QPoint &at) {
+        return (at.y() - inside.top()) * inside.width() + (at.x() - inside.left());
+    };
+    double least = std::numeric_limits<double>::max();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QPoint start(x, y);
+            if (visited[index(start)] || !unlike(pixel(start)))
+                continue;
+            // One patch, four-connected.
+            QVector<QPoint> open{start};
+            visited[index(start)] = true;
+            bool atEdge = false;
+            int size = 0;
+            double strongest = 1;
+            QColor strongestInk = mark->ground;
+            while (!open.isEmpty()) {
+                const QPoint at = open.takeLast();
+                ++size;
+                atEdge = atEdge || at.x() == inside.left() || at.x() == inside.right() || at.y() == inside.top()
+                         || at.y() == inside.bottom();
+                const QColor colour = QColor::fromRgb(pixel(at));
+                const double r = TextContrast::ratio(colour, mark->ground);
+                if (r > strongest) {
+                    strongest = r;
+                    strongestInk = colour;
+                }
+                for (const QPoint &step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = at + step;
+                    if (inside.contains(next) && !visited[index(next)] && unlike(pixel(next))) {
+                        visited[index(next)] = true;
+                        open.append(next);
+                    }
+                }
+            }
+            if (!atEdge && size >= kLeastMark && strongest < least) {
+                least = strongest;
+                mark->ratio = strongest;
+                mark->ink = strongestInk;
+            }
+        }
+    }
+}
+
+// `box` painted ticked by its style, over `ground`; `indicator` is set to
+// where the tick's box lies in `box`.
+QImage tickedBox(QCheckBox *box, const QColor &ground, QRect *indicator)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.state &= ~(QStyle::State_Off | QStyle::State_NoChange);
+    option.state |= QStyle::State_On;
+    option.text = box->text();
+    option.icon = box->icon();
+    option.iconSize = box->iconSize();
+    *indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    option.rect = *indicator;
+    QImage image(box->size(), QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    box->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, box);
+    return image;
+}
+
 } // namespace
+
+QVector<TextContrast::Text> TextContrast::measureMarks(QWidget *window, const QStringList &plates)
+{
+    QVector<Text> marks;
+    if (!window || !window->isVisible())
+        return marks;
+    const QImage image = windowImage(window);
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() || w->visibleRegion().isEmpty())
+            continue;
+        const QPoint origin = w->mapTo(window, QPoint(0, 0));
+        Text mark;
+        mark.widget = w;
+        mark.where = widgetPath(w);
+        if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            QRect indicator;
+            const QImage ticked = tickedBox(box, mostCommon(image, QRect(origin, box->size())), &indicator);
+            faintestMark(ticked, indicator, &mark);
+            mark.box = indicator.translated(origin);
+            mark.text = QStringLiteral("ticked box");
+            marks.append(mark);
+            continue;
+        }
+        const QString sheet = w->styleSheet();
+        for (const QString &plate : plates) {
+            if (!sheet.contains(QStringLiteral("pictures:") + plate))
+                continue;
+            faintestMark(image, w->visibleRegion().boundingRect().translated(origin), &mark);
+            mark.text = plate;
+            marks.append(mark);
+            break;
+        }
+    }
+    return marks;
+}
+
+QVector<TextContrast::Text> TextContrast::measureMarks(const QStringList &plates)
+{
+    QVector<Text> marks;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            marks += measureMarks(top, plates);
+    }
+    return marks;
+}
 
 QVector<TextContrast::Text> TextContrast::measurePictures(QWidget *window)
 {

@@ -43,6 +43,18 @@ public:
     // texts, that stands out most from it.
     static QVector<Text> measurePictures(QWidget *window);
     static QVector<Text> measurePictures();
+
+    // The marks drawn on a fill of their own: the tick of every visible,
+    // enabled check box, painted ticked by its style whether it is ticked
+    // now or not (text "ticked box"), and each widget showing one of the
+    // pictures named in `plates` (a logo on its own plate; text its name).
+    // The ground is the fill, the colour most of the middle of the box
+    // shows; a mark is a patch of other colours the fill holds (touching no
+    // edge of the box), its ink the pixel that stands out most from the
+    // fill; each box is measured by its faintest mark. A box in which no
+    // mark is seen has a ratio of 1.
+    static QVector<Text> measureMarks(QWidget *window, const QStringList &plates);
+    static QVector<Text> measureMarks(const QStringList &plates);
 };
 
 #endif

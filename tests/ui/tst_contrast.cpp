@@ -5,15 +5,19 @@
 // and what is painted behind it must differ by a contrast ratio of at least
 // 4.5:1, and the picture of every button (the window buttons, the gear, the
 // side menus, the key types, the light directions, the macro tools ...) by
-// at least 3:1, measured on the rendered windows.
+// at least 3:1, measured on the rendered windows. A mark drawn on a fill of
+// its own (the tick of a check box, the logo's letter on its plate) differs
+// from that fill by at least 3:1 too; each mark's ratio is told in the log.
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -44,6 +48,9 @@ const int kKeyA = 4;
 const int kListed = 30;
 
 const char *const kThemes[] = {"Black", "Light", "Blue", "Pink", "Other"};
+
+// The pictures whose marks stand on a plate of their own: the logos.
+const QStringList kPlates = {QStringLiteral("lumtarLogo.png"), QStringLiteral("aboutLogo.png")};
 
 void settle(int ms = 150)
 {
@@ -88,6 +95,28 @@ QStringList faintPictures(const QVector<TextContrast::Text> &pictures, const QSt
     return lines;
 }
 
+QString markLine(const TextContrast::Text &m)
+{
+    return QStringLiteral("%1 %2 (%3x%4): %5 on %6 = %7:1")
+        .arg(m.where, m.text)
+        .arg(m.box.width())
+        .arg(m.box.height())
+        .arg(m.ink.name(), m.ground.name())
+        .arg(m.ratio, 0, 'f', 2);
+}
+
+// The marks below their least ratio against their own fill, each once.
+QStringList faintMarks(const QVector<TextContrast::Text> &marks, const QString &view)
+{
+    QStringList lines;
+    for (const TextContrast::Text &m : marks) {
+        if (m.ratio < kLeastPicture)
+            lines << view + QStringLiteral(": mark ") + markLine(m);
+    }
+    lines.removeDuplicates();
+    return lines;
+}
+
 template <typename Dialog>
 Dialog *shownDialog(QWidget *window)
 {
@@ -122,6 +151,8 @@ private:
 
     SimMainWindow m_window;
     int m_theme = -1;
+    // The marks whose ratio the log told in this theme.
+    QSet<QString> m_toldMarks;
 };
 
 void tst_Contrast::initTestCase()
@@ -233,6 +264,50 @@ void tst_Contrast::measuresWhatIsPainted()
             pictureRatio = p.ratio;
     }
     QVERIFY2(pictureRatio >= 7, qPrintable(QString::number(pictureRatio)));
+
+    // Marks on their own fill: a check box, not ticked now, whose ticked
+    // picture draws a dark tick on a dark brown fill, and a plate with a
+    // light mark and a dark one on navy; each is measured by its faintest
+    // mark, whatever the ground around it.
+    QImage ticked(13, 13, QImage::Format_ARGB32);
+    ticked.fill(Qt::transparent);
+    {
+        QPainter p(&ticked);
+        p.fillRect(QRect(1, 1, 11, 11), QColor(106, 42, 0));
+        p.fillRect(QRect(4, 6, 5, 2), QColor(34, 34, 58));
+    }
+    QVERIFY(ticked.save(dir.filePath(QStringLiteral("fixtureTicked.png"))));
+    QImage plate(20, 20, QImage::Format_ARGB32);
+    plate.fill(Qt::transparent);
+    {
+        QPainter p(&plate);
+        p.fillRect(QRect(1, 1, 18, 18), QColor(34, 34, 58));
+        p.fillRect(QRect(5, 5, 3, 10), QColor(106, 42, 0));
+        p.fillRect(QRect(12, 5, 3, 3), QColor(245, 245, 245));
+    }
+    QVERIFY(plate.save(dir.filePath(QStringLiteral("fixturePlate.png"))));
+    auto *box = new QCheckBox(QStringLiteral("Box"), lightGround);
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator{width: 13px; height: 13px;}"
+                                      "QCheckBox::indicator:checked{image: url(pictures:fixtureTicked.png);}"));
+    box->setGeometry(40, 10, 55, 20);
+    box->show();
+    auto *logo = new QFrame(lightGround);
+    logo->setObjectName(QStringLiteral("fixturePlate"));
+    logo->setStyleSheet(QStringLiteral("QFrame#fixturePlate{border-image: url(pictures:fixturePlate.png);}"));
+    logo->setGeometry(40, 35, 20, 20);
+    logo->show();
+    settle();
+    QVERIFY(!box->isChecked());
+    double tickRatio = -1;
+    double plateRatio = -1;
+    for (const TextContrast::Text &m : TextContrast::measureMarks(&fixture, {QStringLiteral("fixturePlate.png")})) {
+        if (m.widget == box)
+            tickRatio = m.ratio;
+        if (m.widget == logo)
+            plateRatio = m.ratio;
+    }
+    QVERIFY2(tickRatio > 1 && tickRatio < 1.5, qPrintable(QString::number(tickRatio)));
+    QVERIFY2(plateRatio > 1 && plateRatio < 1.6, qPrintable(QString::number(plateRatio)));
 }
 
 void tst_Contrast::showMainPage(const char *button)
@@ -247,6 +322,16 @@ QStringList tst_Contrast::measureWithLists(const QString &view, QWidget *dialog)
 {
     QStringList lines = unreadable(dialog ? TextContrast::measure(dialog) : TextContrast::measure(), view);
     lines += faintPictures(dialog ? TextContrast::measurePictures(dialog) : TextContrast::measurePictures(), view);
+    const QVector<TextContrast::Text> marks =
+        dialog ? TextContrast::measureMarks(dialog, kPlates) : TextContrast::measureMarks(kPlates);
+    for (const TextContrast::Text &m : marks) {
+        const QString told = markLine(m);
+        if (!m_toldMarks.contains(told)) {
+            m_toldMarks.insert(told);
+            qInfo().noquote() << "mark in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(view) << told;
+        }
+    }
+    lines += faintMarks(marks, view);
     withEachListOpened(
         openableComboBoxes(dialog), [](bool opened) { settle(opened ? 150 : 60); },
         [&lines, &view](QComboBox *combo, QWidget *list) {
@@ -279,6 +364,7 @@ void tst_Contrast::everyViewInEveryTheme()
     DDataManager *data = DDataManager::getInstance();
     if (m_theme != theme) {
         m_theme = theme;
+        m_toldMarks.clear();
         data->loadThemeConfig(theme);
         window()->onChangAppTheme(theme);
         settle();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -519,13 +520,17 @@ void TestKeySelectFrame::hoverCard_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("editable");
     QTest::addColumn<QStringList>("lines");
+    // Whether the keyboard lies at the screen's top edge, with no room for
+    // the card above its top row.
+    QTest::addColumn<bool>("atScreenTop");
 
-    QTest::newRow("no function") << 41 << true << QStringList{"Esc", "Default", "Esc"};
-    QTest::newRow("stored function") << 58 << true << QStringList{"F1", "Disable", "Disable"};
-    QTest::newRow("Win+D") << 252 << true << QStringList{"Win+D", "Default", "Cannot remapped"};
-    QTest::newRow("Fn") << -10 << true << QStringList{"Fn", "Default", "Cannot remapped"};
-    QTest::newRow("not editable") << 43 << false << QStringList{"Tab", "Default", "Cannot remapped"};
-    QTest::newRow("quote and bar") << 49 << true << QStringList{"\\|", "Default", "\\|"};
+    QTest::newRow("no function") << 41 << true << QStringList{"Esc", "Default", "Esc"} << false;
+    QTest::newRow("stored function") << 58 << true << QStringList{"F1", "Disable", "Disable"} << false;
+    QTest::newRow("Win+D") << 252 << true << QStringList{"Win+D", "Default", "Cannot remapped"} << false;
+    QTest::newRow("Fn") << -10 << true << QStringList{"Fn", "Default", "Cannot remapped"} << false;
+    QTest::newRow("not editable") << 43 << false << QStringList{"Tab", "Default", "Cannot remapped"} << false;
+    QTest::newRow("quote and bar") << 49 << true << QStringList{"\\|", "Default", "\\|"} << false;
+    QTest::newRow("top row at the screen's top") << 58 << true << QStringList{"F1", "Disable", "Disable"} << true;
 }
 
 void TestKeySelectFrame::hoverCard()
@@ -533,9 +538,12 @@ void TestKeySelectFrame::hoverCard()
     QFETCH(int, code);
     QFETCH(bool, editable);
     QFETCH(QStringList, lines);
+    QFETCH(bool, atScreenTop);
 
     auto layer = loadedFixture();
     QVERIFY(layer);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    layer->move(screen.center().x() - layer->width() / 2, atScreenTop ? screen.top() : screen.top() + 200);
     layer->show();
     keyboardButCustom *key = layer->keyButtonMap().value(code);
     key->setEditable(editable);
@@ -544,9 +552,20 @@ void TestKeySelectFrame::hoverCard()
     QApplication::sendEvent(key, &enter);
     QVERIFY(layer->hoverTip());
     QVERIFY(layer->hoverTip()->isVisible());
-    QCOMPARE(layer->hoverTip()->size(), QSize(260, 120));
-    const QPoint keyTop = key->mapToGlobal(QPoint(key->width() / 2, 0));
-    QCOMPARE(layer->hoverTip()->pos(), keyTop - QPoint(130, 120));
+    if (atScreenTop) {
+        // Below the key, whole on the screen, its arrow on top pointing up
+        // at the key, its body as high as above.
+        QCOMPARE(layer->hoverTip()->arrowDirection(), 0);
+        QCOMPARE(layer->hoverTip()->size(), QSize(260, 130));
+        const QPoint keyBottom = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
+        QCOMPARE(layer->hoverTip()->pos(), keyBottom - QPoint(130, 0));
+        QVERIFY(screen.contains(layer->hoverTip()->frameGeometry()));
+    } else {
+        QCOMPARE(layer->hoverTip()->arrowDirection(), 1);
+        QCOMPARE(layer->hoverTip()->size(), QSize(260, 120));
+        const QPoint keyTop = key->mapToGlobal(QPoint(key->width() / 2, 0));
+        QCOMPARE(layer->hoverTip()->pos(), keyTop - QPoint(130, 120));
+    }
     DCustomEventTipExplain *card = layer->hoverTipContent();
     QCOMPARE((QStringList{card->titleText(), card->typeText(), card->detailText()}), lines);
 

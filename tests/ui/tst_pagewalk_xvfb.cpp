@@ -2,8 +2,8 @@
 // unless LUMTAR_WALK_SCREEN names another size such as 1920x1080): the main
 // window as the program sizes it over a simulated keyboard, each feature
 // page, the lighting page's side modes, custom schemes and the rename field,
-// each key-assignment page, the profile menu and every dialog, and each
-// drop-down list of them opened. Nothing may be cut by its window or a
+// each key-assignment page, the hover cards of the top row's keys, the
+// profile menu and every dialog, and each drop-down list of them opened. Nothing may be cut by its window or a
 // parent, no text may be cut, no edit field may hide part of its text, and
 // no window or list may reach past the screen.
 #include <QtTest>
@@ -26,6 +26,7 @@
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
 
@@ -78,6 +79,7 @@ private slots:
 private:
     DMainWidget *window() const { return qobject_cast<DMainWidget *>(m_window.page()->window()); }
     QStringList lightingViews();
+    QStringList topRowHoverCards();
 
     SimMainWindow m_window;
 };
@@ -184,6 +186,32 @@ QStringList tst_PageWalkXvfb::lightingViews()
     return lines;
 }
 
+// The hover cards of the top row's keys at both ends (Esc, F12), which
+// have the least room above them.
+QStringList tst_PageWalkXvfb::topRowHoverCards()
+{
+    QStringList lines;
+    const QMap<int, QString> keys = {{41, QStringLiteral("Esc")}, {69, QStringLiteral("F12")}};
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        keyboardButCustom *key = DDataManager::getInstance()->keyButtonMap().value(it.key(), nullptr);
+        if (!key || !key->isVisible()) {
+            lines << QStringLiteral("hover card: the key %1 does not show").arg(it.value());
+            continue;
+        }
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(key, &enter);
+        settle();
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        if (std::none_of(tops.cbegin(), tops.cend(), [](QWidget *w) { return w->isVisible() && w->inherits("ArrowWidget"); }))
+            lines << QStringLiteral("hover card: %1 shows no card").arg(it.value());
+        lines += faults(QStringLiteral("hover card of ") + it.value());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(key, &leave);
+        settle();
+    }
+    return lines;
+}
+
 void tst_PageWalkXvfb::everyPageInEveryTheme_data()
 {
     QTest::addColumn<int>("theme");
@@ -205,6 +233,7 @@ void tst_PageWalkXvfb::everyPageInEveryTheme()
         if (view == QLatin1String("toolButton_LightConfig"))
             lines += lightingViews();
         if (view == QLatin1String("toolButton_CustomKey")) {
+            lines += topRowHoverCards();
             m_window.page()->findChild<QAbstractButton *>(QStringLiteral("pushButton_ProfileOperate"))->click();
             settle();
             lines += faults(QStringLiteral("profile menu"));

@@ -1,15 +1,17 @@
 // Renders the pictures listed in a list file from their SVG sources.
 //
-//   svgrender <list file> <svg folder> <output folder> [def=#rrggbb sel=#rrggbb]
+//   svgrender <list file> <svg folder> <output folder> [def=#rrggbb sel=#rrggbb [mark=#rrggbb]]
 //
-// With "def=" and "sel=" colours given, only the pictures drawn in "def" or
-// "sel" are rendered, in these colours instead: the set of pictures for
-// themes whose texts are dark.
+// With "def=" and "sel=" colours given, only the pictures drawn in "def",
+// "sel" or "mark" are rendered, in these colours instead: the set of
+// pictures for themes whose texts are dark. "mark" is the colour of a mark
+// drawn on a "sel" fill (the tick of a ticked box); it must read on "sel"
+// in either set, so the dark set, whose "sel" is dark, gives a light one.
 //
 // Each line of the list names an output file (below the output folder), its
 // SVG source (below the svg folder), the colours that replace the source's
 // "@C@" and "@A@" placeholders and, optionally, the size as WxH (the SVG's
-// own size otherwise). Colours are "def", "sel" or "#rrggbb", and a second
+// own size otherwise). Colours are "def", "sel", "mark" or "#rrggbb", and a second
 // colour for "@A@" follows after "/". A template drawn for several pictures
 // takes, after these, "text=<label>" for its "@T@" placeholder (no spaces),
 // "turn=<0..3>" quarter turns for "@Q@" (in degrees) and "mirror", which
@@ -46,7 +48,7 @@ struct Entry {
     QString text;
     int quarterTurns = 0;
     bool mirror = false;
-    bool named = false; // drawn in "def" or "sel"
+    bool named = false; // drawn in "def", "sel" or "mark"
 };
 
 // An animation: twelve frames, each turned by 30 degrees, 80 ms apiece.
@@ -58,11 +60,12 @@ void fail(const QString &message)
     std::fprintf(stderr, "svgrender: %s\n", qPrintable(message));
 }
 
-// The colours of "def" and "sel"; the command line may replace them.
+// The colours of "def", "sel" and "mark"; the command line may replace them.
 QHash<QString, QString> &namedColours()
 {
     static QHash<QString, QString> colours = {{QStringLiteral("def"), QStringLiteral("#cdcdcd")},
-                                              {QStringLiteral("sel"), QStringLiteral("#ff8f1f")}};
+                                              {QStringLiteral("sel"), QStringLiteral("#ff8f1f")},
+                                              {QStringLiteral("mark"), QStringLiteral("#22223a")}};
     return colours;
 }
 
@@ -248,16 +251,21 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const bool recoloured = args.size() == 6;
-    static const QRegularExpression named(QStringLiteral("^(def|sel)=(#[0-9a-fA-F]{6})$"));
+    const bool recoloured = args.size() > 4;
+    static const QRegularExpression named(QStringLiteral("^(def|sel|mark)=(#[0-9a-fA-F]{6})$"));
+    QSet<QString> given;
+    bool argsOk = args.size() >= 4 && args.size() <= 7;
     for (int i = 4; i < args.size(); ++i) {
         const QRegularExpressionMatch m = named.match(args.at(i));
-        if (m.hasMatch())
+        argsOk = argsOk && m.hasMatch() && !given.contains(m.captured(1));
+        if (m.hasMatch()) {
+            given.insert(m.captured(1));
             namedColours().insert(m.captured(1), m.captured(2));
+        }
     }
-    if ((args.size() != 4 && args.size() != 6) || (recoloured && !(named.match(args.at(4)).hasMatch()
-                                                                   && named.match(args.at(5)).hasMatch()))) {
-        fail(QStringLiteral("usage: svgrender <list file> <svg folder> <output folder> [def=#rrggbb sel=#rrggbb]"));
+    if (!argsOk || (recoloured && !(given.contains(QStringLiteral("def")) && given.contains(QStringLiteral("sel"))))) {
+        fail(QStringLiteral("usage: svgrender <list file> <svg folder> <output folder> "
+                            "[def=#rrggbb sel=#rrggbb [mark=#rrggbb]]"));
         return 2;
     }
 

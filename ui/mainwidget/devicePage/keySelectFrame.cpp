@@ -26,6 +26,14 @@ bool isUnselectableCaption(const QString &caption)
         || caption == QLatin1String("Win+D");
 }
 
+// The hover card: its size and the place of its arrow's left end, which
+// puts the arrow's point in the middle.
+constexpr int kCardWidth = 260;
+constexpr int kCardHeight = 120;
+constexpr int kCardArrowPos = 123;
+// A card with its arrow on top has a body shorter by this, for the same size.
+constexpr int kTopArrowRoom = 10;
+
 } // namespace
 
 QString keySelectFrame::layoutResourcePath(const QString &modelName)
@@ -323,13 +331,21 @@ void keySelectFrame::onCustomButMouseEnter()
         content->setInfo(caption, typeText, data->currentFunctionDetailText(), true);
     }
 
-    m_tip = new ArrowWidget(1);
-    m_tip->setWidgetSize(260, 120);
-    m_tip->setArrowPos(123);
+    // The card stands above the key, its arrow on its lower edge pointing
+    // down at the key. Where the screen ends above the key (the top row on
+    // a small screen) it hangs below the key instead, its arrow on top; its
+    // body keeps its size, so that card is higher by the arrow's room.
+    const QPoint keyTop = key->mapToGlobal(QPoint(key->width() / 2, 0));
+    const QPoint keyBottom = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
+    const QRect area = ArrowWidget::screenAreaAt(keyTop, this);
+    const bool below = area.isValid() && keyTop.y() - kCardHeight < area.top();
+    m_tip = new ArrowWidget(below ? 0 : 1);
+    m_tip->setWidgetSize(kCardWidth, below ? kCardHeight + kTopArrowRoom : kCardHeight);
+    m_tip->setArrowPos(kCardArrowPos);
     m_tip->setCenterWidget(content);
     m_tipContent = content;
-    const QPoint anchor = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
-    m_tip->move(anchor - QPoint(130, key->height() + 120));
+    const QPoint wanted = below ? keyBottom - QPoint(kCardWidth / 2, 0) : keyTop - QPoint(kCardWidth / 2, kCardHeight);
+    m_tip->moveOnScreen(wanted, kCardArrowPos, below ? keyBottom : keyTop);
     m_tip->show();
 }
 
