@@ -439,6 +439,20 @@ void tst_Compositor::sessionRunsTheProgram()
             QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
         QVERIFY(shows(10000));
     };
+    // Whether the window keeps its place and size over a few looks: the
+    // window manager is done placing it.
+    auto settles = [&](const QByteArray &id) {
+        QRect last = geometryOf(id, appDisplay);
+        int same = 0;
+        return waitUntil(
+            [&] {
+                const QRect now = geometryOf(id, appDisplay);
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 3;
+            },
+            10000);
+    };
     // The profile drop-down opens below its box, wherever the window is and
     // however large: its place from the point pressed in the box.
     auto dropDownPlace = [&](QPoint *place) {
@@ -500,10 +514,18 @@ void tst_Compositor::sessionRunsTheProgram()
         pressMaximise(normal);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(waitUntil([&] { return geometryOf(window.id, appDisplay).width() > normal.width(); }, 10000));
-        const QRect maximised = geometryOf(window.id, appDisplay);
-        QVERIFY2(maximised.topLeft() != normal.topLeft(),
-                 qPrintable(QStringLiteral("stayed at %1,%2").arg(normal.x()).arg(normal.y())));
+        // The window manager may resize it before it moves it; a window
+        // that did not move would witness nothing.
+        QRect maximised;
+        QVERIFY2(waitUntil(
+                     [&] {
+                         maximised = geometryOf(window.id, appDisplay);
+                         return maximised.width() > normal.width() && maximised.topLeft() != normal.topLeft();
+                     },
+                     10000),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(maximised.x()).arg(maximised.y())
+                                .arg(maximised.width()).arg(maximised.height())));
+        QVERIFY(settles(window.id));
         QPoint placeMaximised;
         dropDownPlace(&placeMaximised);
         if (QTest::currentTestFailed())
@@ -514,6 +536,7 @@ void tst_Compositor::sessionRunsTheProgram()
         if (QTest::currentTestFailed())
             return;
         QVERIFY(waitUntil([&] { return geometryOf(window.id, appDisplay).size() == normal.size(); }, 10000));
+        QVERIFY(settles(window.id));
         QPoint placeRestored;
         dropDownPlace(&placeRestored);
         if (QTest::currentTestFailed())
