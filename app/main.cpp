@@ -44,10 +44,14 @@ int main(int argc, char *argv[])
 
     // In a Wayland session the program runs through XWayland when it can:
     // the keyboard hook is an X client.
+    const WaylandSession::Environment session = WaylandSession::current(argc, argv);
     const bool throughXWayland = WaylandSession::chooseXcb(argc, argv);
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, alreadyRunning);
     if (throughXWayland)
-        WaylandSession::restoreAndLog(QGuiApplication::platformName());
+        WaylandSession::restore();
+    const QString platformNote = WaylandSession::startNote(session, QGuiApplication::platformName());
+    if (!platformNote.isEmpty())
+        qInfo().noquote() << platformNote;
     if (app.isConnectedToRunningInstance())
         return 1;
     if (app.isOrphanCopy()) {

@@ -1,6 +1,6 @@
 #include "platform/WaylandSession.h"
 
-#include <QDebug>
+#include <QtGlobal>
 
 namespace WaylandSession {
 
@@ -36,20 +36,39 @@ bool chooseXcb(int argc, char **argv)
     return true;
 }
 
-void restoreAndLog(const QString &platformName)
+void restore()
 {
     // Other Qt programs started from here (a browser, a file manager)
     // choose their own platform.
     qunsetenv("QT_QPA_PLATFORM");
-    if (platformName == QLatin1String("xcb")) {
-        qInfo().noquote() << "Wayland session: running through XWayland (platform xcb), where macro recording and"
-                             " key capture see the keys typed into this window; QT_QPA_PLATFORM=wayland runs"
-                             " natively without them";
-    } else {
-        qInfo().noquote() << "Wayland session: the X server" << qgetenv("DISPLAY")
-                          << "does not answer, running on" << platformName
-                          << "without macro recording and key capture";
+}
+
+QString startNote(const Environment &environment, const QString &platformName)
+{
+    if (runsThroughXWayland(environment)) {
+        if (platformName == QLatin1String("xcb"))
+            return QStringLiteral("Wayland session: running through XWayland (platform xcb), where macro recording and"
+                                  " key capture see the keys typed into this window; QT_QPA_PLATFORM=wayland runs"
+                                  " natively without them");
+        return QStringLiteral("Wayland session: the X server %1 does not answer, running on %2 without macro"
+                              " recording and key capture")
+            .arg(QString::fromLocal8Bit(environment.display), platformName);
     }
+    if (!platformName.startsWith(QLatin1String("wayland")))
+        return QString();
+    return QStringLiteral("Wayland session on platform %1, as chosen: macro recording and key capture see no key"
+                          " typed into this window; to run through XWayland, start it with QT_QPA_PLATFORM unset"
+                          " or set to xcb (with XWayland's DISPLAY set)")
+        .arg(platformName);
+}
+
+QString inputHookNote(const QString &platformName)
+{
+    if (platformName == QLatin1String("xcb"))
+        return QStringLiteral("Input hook on XWayland: only input to X applications is seen");
+    return QStringLiteral("Input hook on XWayland while this program runs on %1: only input to X applications is"
+                          " seen, no key typed into this program's window")
+        .arg(platformName);
 }
 
 } // namespace WaylandSession

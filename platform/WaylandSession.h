@@ -32,9 +32,18 @@ bool runsThroughXWayland(const Environment &environment);
 // whether it did.
 bool chooseXcb(int argc, char **argv);
 // Call once the application object is made, after chooseXcb() returned
-// true: gives back the environment programs started from here inherit, and
-// logs on which platform the program runs and why.
-void restoreAndLog(const QString &platformName);
+// true: gives back the environment programs started from here inherit.
+void restore();
+
+// What to log once at start about the platform Qt loaded (platformName)
+// in this environment (as read before chooseXcb()): on which platform the
+// program runs and why, and on a native Wayland platform what it cannot do
+// and how to run through XWayland instead; empty outside a Wayland session.
+QString startNote(const Environment &environment, const QString &platformName);
+
+// The keyboard hook's word on what it sees on XWayland, for the platform
+// the program runs on.
+QString inputHookNote(const QString &platformName);
 
 } // namespace WaylandSession
 

@@ -1,11 +1,13 @@
 #include "platform/x11/X11InputHook.h"
 
+#include "platform/WaylandSession.h"
 #include "platform/x11/X11ButtonTranslator.h"
 #include "platform/x11/X11ErrorTrap.h"
 #include "platform/x11/X11GrabFocusFilter.h"
 #include "platform/x11/X11RecordSession.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -62,7 +64,7 @@ bool X11InputHook::openControl()
         return fail(NoRecordExtension, QStringLiteral("the X server has no RECORD extension"));
     }
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qDebug() << "Input hook on XWayland: only input to X applications is seen";
+        qDebug().noquote() << WaylandSession::inputHookNote(QGuiApplication::platformName());
     // Events sent to this connection (the keys of a grab) are read and dropped.
     m_controlNotifier = new QSocketNotifier(ConnectionNumber(m_control), QSocketNotifier::Read, this);
     connect(m_controlNotifier, &QSocketNotifier::activated, this, &X11InputHook::drainControl);

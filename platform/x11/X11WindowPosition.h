@@ -12,9 +12,9 @@ class QWindow;
 class X11WindowPosition
 {
 public:
-    // The top-left of window (its X id) on the root window; false off xcb
-    // or when the server cannot tell.
-    static bool topLeft(unsigned long window, QPoint *at);
+    // The top-left of window on its root window, asked on Qt's own
+    // connection; false off xcb or when the server cannot tell.
+    static bool topLeft(QWindow *window, QPoint *at);
     // Tells Qt where window is when that differs from what it knows.
     static void resync(QWindow *window);
 };

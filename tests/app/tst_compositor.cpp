@@ -1,23 +1,24 @@
 // The program started as a desktop session starts it, under a real
-// compositor or window manager: on a Wayland desktop (weston with XWayland)
-// it runs through XWayland unless the user chose a platform, and the window
-// manager moves the frameless window when its title area is dragged, also
-// where it refuses the client's own moves (weston's), so that a drop-down
-// opened afterwards opens at its box; it resizes it by its edge.
+// compositor or window manager: on a Wayland desktop (weston or mutter, with
+// XWayland) it runs through XWayland unless the user chose a platform, and
+// the window manager moves the frameless window when its title area is
+// dragged, also where it refuses the client's own moves (weston's), and
+// maximises and restores it, so that a drop-down opened afterwards opens at
+// its box; it resizes it by its edge; macro recording and key capture see
+// keys typed there.
 #include <QtTest>
 
 #include <QDate>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 
-#include <algorithm>
 #include <csignal>
 #include <functional>
 
+#include "support/MutterSession.h"
 #include "support/TempHome.h"
 #include "support/WestonCompositor.h"
+#include "support/XDesktop.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -29,119 +30,35 @@ enum Environment {
     WestonInXvfb,
     // An X11 desktop: openbox on a private Xvfb.
     OpenboxInXvfb,
+    // GNOME's compositor, headless: the keys and the pointer come through
+    // XWayland's own XTEST.
+    MutterHeadless,
 };
 
-// Runs a short X tool on display; false when it fails.
-bool runTool(const QString &program, const QStringList &arguments, const QString &display, QByteArray *output = nullptr)
-{
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    tool.setProcessEnvironment(env);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return false;
-    if (output)
-        *output = tool.readAllStandardOutput();
-    return true;
-}
-
-struct XWindow
-{
-    QByteArray id;
-    QRect geometry;
-};
-
-QRect geometryOf(const QByteArray &id, const QString &display, bool *viewable = nullptr)
-{
-    QByteArray info;
-    runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)}, display, &info);
-    const QString text = QString::fromLatin1(info);
-    auto field = [&text](const char *name) {
-        const QRegularExpression pattern(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
-        return pattern.match(text).captured(1).toInt();
-    };
-    if (viewable)
-        *viewable = text.contains(QLatin1String("IsViewable"));
-    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
-}
-
-// The mapped top-level windows of process pid on display.
-QList<XWindow> windowsOf(qint64 pid, const QString &display)
-{
-    QByteArray found;
-    runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
-            display, &found);
-    QList<XWindow> windows;
-    for (const QByteArray &line : found.split('\n')) {
-        const QByteArray id = line.trimmed();
-        bool viewable = false;
-        const QRect geometry = id.isEmpty() ? QRect() : geometryOf(id, display, &viewable);
-        if (viewable)
-            windows.append({id, geometry});
-    }
-    return windows;
-}
-
-// The largest of them: the main window.
-XWindow mainWindowOf(qint64 pid, const QString &display)
-{
-    XWindow largest;
-    for (const XWindow &window : windowsOf(pid, display)) {
-        if (window.geometry.width() * window.geometry.height() > largest.geometry.width() * largest.geometry.height())
-            largest = window;
-    }
-    return largest;
-}
-
-// The one window of pid mapped now and not among before (a drop-down).
-XWindow newWindowOf(qint64 pid, const QString &display, const QList<XWindow> &before)
-{
-    QList<XWindow> added;
-    for (const XWindow &window : windowsOf(pid, display)) {
-        if (std::none_of(before.cbegin(), before.cend(), [&window](const XWindow &old) { return old.id == window.id; }))
-            added.append(window);
-    }
-    return added.size() == 1 ? added.first() : XWindow();
-}
-
-// Waits, by the clock, until condition holds: each look runs X tools, which
-// QTRY's count of its own waits would not see.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-bool seat(const QString &display, const QStringList &arguments)
-{
-    return runTool(QStringLiteral("xdotool"), arguments, display);
-}
-
-// Moves the seat's pointer, on the X server that feeds it. weston's X11
-// backend takes its moves as relative ones: a move to the corner first makes
-// the next one land where it is aimed.
-bool pointerTo(const QString &display, QPoint at)
-{
-    return seat(display, {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")})
-           && seat(display, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-}
-
-// Where to press in the main window: an empty stretch of its title area,
-// and the profile drop-down's box on the keyboard's page.
-// The window has its full size (1700 x 950) on the screens of the drag rows.
+// Where to press in the main window, 1700 x 950 unless maximised: an empty
+// stretch of its title area, and from its corners (the parts beside them
+// keep their places as the window grows) the maximise button, the profile
+// drop-down's box on the keyboard's page and the macro page's entry.
 const QPoint kTitleArea(1300, 22);
-const QPoint kProfileBox(1548, 584);
+const QPoint kMaximiseFromTopRight(60, 22);
+const QPoint kProfileBoxFromBottomRight(152, 366);
+const QPoint kMacroPageFromBottomLeft(61, 98);
+// In the macro window (1050 x 750): the button adding a macro and the
+// first row of the macro list, the button starting and ending a recording,
+// the first row of the event list, and inside the field that captures a
+// key, where a key's name begins and where the hint to press one goes on.
+const QPoint kAddMacro(304, 62);
+const QRect kFirstMacro(16, 90, 300, 36);
+const QRect kRecord(22, 614, 290, 62);
+const QRect kFirstEvent(342, 88, 366, 38);
+const QRect kKeyNameStart(757, 268, 14, 18);
+const QRect kKeyHint(773, 268, 230, 18);
 // The drag of the title area.
 const QPoint kDrag(100, 60);
 
 } // namespace
+
+using namespace XDesktop;
 
 class tst_Compositor : public QObject
 {
@@ -161,14 +78,32 @@ void tst_Compositor::sessionRunsTheProgram_data()
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("dragTitle");
     QTest::addColumn<bool>("resizeEdge");
+    QTest::addColumn<bool>("maximise");
+    // Started with -display, DISPLAY naming another server.
+    QTest::addColumn<bool>("displayArgument");
+    // Macro recording and key capture, from keys typed at the seat.
+    QTest::addColumn<bool>("typeKeys");
 
-    QTest::newRow("Wayland session: through XWayland") << int(WestonHeadless) << QString() << "xcb" << false << false;
+    QTest::newRow("Wayland session: through XWayland")
+        << int(WestonHeadless) << QString() << "xcb" << false << false << false << false << false;
     QTest::newRow("Wayland session: the user chose wayland")
-        << int(WestonHeadless) << "wayland" << "wayland" << false << false;
-    QTest::newRow("Wayland session: weston moves the window")
-        << int(WestonInXvfb) << QString() << "xcb" << true << false;
+        << int(WestonHeadless) << "wayland" << "wayland" << false << false << false << false << false;
     QTest::newRow("X11 session: openbox moves and resizes the window")
-        << int(OpenboxInXvfb) << QString() << "xcb" << true << true;
+        << int(OpenboxInXvfb) << QString() << "xcb" << true << true << false << false << false;
+    QTest::newRow("Wayland session: weston moves the window, started with -display")
+        << int(WestonInXvfb) << QString() << "xcb" << true << false << false << true << false;
+    QTest::newRow("Wayland session: weston moves the window")
+        << int(WestonInXvfb) << QString() << "xcb" << true << false << false << false << false;
+    // mutter takes a move only from its own seat's pointer, which XTEST on
+    // XWayland is not.
+    for (const auto &compositor : {std::make_pair(WestonInXvfb, "weston"), std::make_pair(MutterHeadless, "mutter")}) {
+        QTest::addRow("Wayland session: %s maximises and restores the window", compositor.second)
+            << int(compositor.first) << QString() << "xcb" << false << false << true << false << false;
+    }
+    // Keys typed through mutter's XWayland reach the program's window and
+    // its hook alike.
+    QTest::newRow("Wayland session: mutter, a macro recorded and a key captured")
+        << int(MutterHeadless) << QString() << "xcb" << false << false << false << false << true;
 }
 
 void tst_Compositor::sessionRunsTheProgram()
@@ -178,10 +113,17 @@ void tst_Compositor::sessionRunsTheProgram()
     QFETCH(QString, platform);
     QFETCH(bool, dragTitle);
     QFETCH(bool, resizeEdge);
+    QFETCH(bool, maximise);
+    QFETCH(bool, displayArgument);
+    QFETCH(bool, typeKeys);
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumtar");
     QVERIFY2(QFile::exists(program), "build the program first");
-    if (!XvfbServer::available() || !WestonCompositor::available())
+    if (environment == MutterHeadless) {
+        if (!MutterSession::available())
+            QSKIP("mutter, dbus-run-session or Xwayland is not installed");
+    } else if (!XvfbServer::available() || !WestonCompositor::available()) {
         QSKIP("weston, Xwayland or Xvfb is not installed");
+    }
 
     TempHome home;
     XvfbServer xvfb(QSize(2000, 1200));
@@ -195,10 +137,10 @@ void tst_Compositor::sessionRunsTheProgram()
         windowManager.waitForFinished(5000);
     });
     QString error;
-    if (environment != WestonHeadless)
+    if (environment == WestonInXvfb || environment == OpenboxInXvfb)
         QVERIFY2(xvfb.start(&error), qPrintable(error));
     // The X11 backend opens its output on the Xvfb DISPLAY now names.
-    if (environment != OpenboxInXvfb)
+    if (environment == WestonHeadless || environment == WestonInXvfb)
         QVERIFY2(weston.start(&error), qPrintable(error));
 
     QProcessEnvironment env = home.environment();
@@ -208,38 +150,74 @@ void tst_Compositor::sessionRunsTheProgram()
     env.insert(QStringLiteral("LUMTAR_SIMULATED_DEVICES"), QStringLiteral("LT108HE"));
     // The tray and the rest stay off the desktop's own session bus.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-    QString appDisplay;
+    XDisplay appDisplay;
+    QStringList arguments;
     if (environment == OpenboxInXvfb) {
         appDisplay = xvfb.displayName();
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
         QProcessEnvironment wmEnv = QProcessEnvironment::systemEnvironment();
-        wmEnv.insert(QStringLiteral("DISPLAY"), appDisplay);
+        wmEnv.insert(QStringLiteral("DISPLAY"), appDisplay.name);
         windowManager.setProcessEnvironment(wmEnv);
         windowManager.start(QStringLiteral("openbox"), QStringList());
         QVERIFY2(windowManager.waitForStarted(10000), "openbox is not installed");
+        env.insert(QStringLiteral("DISPLAY"), appDisplay.name);
+    } else if (environment == MutterHeadless) {
+        // mutter names the X display to the program it starts; the rest of
+        // the session stays in the private home.
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
     } else {
         appDisplay = weston.xDisplay();
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston.runtimeDir());
         env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.waylandDisplay());
+        // Named on the command line, the display the program uses is not
+        // the one DISPLAY names (another server, whose windows are others).
+        if (displayArgument) {
+            arguments << QStringLiteral("-display") << appDisplay.name;
+            env.insert(QStringLiteral("DISPLAY"), xvfb.displayName());
+        } else {
+            env.insert(QStringLiteral("DISPLAY"), appDisplay.name);
+        }
     }
-    env.insert(QStringLiteral("DISPLAY"), appDisplay);
     if (!userPlatform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), userPlatform);
 
-    QProcess app;
-    app.setProcessEnvironment(env);
     // Into a file: a program left behind by a failed run holds no pipe of ctest's.
-    app.setStandardOutputFile(home.path() + QStringLiteral("/output.txt"));
-    app.setStandardErrorFile(home.path() + QStringLiteral("/output.txt"), QIODevice::Append);
-    app.start(program, QStringList());
-    QVERIFY(app.waitForStarted(30000));
-    auto endApp = qScopeGuard([&app] {
-        if (app.state() != QProcess::NotRunning) {
+    const QString outputFile = home.path() + QStringLiteral("/output.txt");
+    QProcess app;
+    MutterSession mutter;
+    QProcess &launcher = environment == MutterHeadless ? mutter.process() : app;
+    qint64 appPid = 0;
+    auto endApp = qScopeGuard([&] {
+        if (environment == MutterHeadless) {
+            mutter.stop(launcher.state() != QProcess::NotRunning ? appPid : 0);
+        } else if (app.state() != QProcess::NotRunning) {
             app.kill();
             app.waitForFinished(10000);
         }
     });
+    if (environment == MutterHeadless) {
+        mutter.start(program, arguments, env, outputFile);
+        QVERIFY(launcher.waitForStarted(30000));
+        QVERIFY2(waitUntil([&] { return (appPid = mutter.programId(program)) != 0; }, 60000), "mutter did not start it");
+        // mutter gives them to the program it starts.
+        appDisplay = XDisplay(MutterSession::environmentOf(appPid, "DISPLAY"),
+                              MutterSession::environmentOf(appPid, "XAUTHORITY"));
+        QVERIFY(!appDisplay.name.isEmpty());
+    } else {
+        app.setProcessEnvironment(env);
+        app.setStandardOutputFile(outputFile);
+        app.setStandardErrorFile(outputFile, QIODevice::Append);
+        app.start(program, arguments);
+        QVERIFY(app.waitForStarted(30000));
+        appPid = app.processId();
+    }
+    auto output = [&outputFile] {
+        QFile file(outputFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
 
     QFile log(home.dataHome() + QStringLiteral("/lumtar/logDir/")
               + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
@@ -250,35 +228,37 @@ void tst_Compositor::sessionRunsTheProgram()
         log.close();
         return text;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(logText().contains("Open device success; HidName: LT108HE"), qPrintable(weston.log()),
-                              60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(logText().contains("Open device success; HidName: LT108HE"),
+                              qPrintable(weston.log() + output()), 60000);
 
     // The platform plugin it loaded, and the reason logged only when the
-    // program chose it.
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+    // program chose it; what a native Wayland platform cannot do is said.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(appPid));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     const QByteArray plugin = platform == QLatin1String("xcb") ? "platforms/libqxcb.so" : "platforms/libqwayland";
     QVERIFY2(mapped.contains(plugin), plugin.constData());
     QCOMPARE(logText().contains("running through XWayland"), environment != OpenboxInXvfb && platform == "xcb");
+    QCOMPARE(logText().contains("macro recording and key capture see no key"), platform == "wayland");
 
     // Its window maps on the X display exactly when it runs on xcb.
     XWindow window;
     if (platform == QLatin1String("xcb")) {
-        QVERIFY(waitUntil([&] { return !(window = mainWindowOf(app.processId(), appDisplay)).id.isEmpty(); }, 30000));
+        QVERIFY(waitUntil([&] { return !(window = mainWindowOf(appPid, appDisplay)).id.isEmpty(); }, 30000));
     } else {
-        QVERIFY(mainWindowOf(app.processId(), appDisplay).id.isEmpty());
+        QVERIFY(mainWindowOf(appPid, appDisplay).id.isEmpty());
     }
 
-    if (dragTitle) {
-        // The seat is the Xvfb's pointer; weston's output lies at its origin.
-        const QString seatDisplay = xvfb.displayName();
+    // The seat: the Xvfb's pointer and keyboard where weston or openbox
+    // runs on one (weston's output lies at its origin), else XWayland's own.
+    const XDisplay seatDisplay = environment == MutterHeadless ? appDisplay : XDisplay(xvfb.displayName());
+    if (dragTitle || maximise || typeKeys) {
         // The firmware update window, which offers the newer firmware the
         // program carries a second after the keyboard opened, holds the
         // main window's input: it is closed first, by its keyboard.
         XWindow firmware;
         auto otherWindow = [&] {
-            for (const XWindow &other : windowsOf(app.processId(), appDisplay)) {
+            for (const XWindow &other : windowsOf(appPid, appDisplay)) {
                 if (other.id != window.id)
                     return other;
             }
@@ -287,40 +267,63 @@ void tst_Compositor::sessionRunsTheProgram()
         QVERIFY(waitUntil([&] { return !(firmware = otherWindow()).id.isEmpty(); }, 30000));
         QVERIFY(pointerTo(seatDisplay, firmware.geometry.center()));
         QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
-        QVERIFY(seat(seatDisplay, {QStringLiteral("key"), QStringLiteral("Escape")}));
-        QVERIFY(waitUntil([&] { return otherWindow().id.isEmpty(); }, 10000));
+        QVERIFY(closeByEscape(seatDisplay, [&] { return otherWindow().id.isEmpty(); }));
+    }
 
-        // The profile drop-down opens below its box, wherever the window is.
-        auto dropDownOffset = [&](QPoint *offset) {
-            const QList<XWindow> before = windowsOf(app.processId(), appDisplay);
-            window.geometry = geometryOf(window.id, appDisplay);
-            QVERIFY(pointerTo(seatDisplay, window.geometry.topLeft() + kProfileBox));
-            XWindow popup;
-            const auto opened = [&](int ms) {
-                return waitUntil([&] { return !(popup = newWindowOf(app.processId(), appDisplay, before)).id.isEmpty(); },
-                                 ms);
-            };
-            // Weston may take the first click after a window closed to give
-            // the main window the focus: the box then opens on the second.
-            QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
-            if (!opened(3000))
-                QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
-            QVERIFY(opened(10000));
-            *offset = popup.geometry.topLeft() - window.geometry.topLeft();
-            seat(seatDisplay, {QStringLiteral("key"), QStringLiteral("Escape")});
-            QVERIFY(waitUntil(
-                [&] {
-                    bool open = true;
-                    geometryOf(popup.id, appDisplay, &open);
-                    return !open;
-                },
-                10000));
+    // Clicks the window at a place kept from its corner, and gives the new
+    // window that opens (clicks again when the first click went to focus it).
+    auto clickToOpen = [&](const QPoint &at, XWindow *opened) {
+        const QList<XWindow> before = windowsOf(appPid, appDisplay);
+        QVERIFY(pointerTo(seatDisplay, at));
+        const auto shows = [&](int ms) {
+            return waitUntil([&] { return !(*opened = newWindowOf(appPid, appDisplay, before)).id.isEmpty(); }, ms);
         };
-        QPoint offsetBefore;
-        dropDownOffset(&offsetBefore);
+        // Weston may take the first click after a window closed to give
+        // the main window the focus: the box then opens on the second.
+        QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
+        if (!shows(3000))
+            QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(shows(10000));
+    };
+    // Whether the window keeps its place and size over a few looks: the
+    // window manager is done placing it.
+    auto settles = [&](const QByteArray &id) {
+        QRect last = geometryOf(id, appDisplay);
+        int same = 0;
+        return waitUntil(
+            [&] {
+                const QRect now = geometryOf(id, appDisplay);
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 3;
+            },
+            10000);
+    };
+    // The profile drop-down opens below its box, wherever the window is and
+    // however large: its place from the point pressed in the box.
+    auto dropDownPlace = [&](QPoint *place) {
+        window.geometry = geometryOf(window.id, appDisplay);
+        const QPoint bottomRight = window.geometry.topLeft() + QPoint(window.geometry.width(), window.geometry.height());
+        const QPoint box = bottomRight - kProfileBoxFromBottomRight;
+        XWindow popup;
+        clickToOpen(box, &popup);
         if (QTest::currentTestFailed())
             return;
+        *place = popup.geometry.topLeft() - box;
+        QVERIFY(closeByEscape(seatDisplay, [&] {
+            bool open = true;
+            geometryOf(popup.id, appDisplay, &open);
+            return !open;
+        }));
+    };
+    QPoint placeFirst;
+    if (dragTitle || maximise) {
+        dropDownPlace(&placeFirst);
+        if (QTest::currentTestFailed())
+            return;
+    }
 
+    if (dragTitle) {
         // Drag the title area by the drag vector, in steps.
         const QRect start = geometryOf(window.id, appDisplay);
         const QPoint press = start.topLeft() + kTitleArea;
@@ -338,18 +341,101 @@ void tst_Compositor::sessionRunsTheProgram()
                  qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
         QCOMPARE(geometryOf(window.id, appDisplay).size(), start.size());
 
-        QPoint offsetAfter;
-        dropDownOffset(&offsetAfter);
+        QPoint placeAfter;
+        dropDownPlace(&placeAfter);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(offsetAfter, offsetBefore);
+        QCOMPARE(placeAfter, placeFirst);
+    }
 
+    if (maximise) {
+        // Its own maximise button fills the screen with it, the same button
+        // restores it; the window manager places it each time.
+        const QRect normal = geometryOf(window.id, appDisplay);
+        auto pressMaximise = [&](const QRect &now) {
+            QVERIFY(pointerTo(seatDisplay, QPoint(now.x() + now.width() - kMaximiseFromTopRight.x(),
+                                                  now.y() + kMaximiseFromTopRight.y())));
+            QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
+        };
+        pressMaximise(normal);
+        if (QTest::currentTestFailed())
+            return;
+        // The window manager may resize it before it moves it; a window
+        // that did not move would witness nothing.
+        QRect maximised;
+        QVERIFY2(waitUntil(
+                     [&] {
+                         maximised = geometryOf(window.id, appDisplay);
+                         return maximised.width() > normal.width() && maximised.topLeft() != normal.topLeft();
+                     },
+                     10000),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(maximised.x()).arg(maximised.y())
+                                .arg(maximised.width()).arg(maximised.height())));
+        QVERIFY(settles(window.id));
+        QPoint placeMaximised;
+        dropDownPlace(&placeMaximised);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(placeMaximised, placeFirst);
+
+        pressMaximise(maximised);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(waitUntil([&] { return geometryOf(window.id, appDisplay).size() == normal.size(); }, 10000));
+        QVERIFY(settles(window.id));
+        QPoint placeRestored;
+        dropDownPlace(&placeRestored);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(placeRestored, placeFirst);
+    }
+
+    if (typeKeys) {
+        // The macro page's window, opened from the main window.
+        window.geometry = geometryOf(window.id, appDisplay);
+        XWindow macros;
+        clickToOpen(QPoint(window.geometry.x() + kMacroPageFromBottomLeft.x(),
+                           window.geometry.y() + window.geometry.height() - kMacroPageFromBottomLeft.y()),
+                    &macros);
+        if (QTest::currentTestFailed())
+            return;
+        auto click = [&](const QPoint &at) {
+            return pointerTo(seatDisplay, macros.geometry.topLeft() + at)
+                   && seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")});
+        };
+        auto shows = [&](const QRect &area) { return hasInk(contentsOf(macros, appDisplay, area)); };
+        auto type = [&](const QString &key) {
+            return seat(seatDisplay, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), key});
+        };
+        // A new macro (the first click may go to focus the window).
+        QVERIFY(!shows(kFirstMacro));
+        QVERIFY(click(kAddMacro));
+        if (!waitUntil([&] { return shows(kFirstMacro); }, 3000))
+            QVERIFY(click(kAddMacro));
+        QVERIFY(waitUntil([&] { return shows(kFirstMacro); }, 10000));
+
+        // Recorded from keys typed while the recording runs: they are listed.
+        QVERIFY(!shows(kFirstEvent));
+        const QImage idle = contentsOf(macros, appDisplay, kRecord);
+        QVERIFY(click(kRecord.center()));
+        QImage recording;
+        QVERIFY(waitUntil([&] { return (recording = contentsOf(macros, appDisplay, kRecord)) != idle; }, 10000));
+        for (const char *key : {"a", "b", "c"})
+            QVERIFY(type(QLatin1String(key)));
+        QVERIFY(waitUntil([&] { return shows(kFirstEvent); }, 10000));
+        QVERIFY(click(kRecord.center()));
+        QVERIFY(waitUntil([&] { return contentsOf(macros, appDisplay, kRecord) != recording; }, 10000));
+
+        // A key captured: the field shows its name instead of the hint.
+        QVERIFY(shows(kKeyHint));
+        QVERIFY(click(kKeyHint.center()));
+        QVERIFY(type(QStringLiteral("k")));
+        QVERIFY(waitUntil([&] { return !shows(kKeyHint) && shows(kKeyNameStart); }, 10000));
     }
 
     if (resizeEdge) {
         // The right edge resizes it, and the pointer hovering afterwards
         // leaves it as it is.
-        const QString seatDisplay = xvfb.displayName();
         const QRect narrow = geometryOf(window.id, appDisplay);
         const QPoint edge(narrow.right() - 1, narrow.center().y());
         QVERIFY(pointerTo(seatDisplay, edge - QPoint(0, 1)));
@@ -372,12 +458,9 @@ void tst_Compositor::sessionRunsTheProgram()
         QVERIFY(!waitUntil([&] { return geometryOf(window.id, appDisplay) != wide; }, 2000));
     }
 
-    ::kill(pid_t(app.processId()), SIGTERM);
-    QVERIFY(app.waitForFinished(60000));
-    QFile output(home.path() + QStringLiteral("/output.txt"));
-    QVERIFY(output.open(QIODevice::ReadOnly));
-    const QByteArray said = output.readAll();
-    QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, said.constData());
+    ::kill(pid_t(appPid), SIGTERM);
+    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY2(launcher.exitStatus() == QProcess::NormalExit && launcher.exitCode() == 0, output().constData());
 }
 
 int main(int argc, char **argv)

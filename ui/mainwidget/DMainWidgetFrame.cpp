@@ -251,6 +251,15 @@ void DMainWidget::showEvent(QShowEvent *event)
     }
 }
 
+void DMainWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A maximise, a restore or a show from the tray is a move the window
+    // manager need not tell either (weston places the window silently).
+    if (event->type() == QEvent::WindowStateChange && windowHandle())
+        m_positionUnsure = true;
+}
+
 void DMainWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

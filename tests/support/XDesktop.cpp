@@ -1,0 +1,152 @@
+#include "support/XDesktop.h"
+
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+
+#include "support/XWindowImage.h"
+
+namespace XDesktop {
+
+// Runs a short X tool on display; false when it fails.
+bool runTool(const QString &program, const QStringList &arguments, const XDisplay &display,
+             QByteArray *output)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display.name);
+    if (!display.authority.isEmpty())
+        env.insert(QStringLiteral("XAUTHORITY"), display.authority);
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return false;
+    if (output)
+        *output = tool.readAllStandardOutput();
+    return true;
+}
+
+QRect geometryOf(const QByteArray &id, const XDisplay &display, bool *viewable)
+{
+    QByteArray info;
+    runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)}, display, &info);
+    const QString text = QString::fromLatin1(info);
+    auto field = [&text](const char *name) {
+        const QRegularExpression pattern(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return pattern.match(text).captured(1).toInt();
+    };
+    if (viewable)
+        *viewable = text.contains(QLatin1String("IsViewable"));
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+// The mapped top-level windows of process pid on display.
+QList<XWindow> windowsOf(qint64 pid, const XDisplay &display)
+{
+    QByteArray found;
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
+            display, &found);
+    QList<XWindow> windows;
+    for (const QByteArray &line : found.split('\n')) {
+        const QByteArray id = line.trimmed();
+        bool viewable = false;
+        const QRect geometry = id.isEmpty() ? QRect() : geometryOf(id, display, &viewable);
+        if (viewable)
+            windows.append({id, geometry});
+    }
+    return windows;
+}
+
+// The largest of them: the main window.
+XWindow mainWindowOf(qint64 pid, const XDisplay &display)
+{
+    XWindow largest;
+    for (const XWindow &window : windowsOf(pid, display)) {
+        if (window.geometry.width() * window.geometry.height() > largest.geometry.width() * largest.geometry.height())
+            largest = window;
+    }
+    return largest;
+}
+
+// The one window of pid mapped now and not among before (a drop-down).
+XWindow newWindowOf(qint64 pid, const XDisplay &display, const QList<XWindow> &before)
+{
+    QList<XWindow> added;
+    for (const XWindow &window : windowsOf(pid, display)) {
+        if (std::none_of(before.cbegin(), before.cend(), [&window](const XWindow &old) { return old.id == window.id; }))
+            added.append(window);
+    }
+    return added.size() == 1 ? added.first() : XWindow();
+}
+
+// Waits, by the clock, until condition holds: each look runs X tools, which
+// QTRY's count of its own waits would not see.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+bool seat(const XDisplay &display, const QStringList &arguments)
+{
+    return runTool(QStringLiteral("xdotool"), arguments, display);
+}
+
+// Moves the seat's pointer, on the X server that feeds it. weston's X11
+// backend takes its moves as relative ones: a move to the corner first makes
+// the next one land where it is aimed.
+bool pointerTo(const XDisplay &display, QPoint at)
+{
+    return seat(display, {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")})
+           && seat(display, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+// Presses Escape until closed() holds: a pop-up already mapped may take the
+// keyboard a moment later, and the key before that goes elsewhere.
+bool closeByEscape(const XDisplay &seatDisplay, const std::function<bool()> &closed)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!seat(seatDisplay, {QStringLiteral("key"), QStringLiteral("Escape")}))
+            return false;
+        if (waitUntil(closed, 5000))
+            return true;
+    }
+    return false;
+}
+
+// The part of window's contents within area, as the X server holds them.
+QImage contentsOf(const XWindow &window, const XDisplay &display, const QRect &area)
+{
+    return XWindowImage::grab(display.name, display.authority, window.id.toULong()).copy(area);
+}
+
+// Whether anything is drawn on the plain ground of image (its corner's
+// colour): text, marks, lines.
+bool hasInk(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QColor ground = image.pixelColor(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - ground.red()) + qAbs(pixel.green() - ground.green())
+                    + qAbs(pixel.blue() - ground.blue())
+                > 90)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace XDesktop

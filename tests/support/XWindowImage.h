@@ -1,0 +1,18 @@
+// What an X window of another program shows, as the X server holds it (its
+// own contents, not a compositor's picture of the screen).
+#ifndef XWINDOWIMAGE_H
+#define XWINDOWIMAGE_H
+
+#include <QImage>
+#include <QString>
+
+namespace XWindowImage {
+
+// The contents of window (its X id) on display, the server reached with the
+// authority file given (none: XAUTHORITY's); a null image when it cannot be
+// read.
+QImage grab(const QString &display, const QString &authority, unsigned long window);
+
+} // namespace XWindowImage
+
+#endif
