@@ -86,13 +86,13 @@ add_module() {
   local name=$1 file deps dep
   [ -n "${loaded[$name]:-}" ] && return 0
   loaded[$name]=1
-  file=$(modinfo -k "$kernel" -n "$name" 2>&1) || fail "modinfo found no module $name for kernel $kernel: $file"
+  file=$(modinfo -k "$kernel" -n "$name" 2>&1) || fail "modinfo failed on module $name of kernel $kernel: $file"
   case "$file" in
     /*) ;;
     "(builtin)") return 0 ;;
     *) fail "modinfo gave no file for module $name of kernel $kernel: $file" ;;
   esac
-  deps=$(modinfo -k "$kernel" -F depends "$name" 2>&1) || fail "modinfo cannot read what module $name needs: $deps"
+  deps=$(modinfo -k "$kernel" -F depends "$name" 2>&1) || fail "modinfo failed on the dependencies of module $name: $deps"
   for dep in ${deps//,/ }; do
     add_module "$dep"
   done
