@@ -20,8 +20,11 @@
 # inside) is put back, read-only, over the guest's fresh tmpfs.
 #
 # Exit code 77 (and a line saying why) when QEMU, the kernel package or
-# busybox-static is missing, so that CTest reports the test as skipped.
+# busybox-static is missing, so that CTest reports the test as skipped. A
+# system tool that is missing or fails otherwise is named, and fails the run.
 set -euo pipefail
+# modinfo lives in /usr/sbin, which is not on a user's PATH.
+PATH=$PATH:/usr/sbin:/sbin
 
 timeout_s=55
 env_names=()
@@ -42,6 +45,14 @@ skip() {
   echo "SKIPPED: $*; install them with tools/setup-debian.sh" >&2
   exit 77
 }
+fail() {
+  echo "lumtar-vm: $*" >&2
+  exit 1
+}
+# need_tool NAME PACKAGE: fails, naming both, when NAME is not found.
+need_tool() {
+  command -v "$1" >/dev/null 2>&1 || fail "$1 (package $2) is missing"
+}
 
 qemu=$(command -v qemu-system-x86_64 || true)
 [ -n "$qemu" ] || skip "qemu-system-x86_64 (package qemu-system-x86) is missing"
@@ -56,6 +67,9 @@ for k in /boot/vmlinuz-*; do
 done
 [ -n "$kernel" ] || skip "no kernel with its modules in /boot and /lib/modules (package linux-image-amd64)"
 moddir=/lib/modules/$kernel
+need_tool modinfo kmod
+need_tool gzip gzip
+need_tool timeout coreutils
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumtar-vm.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -64,24 +78,29 @@ mkdir -p "$root"/{bin,dev,proc,sys,host,modules}
 cp "$busybox" "$root/bin/busybox"
 
 # Modules with everything they depend on, dependencies first. A module built
-# into the kernel has no file and needs nothing.
+# into the kernel ("(builtin)" to modinfo) has no file and needs nothing.
 modules=(virtio_pci 9pnet_virtio 9p uhid hid-generic usbhid vhci-hcd evdev uinput)
 declare -A loaded=()
 order=()
 add_module() {
-  local name=$1 file dep
+  local name=$1 file deps dep
   [ -n "${loaded[$name]:-}" ] && return 0
   loaded[$name]=1
-  file=$(modinfo -k "$kernel" -n "$name" 2>/dev/null || true)
-  case "$file" in /*) ;; *) return 0 ;; esac
-  for dep in $(modinfo -k "$kernel" -F depends "$name" | tr ',' ' '); do
+  file=$(modinfo -k "$kernel" -n "$name" 2>&1) || fail "modinfo failed on module $name of kernel $kernel: $file"
+  case "$file" in
+    /*) ;;
+    "(builtin)") return 0 ;;
+    *) fail "modinfo gave no file for module $name of kernel $kernel: $file" ;;
+  esac
+  deps=$(modinfo -k "$kernel" -F depends "$name" 2>&1) || fail "modinfo failed on the dependencies of module $name: $deps"
+  for dep in ${deps//,/ }; do
     add_module "$dep"
   done
   local base
   base=$(basename "$file")
   case "$base" in
-    *.ko.xz) xz -dc "$file" >"$root/modules/${base%.xz}"; base=${base%.xz} ;;
-    *.ko.zst) zstd -qdc "$file" >"$root/modules/${base%.zst}"; base=${base%.zst} ;;
+    *.ko.xz) need_tool xz xz-utils; xz -dc "$file" >"$root/modules/${base%.xz}"; base=${base%.xz} ;;
+    *.ko.zst) need_tool zstd zstd; zstd -qdc "$file" >"$root/modules/${base%.zst}"; base=${base%.zst} ;;
     *.ko.gz) gzip -dc "$file" >"$root/modules/${base%.gz}"; base=${base%.gz} ;;
     *) cp "$file" "$root/modules/$base" ;;
   esac
@@ -173,7 +192,7 @@ set +e
 timeout --kill-after=5 "$timeout_s" "$qemu" -accel tcg -smp 2 -m 1024 -nodefaults -no-reboot \
   -display none -monitor none -serial stdio \
   -kernel "/boot/vmlinuz-$kernel" -initrd "$work/initrd.gz" \
-  -append "console=ttyS0 quiet loglevel=3 panic=-1 rdinit=/init" \
+  -append "console=ttyS0 quiet loglevel=3 panic=-1 no_timer_check rdinit=/init" \
   -virtfs local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap \
   </dev/null 2>&1 | tr -d '\r' | tee "$status_file"
 rc=${PIPESTATUS[0]}

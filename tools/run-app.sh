@@ -120,11 +120,12 @@ if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   exit 1
 fi
 
-# The packages: as root installed at once, as a user checked first.
+# The packages of the run set (the tests' own come with tools/run-tests.sh):
+# as root installed at once, as a user checked first.
 if is_root; then
-  bash tools/setup-debian.sh
-elif ! bash tools/setup-debian.sh --check; then
-  need_root "installing the missing Debian packages" "bash $PWD/tools/setup-debian.sh" bash tools/setup-debian.sh
+  bash tools/setup-debian.sh run
+elif ! bash tools/setup-debian.sh --check run; then
+  need_root "installing the missing Debian packages" "bash $PWD/tools/setup-debian.sh run" bash tools/setup-debian.sh run
 fi
 
 if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then

@@ -1,11 +1,59 @@
 #!/usr/bin/env bash
-# Installs the Debian packages, builds the test configuration (clang, with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test with CTest.
+# Sets up, builds the test configuration (clang, with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test with CTest, as the user who
+# runs it:
+#
+#   bash tools/run-tests.sh [CTEST ARGUMENTS...]
+#
+# Only installing the Debian packages that are missing (both sets of
+# tools/setup-debian.sh) goes through sudo; the build and the tests are the
+# user's. Where sudo is missing, the script says what to run as root. Run as
+# root with no user behind it (a root login, CI), it does all of it as root.
+# Run through sudo by a user it stops at once: it would leave a root-owned
+# build folder in the user's clone. LUMTAR_TEST_BUILD_DIR names the build
+# folder (build-tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup-debian.sh
 
 build=${LUMTAR_TEST_BUILD_DIR:-build-tests}
+
+say() { echo "run-tests: $*" >&2; }
+is_root() { [ "$(id -u)" -eq 0 ]; }
+
+if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  say "started through sudo: run it as yourself, without sudo:"
+  say "    bash tools/run-tests.sh"
+  say "It asks sudo itself for the missing packages, then builds and runs the"
+  say "tests as you. Run as root, it would leave a root-owned $build/ in your clone."
+  exit 1
+fi
+
+# The packages: as root installed at once, as a user checked first and only
+# the missing ones installed through sudo.
+if is_root; then
+  bash tools/setup-debian.sh tests
+elif ! bash tools/setup-debian.sh --check tests; then
+  by_hand=$(printf 'bash %q tests' "$PWD/tools/setup-debian.sh")
+  if command -v sudo >/dev/null 2>&1; then
+    say "installing the missing Debian packages needs root: asking sudo"
+    if ! sudo -- bash tools/setup-debian.sh tests; then
+      say "sudo did not do it. As root, run:"
+      echo "    $by_hand" >&2
+      exit 1
+    fi
+  else
+    say "installing the missing Debian packages needs root, and sudo is missing. As root, run:"
+    echo "    $by_hand" >&2
+    exit 1
+  fi
+fi
+
+if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
+  say "$build/ belongs to $(stat -c %U "$build"), not to you (an earlier run as root?)."
+  say "Remove it ($(printf 'sudo rm -rf %q' "$(realpath -m -- "$build")")) and run this again."
+  exit 1
+fi
+
 jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DLUMTAR_SANITIZE=ON -DLUMTAR_BUILD_TESTS=ON -DLUMTAR_BUILD_BENCH=ON

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the benchmarks need.
-# Safe to run again: it only installs what is missing. With --check it
-# installs nothing: it names the missing packages and fails when there are any.
+# Installs the Debian packages the project needs, in two sets by purpose:
+#
+#   bash tools/setup-debian.sh [--check] [run|tests]
+#
+# "run" is what building and running the program needs (tools/run-app.sh);
+# "tests", the default, adds what the tests and the benchmarks need
+# (tools/run-tests.sh, CI). Safe to run again: it only installs what is
+# missing. With --check it installs nothing: it names the missing packages
+# and fails when there are any.
 set -euo pipefail
 check_only=false
-[ "${1:-}" = --check ] && check_only=true
+purpose=tests
+for arg in "$@"; do
+  case "$arg" in
+    --check) check_only=true ;;
+    run|tests) purpose=$arg ;;
+    *) echo "usage: $0 [--check] [run|tests]" >&2; exit 2 ;;
+  esac
+done
 
-packages=(
-  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
+# Building and running the program.
+run_packages=(
+  build-essential cmake ninja-build pkg-config git
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libqt5svg5-dev qtbase5-private-dev
   libhidapi-dev libcjson-dev libpugixml-dev libfftw3-dev libudev-dev
-  libx11-dev libxtst-dev libxi-dev libpulse-dev pulseaudio pulseaudio-utils
+  libx11-dev libxtst-dev libxi-dev libpulse-dev
   # The user's keyboard layout for the keys sent through /dev/uinput.
   libxkbcommon-dev libxkbcommon-x11-dev xkb-data
   fonts-wqy-microhei fontconfig
@@ -21,14 +35,32 @@ packages=(
   # Hangul (Noto CJK); Latin with Czech, Polish and Turkish letters, Cyrillic
   # and Arabic (Noto core).
   fonts-noto-cjk fonts-noto-core
-  xvfb xauth x11-utils xdotool
-  # A Wayland desktop for the tests (weston with XWayland, Qt's Wayland
-  # platform) and an X11 window manager.
-  weston xwayland qtwayland5 openbox
-  qemu-system-x86 linux-image-amd64 busybox-static usbip udev
+  # Qt's Wayland platform, for a Wayland desktop without XWayland.
+  qtwayland5
+  # The udev rules and the access they grant (setfacl takes back what the
+  # optional rule gave).
+  udev acl
   # tools/run-app.sh asks it for what needs root; its test makes a user with it.
   sudo
 )
+
+# The tests and the benchmarks, on top of the run set.
+test_packages=(
+  # The test build: clang with its sanitizer run-time.
+  clang libclang-rt-14-dev
+  # A sound server for the audio capture tests.
+  pulseaudio pulseaudio-utils
+  # The tests' own X servers and their input.
+  xvfb xauth x11-utils xdotool
+  # Desktops for the tests: weston with XWayland, an X11 window manager and
+  # mutter, each on a session bus of its own (dbus-run-session).
+  weston xwayland openbox mutter dbus-daemon
+  # The kernel tests' virtual machine.
+  qemu-system-x86 linux-image-amd64 busybox-static usbip
+)
+
+packages=("${run_packages[@]}")
+[ "$purpose" = tests ] && packages+=("${test_packages[@]}")
 
 # One query for all of them (tools/run-app.sh checks on every start).
 installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |

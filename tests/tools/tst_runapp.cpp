@@ -1,7 +1,10 @@
 // tools/run-app.sh, the README's run command, as a normal user with sudo
 // rights runs it on a fresh clone: sudo is asked only for what needs root,
 // the build and the program are the user's, a second run asks nothing and
-// installs nothing; run through sudo it stops before building anything.
+// installs nothing; run through sudo it stops before building anything. It
+// asks for the packages of building and running the program only; the test
+// command, tools/run-tests.sh, asks for the tests' too, and builds and tests
+// as the user.
 //
 // The test makes that user (useradd, a file in /etc/sudoers.d, Debian's
 // sudo) and removes it at the end, so it runs only as root, as in CI. The
@@ -9,7 +12,8 @@
 // whose build writes the rules and a program that only says who started it:
 // what is checked is the script's handling of users and root, not the
 // build. The rules go to a folder of the test (LUMTAR_UDEV_RULES_DIR), never
-// the system's.
+// the system's. Packages are seen missing through a stand-in dpkg-query on
+// the user's PATH; root's own check, through sudo, finds them installed.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +41,16 @@ bool writeFile(const QString &path, const QByteArray &text, QFileDevice::Permiss
         return false;
     f.close();
     return !extra || f.setPermissions(f.permissions() | extra);
+}
+
+// A system tool: on root's PATH, or in /usr/sbin and /sbin, which a user's
+// PATH leaves out.
+QString systemTool(const char *name)
+{
+    const QString tool = QString::fromLatin1(name);
+    const QString found = QStandardPaths::findExecutable(tool);
+    return found.isEmpty() ? QStandardPaths::findExecutable(tool, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                           : found;
 }
 
 QByteArray readFile(const QString &path)
@@ -81,6 +95,8 @@ add_custom_command(OUTPUT ${bin}/70-lumtar.rules ${bin}/70-lumtar-input.rules
 add_custom_target(rules ALL DEPENDS ${bin}/70-lumtar.rules)
 file(COPY ${CMAKE_SOURCE_DIR}/stand-in/lumtar DESTINATION ${bin}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+enable_testing()
+add_test(NAME who COMMAND sh -c "id -un >${CMAKE_BINARY_DIR}/tested")
 )";
 
 const char kStandInProgram[] = "#!/bin/sh\n{ id -un; for a; do printf '%s\\n' \"$a\"; done; } >\"$HOME/started\"\n";
@@ -88,6 +104,26 @@ const char kStandInProgram[] = "#!/bin/sh\n{ id -un; for a; do printf '%s\\n' \"
 // Records each call of sudo as one line of ~/sudo.log, then calls it.
 const char kSudoRecorder[] = "#!/bin/sh\n{ printf '%s ' \"$@\" | tr '\\n' ' '; echo; } >>\"$HOME/sudo.log\"\n"
                              "exec /usr/bin/sudo \"$@\"\n";
+
+// Finds no package installed.
+const char kNothingInstalled[] = "#!/bin/sh\nexit 1\n";
+// A sudo that records its call and refuses.
+const char kSudoRefused[] = "#!/bin/sh\n{ printf '%s ' \"$@\"; echo; } >>\"$HOME/sudo.log\"\nexit 1\n";
+
+// Packages of the tests alone, never asked for by the run command.
+const char *const kTestOnlyPackages[] = {"clang", "qemu-system-x86", "linux-image-amd64", "busybox-static", "usbip",
+                                         "weston", "openbox", "mutter", "dbus-daemon", "xvfb", "xdotool", "pulseaudio"};
+
+// The packages named on the "Missing packages:" line of a script's output.
+QStringList missingPackages(const QString &output)
+{
+    const QString key = QStringLiteral("Missing packages: ");
+    const int at = output.indexOf(key);
+    if (at < 0)
+        return {};
+    const int end = output.indexOf(QLatin1Char('\n'), at);
+    return output.mid(at + key.size(), end < 0 ? -1 : end - at - key.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -102,6 +138,9 @@ private slots:
     void startedThroughSudoStops();
     void inputAccessOnRequestOnly();
     void rootLoginAsBefore();
+    void runSetOnly();
+    void testCommandAsUser();
+    void testCommandWithoutSudo();
 
 private:
     // A fresh clone in `folder`, owned by `owner`.
@@ -109,6 +148,11 @@ private:
     // tools/run-app.sh of the clone as the user (through sudo with viaSudo),
     // with a clean environment.
     Run runAsUser(const QString &clone, const QStringList &args, bool viaSudo = false);
+    // A script of the clone as the user, with `standIns` (a folder with
+    // stand-ins of system tools) first on the PATH.
+    Run scriptAsUser(const QString &clone, const QString &script, const QString &standIns = {});
+    // A folder of stand-ins, owned by the user, holding `name` with `text`.
+    bool makeStandIn(const QString &folder, const QString &name, const QByteArray &text);
     QString home() const { return m_root.path() + QStringLiteral("/home"); }
     QString rulesDir() const { return m_root.path() + QStringLiteral("/rules.d"); }
 
@@ -122,8 +166,8 @@ void tst_RunApp::initTestCase()
 {
     if (geteuid() != 0)
         QSKIP("makes a user with sudo rights: runs only as root (as in CI)");
-    for (const char *tool : {"sudo", "useradd", "userdel", "runuser", "cmake", "ninja"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+    for (const char *tool : {"sudo", "useradd", "userdel", "runuser", "cmake", "ninja", "ctest"}) {
+        if (systemTool(tool).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is missing (tools/setup-debian.sh installs it)").arg(tool)));
     }
     // With a package missing the script would install it.
@@ -137,7 +181,7 @@ void tst_RunApp::initTestCase()
     QVERIFY(QDir().mkpath(rulesDir()));
 
     m_user = QStringLiteral("ltrunapp%1").arg(getpid());
-    const Run added = run(QStringLiteral("useradd"), {QStringLiteral("--create-home"), QStringLiteral("--home-dir"), home(),
+    const Run added = run(systemTool("useradd"), {QStringLiteral("--create-home"), QStringLiteral("--home-dir"), home(),
                                                       QStringLiteral("--shell"), QStringLiteral("/bin/bash"),
                                                       QStringLiteral("--user-group"), m_user});
     QVERIFY2(added.exitCode == 0, qPrintable(added.output));
@@ -156,7 +200,7 @@ void tst_RunApp::cleanupTestCase()
     if (!m_sudoers.isEmpty())
         QFile::remove(m_sudoers);
     if (m_made)
-        run(QStringLiteral("userdel"), {QStringLiteral("--remove"), m_user});
+        run(systemTool("userdel"), {QStringLiteral("--remove"), m_user});
 }
 
 bool tst_RunApp::makeClone(const QString &folder, const QString &owner)
@@ -166,7 +210,7 @@ bool tst_RunApp::makeClone(const QString &folder, const QString &owner)
         if (!QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(dir)))
             return false;
     }
-    for (const char *file : {"tools/run-app.sh", "tools/setup-debian.sh", "sdk/data/GenerateUdevRules.cmake",
+    for (const char *file : {"tools/run-app.sh", "tools/run-tests.sh", "tools/setup-debian.sh", "sdk/data/GenerateUdevRules.cmake",
                              "sdk/data/lumtar-devices.json", "sdk/data/lumtar-firmware.json"}) {
         if (!QFile::copy(src + QLatin1Char('/') + QLatin1String(file), folder + QLatin1Char('/') + QLatin1String(file)))
             return false;
@@ -187,7 +231,24 @@ Run tst_RunApp::runAsUser(const QString &clone, const QStringList &args, bool vi
         command << QStringLiteral("sudo") << QStringLiteral("-n")
                 << QStringLiteral("LUMTAR_UDEV_RULES_DIR=") + rulesDir();
     command << QStringLiteral("bash") << clone + QStringLiteral("/tools/run-app.sh") << args;
-    return run(QStringLiteral("runuser"), command);
+    return run(systemTool("runuser"), command);
+}
+
+Run tst_RunApp::scriptAsUser(const QString &clone, const QString &script, const QString &standIns)
+{
+    QString path = home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin");
+    if (!standIns.isEmpty())
+        path.prepend(standIns + QLatin1Char(':'));
+    return run(systemTool("runuser"), {QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"), QStringLiteral("-i"),
+                                       QStringLiteral("HOME=") + home(), QStringLiteral("USER=") + m_user,
+                                       QStringLiteral("PATH=") + path, QStringLiteral("LUMTAR_UDEV_RULES_DIR=") + rulesDir(),
+                                       QStringLiteral("bash"), clone + QLatin1Char('/') + script});
+}
+
+bool tst_RunApp::makeStandIn(const QString &folder, const QString &name, const QByteArray &text)
+{
+    return QDir().mkpath(folder) && writeFile(folder + QLatin1Char('/') + name, text, QFileDevice::ExeOwner | QFileDevice::ExeOther)
+           && run(QStringLiteral("chown"), {QStringLiteral("-R"), m_user + QLatin1Char(':') + m_user, folder}).exitCode == 0;
 }
 
 void tst_RunApp::userWithSudoRights()
@@ -286,6 +347,78 @@ void tst_RunApp::rootLoginAsBefore()
     QCOMPARE(readFile(folder.path() + QStringLiteral("/started")), QByteArray("root\n"));
     QCOMPARE(readFile(rule), readFile(clone + QStringLiteral("/build/bin/70-lumtar.rules")));
     QVERIFY(!r.output.contains(QStringLiteral("asking sudo")));
+}
+
+void tst_RunApp::runSetOnly()
+{
+    // Every package seen missing: the run command asks sudo for those of
+    // building and running the program, none of the tests'.
+    const QString clone = home() + QStringLiteral("/run-set");
+    QVERIFY(makeClone(clone, m_user));
+    const QString standIns = home() + QStringLiteral("/nothing-installed");
+    QVERIFY(makeStandIn(standIns, QStringLiteral("dpkg-query"), kNothingInstalled));
+    QFile::remove(home() + QStringLiteral("/sudo.log"));
+    QFile::remove(rulesDir() + QStringLiteral("/70-lumtar.rules"));
+
+    const Run r = scriptAsUser(clone, QStringLiteral("tools/run-app.sh"), standIns);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QStringList missing = missingPackages(r.output);
+    for (const char *package : {"cmake", "qtbase5-dev", "libhidapi-dev", "fonts-noto-cjk", "acl", "sudo"})
+        QVERIFY2(missing.contains(QLatin1String(package)), qPrintable(package + QStringLiteral(" not in: ") + missing.join(QLatin1Char(' '))));
+    for (const char *package : kTestOnlyPackages)
+        QVERIFY2(!missing.contains(QLatin1String(package)), qPrintable(package + QStringLiteral(" in: ") + missing.join(QLatin1Char(' '))));
+    const QList<QByteArray> asked = readFile(home() + QStringLiteral("/sudo.log")).split('\n');
+    QVERIFY2(asked.size() >= 2 && asked.first().contains("bash tools/setup-debian.sh run "), asked.join('\n').constData());
+    QCOMPARE(readFile(home() + QStringLiteral("/started")), m_user.toUtf8() + "\n");
+}
+
+void tst_RunApp::testCommandAsUser()
+{
+    // The test command asks sudo for the missing packages of both sets and
+    // nothing else; the build and the tests are the user's.
+    const QString clone = home() + QStringLiteral("/tests");
+    QVERIFY(makeClone(clone, m_user));
+    const QString standIns = home() + QStringLiteral("/nothing-installed");
+    QVERIFY(makeStandIn(standIns, QStringLiteral("dpkg-query"), kNothingInstalled));
+    QFile::remove(home() + QStringLiteral("/sudo.log"));
+
+    const Run r = scriptAsUser(clone, QStringLiteral("tools/run-tests.sh"), standIns);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QStringList missing = missingPackages(r.output);
+    for (const char *package : {"cmake", "acl"})
+        QVERIFY2(missing.contains(QLatin1String(package)), qPrintable(missing.join(QLatin1Char(' '))));
+    for (const char *package : kTestOnlyPackages)
+        QVERIFY2(missing.contains(QLatin1String(package)), qPrintable(package + QStringLiteral(" not in: ") + missing.join(QLatin1Char(' '))));
+    const QByteArray asked = readFile(home() + QStringLiteral("/sudo.log"));
+    QCOMPARE(asked.count('\n'), 1);
+    QVERIFY2(asked.contains("bash tools/setup-debian.sh tests "), asked.constData());
+    QCOMPARE(readFile(clone + QStringLiteral("/build-tests/tested")), m_user.toUtf8() + "\n");
+    const Run notTheUsers = run(QStringLiteral("find"), {clone, QStringLiteral("!"), QStringLiteral("-user"), m_user});
+    QCOMPARE(notTheUsers.exitCode, 0);
+    QVERIFY2(notTheUsers.output.isEmpty(), qPrintable(notTheUsers.output));
+
+    // A second run asks nothing.
+    const Run again = scriptAsUser(clone, QStringLiteral("tools/run-tests.sh"));
+    QVERIFY2(again.exitCode == 0, qPrintable(again.output));
+    QCOMPARE(readFile(home() + QStringLiteral("/sudo.log")), asked);
+}
+
+void tst_RunApp::testCommandWithoutSudo()
+{
+    // Where sudo does not do it, the test command prints the one command to
+    // run as root and stops before building anything.
+    const QString clone = home() + QStringLiteral("/no sudo");
+    QVERIFY(makeClone(clone, m_user));
+    const QString standIns = home() + QStringLiteral("/sudo-refused");
+    QVERIFY(makeStandIn(standIns, QStringLiteral("dpkg-query"), kNothingInstalled));
+    QVERIFY(makeStandIn(standIns, QStringLiteral("sudo"), kSudoRefused));
+
+    const Run r = scriptAsUser(clone, QStringLiteral("tools/run-tests.sh"), standIns);
+    QCOMPARE(r.exitCode, 1);
+    const QString command = QStringLiteral("bash ") + QString(clone + QStringLiteral("/tools/setup-debian.sh")).replace(QLatin1Char(' '), QStringLiteral("\\ "))
+                            + QStringLiteral(" tests");
+    QVERIFY2(r.output.contains(QStringLiteral("As root, run:\n    ") + command + QLatin1Char('\n')), qPrintable(r.output));
+    QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-tests")));
 }
 
 QTEST_GUILESS_MAIN(tst_RunApp)
