@@ -559,9 +559,11 @@ void tst_KernelHid::udevRule_data()
     QTest::newRow("USB: a bootloader of the firmware table") << Bus::Usb << "bootloader" << false << true;
     QTest::newRow("USB: foreign ids") << Bus::Usb << "foreign" << false << false;
     // Without a USB interface (uhid) the interfaces cannot be told apart:
-    // a keyboard's nodes stay root's; a bootloader has a single interface.
+    // a keyboard's nodes stay root's. A bootloader's too: its ids are its
+    // chip maker's, likely shared by other products, and ours come over USB
+    // only, so only the HID node of its USB interface 00 is the user's.
     QTest::newRow("uhid: report interface of a keyboard of the table") << Bus::Uhid << "report" << false << false;
-    QTest::newRow("uhid: a bootloader of the firmware table") << Bus::Uhid << "bootloader" << false << true;
+    QTest::newRow("uhid: a bootloader of the firmware table") << Bus::Uhid << "bootloader" << false << false;
     QTest::newRow("uhid: foreign ids") << Bus::Uhid << "foreign" << false << false;
 }
 
