@@ -41,9 +41,24 @@ esac
 say() { echo "run-app: $*" >&2; }
 is_root() { [ "$(id -u)" -eq 0 ]; }
 
+# The words given, each quoted for a shell, as one line.
+shell_words() {
+  local line="" w
+  for w; do line+="${line:+ }$(printf '%q' "$w")"; done
+  printf '%s' "$line"
+}
+
+# This script with ARGUMENTS, as root would run it by hand: from any folder,
+# with the rules' folder this run was given.
+this_script() {
+  local words=(bash "$PWD/tools/run-app.sh" "$@")
+  [ -n "${LUMTAR_UDEV_RULES_DIR:-}" ] && words=(env "LUMTAR_UDEV_RULES_DIR=$LUMTAR_UDEV_RULES_DIR" "${words[@]}")
+  shell_words "${words[@]}"
+}
+
 # need_root WHAT BY_HAND COMMAND...: runs COMMAND as root, itself when root,
 # else through sudo; where sudo is missing or fails it says to run BY_HAND
-# as root and fails.
+# (a shell command line, its words quoted) as root and fails.
 need_root() {
   local what=$1 by_hand=$2
   shift 2
@@ -75,7 +90,12 @@ case "$2" in
         udevadm trigger --subsystem-match=hidraw --subsystem-match=input --subsystem-match=misc 2>/dev/null || true
     fi ;;
 esac'
-reload_by_hand="udevadm control --reload-rules && udevadm trigger"
+# What root runs after a rule changed, when the rules' folder is the system's.
+case "$rules_dir" in
+  /etc/udev/rules.d|/etc/udev/rules.d/|/run/udev/rules.d|/run/udev/rules.d/)
+    reload_by_hand=" && udevadm control --reload-rules && udevadm trigger" ;;
+  *) reload_by_hand="" ;;
+esac
 
 if [ "$mode" = grant ]; then
   command -v cmake >/dev/null 2>&1 || { say "cmake is missing: run bash tools/run-app.sh once first"; exit 1; }
@@ -93,8 +113,7 @@ if [ "$mode" = grant ]; then
   chmod 0755 "$tmp"
   cmake -DINPUT=sdk/data/lumtar-devices.json -DOUTPUT="$tmp/$rule" -DINPUT_OUTPUT="$tmp/$input_rule" \
     -P sdk/data/GenerateUdevRules.cmake
-  need_root "installing $rules_dir/$input_rule" \
-    "install -m 0644 $tmp/$input_rule $rules_dir/ && $reload_by_hand" \
+  need_root "installing $rules_dir/$input_rule" "$(this_script --input-access)" \
     sh -c "$place_rule" sh "$tmp/$input_rule" "$rules_dir/$input_rule"
   say "installed $rules_dir/$input_rule"
   exit 0
@@ -105,7 +124,7 @@ if [ "$mode" = revoke ]; then
     say "$rules_dir/$input_rule is not installed"
     exit 0
   fi
-  need_root "removing $rules_dir/$input_rule" "rm $rules_dir/$input_rule && $reload_by_hand" \
+  need_root "removing $rules_dir/$input_rule" "$(this_script --no-input-access)" \
     sh -c "$place_rule" sh "" "$rules_dir/$input_rule"
   say "removed $rules_dir/$input_rule; an access it granted already lasts until you log in again"
   exit 0
@@ -124,12 +143,12 @@ fi
 if is_root; then
   bash tools/setup-debian.sh
 elif ! bash tools/setup-debian.sh --check; then
-  need_root "installing the missing Debian packages" "bash $PWD/tools/setup-debian.sh" bash tools/setup-debian.sh
+  need_root "installing the missing Debian packages" "$(shell_words bash "$PWD/tools/setup-debian.sh")" bash tools/setup-debian.sh
 fi
 
 if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
   say "$build/ belongs to $(stat -c %U "$build"), not to you (an earlier run as root?)."
-  say "Remove it (sudo rm -rf $build) and run this again."
+  say "Remove it ($(shell_words sudo rm -rf -- "$(realpath -m -- "$build")")) and run this again."
   exit 1
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -140,7 +159,7 @@ cmake --build "$build" -j "$(nproc)"
 built_rule=$(realpath -- "$build/bin/$rule")
 if [ -d "$rules_dir" ] && [ -f "$built_rule" ] && ! cmp -s "$built_rule" "$rules_dir/$rule"; then
   need_root "installing the udev rule $rules_dir/$rule" \
-    "install -m 0644 $built_rule $rules_dir/ && $reload_by_hand" \
+    "$(shell_words install -m 0644 -- "$built_rule" "$rules_dir/")$reload_by_hand" \
     sh -c "$place_rule" sh "$built_rule" "$rules_dir/$rule" ||
     say "without the rule, only root can open the keyboards"
 fi
