@@ -28,6 +28,8 @@ packages=(
   qemu-system-x86 linux-image-amd64 busybox-static usbip udev
   # tools/run-app.sh asks it for what needs root; its test makes a user with it.
   sudo
+  # tools/run-app.sh --no-input-access takes back the ACL the optional rule gave.
+  acl
 )
 
 # One query for all of them (tools/run-app.sh checks on every start).
