@@ -13,11 +13,21 @@
 # leave a root-owned build/ in the user's clone and start a GUI as root.
 #
 # The rule lets the user at the seat open our keyboards' report interface and
-# their bootloaders, no more. Two commands (which do not start the program)
-# install or remove the optional rule 70-lumtar-input.rules, after saying
-# what it grants:
+# their bootloaders (interface 00, over USB), no more; but it lets every
+# program of that user open them, not only this one. The report interface
+# carries the keyboards' key reports (and their keys' live travel while the
+# program asks for it), so any of those programs can read keys typed on our
+# keyboards while they send those reports, and can send a keyboard into its
+# update mode and write its firmware. Two commands (which do not start the
+# program) install or remove the optional rule 70-lumtar-input.rules, after
+# saying what it grants:
 #   bash tools/run-app.sh --input-access
 #   bash tools/run-app.sh --no-input-access
+# It adds our keyboards' input nodes (every key typed on them, whatever they
+# send on their report interface) and /dev/uinput (typing into any window).
+# Removing it takes back what it gave: the user's own ACL entry on the nodes
+# it matched that no longer carry the tag (setfacl, package acl); entries
+# others gave stay.
 #
 # Without a keyboard at hand, try it with a simulated one:
 #   LUMTAR_SIMULATED_DEVICES=<model> bash tools/run-app.sh
@@ -41,9 +51,24 @@ esac
 say() { echo "run-app: $*" >&2; }
 is_root() { [ "$(id -u)" -eq 0 ]; }
 
+# The words given, each quoted for a shell, as one line.
+shell_words() {
+  local line="" w
+  for w; do line+="${line:+ }$(printf '%q' "$w")"; done
+  printf '%s' "$line"
+}
+
+# This script with ARGUMENTS, as root would run it by hand: from any folder,
+# with the rules' folder this run was given.
+this_script() {
+  local words=(bash "$PWD/tools/run-app.sh" "$@")
+  [ -n "${LUMTAR_UDEV_RULES_DIR:-}" ] && words=(env "LUMTAR_UDEV_RULES_DIR=$LUMTAR_UDEV_RULES_DIR" "${words[@]}")
+  shell_words "${words[@]}"
+}
+
 # need_root WHAT BY_HAND COMMAND...: runs COMMAND as root, itself when root,
 # else through sudo; where sudo is missing or fails it says to run BY_HAND
-# as root and fails.
+# (a shell command line, its words quoted) as root and fails.
 need_root() {
   local what=$1 by_hand=$2
   shift 2
@@ -64,18 +89,78 @@ need_root() {
 
 # What root runs to put a rule file ($1) in place as $2, or with an empty $1
 # to take $2 away; udev then applies the rules again to the nodes concerned
-# when $2 is among the system's rules.
-place_rule='set -e
+# when $2 is among the system's rules. With a user name $3 (taking the
+# optional rule away), that user's own ACL entry (logind's, given for the
+# tag) goes from each input node and /dev/uinput that carried uaccess before
+# and carries it no longer: logind changes the ACLs of tagged nodes only, so
+# it would stay until the node goes. Entries of other users stay.
+place_rule=$(cat <<'EOF'
+set -e
+tagged() {
+  for node in /dev/uinput /dev/input/event*; do
+    [ -c "$node" ] || continue
+    if udevadm info --query=property --name="$node" 2>/dev/null | grep -q '^CURRENT_TAGS=.*:uaccess:'; then
+      echo "$node"
+    fi
+  done
+}
+case "$2" in /etc/udev/rules.d/*|/run/udev/rules.d/*) system=1 ;; *) system= ;; esac
+before=
+if [ -n "$system" ] && [ -n "${3:-}" ] && command -v udevadm >/dev/null; then
+  before=$(tagged)
+fi
 if [ -n "$1" ]; then install -m 0644 -- "$1" "$2"; else rm -f -- "$2"; fi
-case "$2" in
-  /etc/udev/rules.d/*|/run/udev/rules.d/*)
-    modprobe uinput 2>/dev/null || true
-    if command -v udevadm >/dev/null; then
-      udevadm control --reload-rules 2>/dev/null &&
-        udevadm trigger --subsystem-match=hidraw --subsystem-match=input --subsystem-match=misc 2>/dev/null || true
-    fi ;;
-esac'
-reload_by_hand="udevadm control --reload-rules && udevadm trigger"
+if [ -n "$system" ]; then
+  modprobe uinput 2>/dev/null || true
+  if command -v udevadm >/dev/null; then
+    udevadm control --reload-rules 2>/dev/null &&
+      udevadm trigger --settle --subsystem-match=hidraw --subsystem-match=input --subsystem-match=misc 2>/dev/null || true
+  fi
+fi
+[ -n "$before" ] || exit 0
+after=$(tagged)
+status=0
+for node in $before; do
+  case "
+$after
+" in *"
+$node
+"*) continue ;; esac
+  if ! command -v setfacl >/dev/null || ! command -v getfacl >/dev/null; then
+    echo "run-app: setfacl (package acl) is missing: $3 keeps access to $node until it goes" >&2
+    continue
+  fi
+  if getfacl -cp -- "$node" 2>/dev/null | awk -F: -v user="$3" '$1 == "user" && $2 == user { found = 1 } END { exit !found }'; then
+    if setfacl -x "u:$3" -- "$node"; then
+      echo "run-app: took back $3's access to $node" >&2
+    else
+      status=1
+    fi
+  fi
+done
+exit $status
+EOF
+)
+# What root runs after a rule changed, when the rules' folder is the system's.
+case "$rules_dir" in
+  /etc/udev/rules.d|/etc/udev/rules.d/|/run/udev/rules.d|/run/udev/rules.d/)
+    reload_by_hand=" && udevadm control --reload-rules && udevadm trigger" ;;
+  *) reload_by_hand="" ;;
+esac
+
+# The user whose access the optional rule's removal takes back: the one
+# running this script (through sudo too), else the one active at the seat.
+seat_user() {
+  if ! is_root; then
+    id -un
+  elif [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    echo "$SUDO_USER"
+  elif command -v loginctl >/dev/null 2>&1; then
+    local session
+    session=$(loginctl show-seat seat0 --property=ActiveSession --value 2>/dev/null || true)
+    [ -z "$session" ] || loginctl show-session "$session" --property=Name --value 2>/dev/null || true
+  fi
+}
 
 if [ "$mode" = grant ]; then
   command -v cmake >/dev/null 2>&1 || { say "cmake is missing: run bash tools/run-app.sh once first"; exit 1; }
@@ -93,8 +178,7 @@ if [ "$mode" = grant ]; then
   chmod 0755 "$tmp"
   cmake -DINPUT=sdk/data/lumtar-devices.json -DOUTPUT="$tmp/$rule" -DINPUT_OUTPUT="$tmp/$input_rule" \
     -P sdk/data/GenerateUdevRules.cmake
-  need_root "installing $rules_dir/$input_rule" \
-    "install -m 0644 $tmp/$input_rule $rules_dir/ && $reload_by_hand" \
+  need_root "installing $rules_dir/$input_rule" "$(this_script --input-access)" \
     sh -c "$place_rule" sh "$tmp/$input_rule" "$rules_dir/$input_rule"
   say "installed $rules_dir/$input_rule"
   exit 0
@@ -105,9 +189,9 @@ if [ "$mode" = revoke ]; then
     say "$rules_dir/$input_rule is not installed"
     exit 0
   fi
-  need_root "removing $rules_dir/$input_rule" "rm $rules_dir/$input_rule && $reload_by_hand" \
-    sh -c "$place_rule" sh "" "$rules_dir/$input_rule"
-  say "removed $rules_dir/$input_rule; an access it granted already lasts until you log in again"
+  need_root "removing $rules_dir/$input_rule" "$(this_script --no-input-access)" \
+    sh -c "$place_rule" sh "" "$rules_dir/$input_rule" "$(seat_user)"
+  say "removed $rules_dir/$input_rule"
   exit 0
 fi
 
@@ -125,12 +209,12 @@ fi
 if is_root; then
   bash tools/setup-debian.sh run
 elif ! bash tools/setup-debian.sh --check run; then
-  need_root "installing the missing Debian packages" "bash $PWD/tools/setup-debian.sh run" bash tools/setup-debian.sh run
+  need_root "installing the missing Debian packages" "$(shell_words bash "$PWD/tools/setup-debian.sh" run)" bash tools/setup-debian.sh run
 fi
 
 if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
   say "$build/ belongs to $(stat -c %U "$build"), not to you (an earlier run as root?)."
-  say "Remove it (sudo rm -rf $build) and run this again."
+  say "Remove it ($(shell_words sudo rm -rf -- "$(realpath -m -- "$build")")) and run this again."
   exit 1
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -141,7 +225,7 @@ cmake --build "$build" -j "$(nproc)"
 built_rule=$(realpath -- "$build/bin/$rule")
 if [ -d "$rules_dir" ] && [ -f "$built_rule" ] && ! cmp -s "$built_rule" "$rules_dir/$rule"; then
   need_root "installing the udev rule $rules_dir/$rule" \
-    "install -m 0644 $built_rule $rules_dir/ && $reload_by_hand" \
+    "$(shell_words install -m 0644 -- "$built_rule" "$rules_dir/")$reload_by_hand" \
     sh -c "$place_rule" sh "$built_rule" "$rules_dir/$rule" ||
     say "without the rule, only root can open the keyboards"
 fi

@@ -5,17 +5,25 @@ cmake_policy(VERSION 3.25)
 # OUTPUT (70-lumtar.rules, what tools/run-app.sh installs): the user at the
 # seat may open the HID node of each keyboard's report interface (the USB
 # interface "reportInterface" of the table, the one of the 64-byte reports)
-# and the bootloaders' HID nodes, nothing else. The interface the keyboard
-# types through is left alone: its HID node would hand every key typed to
-# any program of the user.
+# and the HID node of each bootloader's interface 00, nothing else; but it
+# opens them to every program of the user, not to this one alone. A HID
+# node hands every input report to every program that holds it open, and
+# the report interface carries the keyboard's own key reports (input
+# reports 0x04 and 0x05, and the keys' live travel values while they are
+# asked for): any program of the user can read keys typed on our keyboards
+# while they send those reports, send a keyboard into its update mode and
+# write its firmware through the bootloader. Nothing short of a privileged
+# helper could narrow that. The interface the keyboard types through is left
+# alone: its HID node would hand every key typed to any program of the user,
+# whatever the keyboard sends on its report interface.
 #
 # INPUT_OUTPUT (70-lumtar-input.rules, installed only on request with
-# `tools/run-app.sh --input-access`): the keyboards' input event nodes (the
-# reactive light effects read our keyboards' presses there whatever program
-# has the focus) and /dev/uinput (text keys type through a virtual keyboard
-# on any desktop). With it, every program of the user can read what is typed
-# on our keyboards and type into any window, the kernel's SysRq keys
-# included: a choice the user makes, not the default.
+# `tools/run-app.sh --input-access`): adds the keyboards' input event nodes
+# (the reactive light effects read our keyboards' presses there whatever
+# program has the focus) and /dev/uinput (text keys type through a virtual
+# keyboard on any desktop). With it, every program of the user can read
+# every key typed on our keyboards and type into any window, the kernel's
+# SysRq keys included: a choice the user makes, not the default.
 #
 # The keyboards are told by the HID device above the node
 # ("<bus>:<VENDOR>:<PRODUCT>.<n>", upper-case hex). Its USB interface number
@@ -26,8 +34,10 @@ cmake_policy(VERSION 3.25)
 # keyboards of the table all come over USB, directly or through their
 # receiver, and the receiver's ids get the same report interface as the
 # model's cable. A model without a reportInterface gets the HID nodes of all
-# its USB interfaces. A bootloader has a single interface: its HID nodes are
-# matched by their ids alone, whatever the transport.
+# its USB interfaces. The bootloaders' ids are their chips' makers' and may
+# well be those of other products too: their HID nodes are matched the same
+# way, over USB and on interface 00 only (a bootloader has a single
+# interface; the firmware table names no product string to tell it by).
 
 # The two hex digits of a USB interface number as sysfs writes them.
 function(interface_text number out)
@@ -42,7 +52,8 @@ endfunction()
 # Appends one group of rules per vendor/product pair of the list member
 # listName of every model of a table, each pair once; suffix follows the
 # model's name in the comment. kind: "report" (the report interface's HID
-# node), "any" (every HID node) or "input" (the input event nodes).
+# node), "bootloader" (the HID node of USB interface 00) or "input" (the
+# input event nodes).
 function(append_rules json listName suffix kind)
   string(JSON nmodels LENGTH "${json}" models)
   math(EXPR lastModel "${nmodels} - 1")
@@ -58,6 +69,8 @@ function(append_rules json listName suffix kind)
       if(NOT noInterface AND number GREATER_EQUAL 0)
         interface_text(${number} interface)
       endif()
+    elseif(kind STREQUAL "bootloader")
+      set(interface "00")
     endif()
     math(EXPR lastId "${nids} - 1")
     foreach(i RANGE ${lastId})
@@ -71,13 +84,11 @@ function(append_rules json listName suffix kind)
       list(APPEND seen "${vid}:${pid}")
       set(hid "SUBSYSTEMS==\"hid\", KERNELS==\"*:${vid}:${pid}.*\"")
       string(APPEND rules "# ${name}${suffix}\n")
-      if(kind STREQUAL "report")
+      if(kind STREQUAL "input")
+        string(APPEND rules "SUBSYSTEM==\"input\", KERNEL==\"event*\", ${hid}, TAG+=\"uaccess\"\n")
+      else()
         string(APPEND rules "SUBSYSTEM==\"hidraw\", ${hid}, IMPORT{builtin}=\"usb_id\"\n")
         string(APPEND rules "SUBSYSTEM==\"hidraw\", ${hid}, ENV{ID_USB_INTERFACE_NUM}==\"${interface}\", TAG+=\"uaccess\"\n")
-      elseif(kind STREQUAL "any")
-        string(APPEND rules "SUBSYSTEM==\"hidraw\", ${hid}, TAG+=\"uaccess\"\n")
-      else()
-        string(APPEND rules "SUBSYSTEM==\"input\", KERNEL==\"event*\", ${hid}, TAG+=\"uaccess\"\n")
       endif()
     endforeach()
   endforeach()
@@ -87,13 +98,13 @@ endfunction()
 
 file(READ "${INPUT}" json)
 
-set(rules "# Generated from the device table. Lets the user at the seat open the HID\n# node of our keyboards' report interface (not the one they type through)\n# and the bootloaders' HID nodes. Install into /etc/udev/rules.d/.\n")
+set(rules "# Generated from the device table. Lets the user at the seat open the HID\n# node of our keyboards' report interface (not the one they type through)\n# and of their bootloaders' interface 00, over USB only. Every program of\n# that user can then read the key reports our keyboards send there, send a\n# keyboard into its update mode and write its firmware. Install into\n# /etc/udev/rules.d/.\n")
 set(seen "")
 append_rules("${json}" ids "" report)
 # Flashing opens the keyboards' bootloaders too.
 if(FIRMWARE)
   file(READ "${FIRMWARE}" fwjson)
-  append_rules("${fwjson}" bootloaders " bootloader" any)
+  append_rules("${fwjson}" bootloaders " bootloader" bootloader)
 endif()
 file(WRITE "${OUTPUT}" "${rules}")
 

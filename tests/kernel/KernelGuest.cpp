@@ -60,6 +60,17 @@ bool installUdevRules(bool withInputRule, QString *rules)
     return true;
 }
 
+bool startUdevDaemon()
+{
+    static bool running = false;
+    const QString daemon = QStringLiteral("/lib/systemd/systemd-udevd");
+    if (running || !QFile::exists(daemon))
+        return running;
+    QProcess::execute(daemon, {QStringLiteral("--daemon")});
+    running = waitFor([] { return QFile::exists(QStringLiteral("/run/udev/control")); }, 5000);
+    return running;
+}
+
 UdevTest udevTest(const QString &sysPath)
 {
     UdevTest result;

@@ -34,6 +34,10 @@ std::unique_ptr<KernelKeyboard> plugKeyboard(const char *model, const std::strin
 // receives the folder copied from.
 bool installUdevRules(bool withInputRule, QString *rules);
 
+// Starts the guest's udev daemon once (systemd-udevd --daemon); whether it
+// runs.
+bool startUdevDaemon();
+
 // What "udevadm test" says of a device of the sysfs path.
 struct UdevTest
 {

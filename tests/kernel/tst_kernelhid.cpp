@@ -115,9 +115,6 @@ private slots:
     void udevRule();
 
 private:
-    // Starts the guest's udev daemon, so that hot-plug reaches the main
-    // window's device monitor; false when there is none.
-    bool startUdevDaemon();
     std::unique_ptr<DMainWidget> m_window;
 };
 
@@ -134,17 +131,6 @@ void tst_KernelHid::cleanup()
 {
     m_window.reset();
     SimController::instance().unplugAll();
-}
-
-bool tst_KernelHid::startUdevDaemon()
-{
-    static bool running = false;
-    const QString daemon = QStringLiteral("/lib/systemd/systemd-udevd");
-    if (running || !QFile::exists(daemon))
-        return running;
-    QProcess::execute(daemon, { QStringLiteral("--daemon") });
-    running = waitFor([] { return QFile::exists(QStringLiteral("/run/udev/control")); }, 5000);
-    return running;
 }
 
 void tst_KernelHid::conventions_data()
@@ -450,7 +436,7 @@ void tst_KernelHid::openSequenceAndDownload()
     const std::string path = listedPathOf(keyboard->node());
     std::string serial;
     keyboard->firmware().withKeyboard([&](lumtar::sim::SimKeyboard &k) { serial = k.state().serialNumber; });
-    const bool hotplug = startUdevDaemon();
+    const bool hotplug = KernelGuest::startUdevDaemon();
 
     LogCapture log;
     QElapsedTimer clock;
@@ -559,9 +545,11 @@ void tst_KernelHid::udevRule_data()
     QTest::newRow("USB: a bootloader of the firmware table") << Bus::Usb << "bootloader" << false << true;
     QTest::newRow("USB: foreign ids") << Bus::Usb << "foreign" << false << false;
     // Without a USB interface (uhid) the interfaces cannot be told apart:
-    // a keyboard's nodes stay root's; a bootloader has a single interface.
+    // a keyboard's nodes stay root's. A bootloader's too: its ids are its
+    // chip maker's, likely shared by other products, and ours come over USB
+    // only, so only the HID node of its USB interface 00 is the user's.
     QTest::newRow("uhid: report interface of a keyboard of the table") << Bus::Uhid << "report" << false << false;
-    QTest::newRow("uhid: a bootloader of the firmware table") << Bus::Uhid << "bootloader" << false << true;
+    QTest::newRow("uhid: a bootloader of the firmware table") << Bus::Uhid << "bootloader" << false << false;
     QTest::newRow("uhid: foreign ids") << Bus::Uhid << "foreign" << false << false;
 }
 

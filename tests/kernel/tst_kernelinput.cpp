@@ -9,8 +9,11 @@
 // /dev/uinput the keys go through XTest to an X server (a private Xvfb). The
 // virtual keyboard has a fixed set of keys and sends no other. The default
 // udev rule opens neither our keyboards' input nodes nor /dev/uinput; the
-// optional one opens exactly those. It needs /dev/uhid and /dev/uinput,
-// which tools/kernel-vm.sh provides in a small virtual machine.
+// optional one opens exactly those, and removing it through
+// tools/run-app.sh takes the user's ACL entry back from them (the guest has
+// no logind: the test gives the entry as logind would). It needs /dev/uhid
+// and /dev/uinput, which tools/kernel-vm.sh provides in a small virtual
+// machine.
 #include "core/DDataManager.h"
 #include "core/WindowsHookInterface.h"
 #include "core/hook/OwnKeyboardInput.h"
@@ -119,6 +122,7 @@ private slots:
     void virtualKeyboardHasItsKeysOnly();
     void udevRuleTagsInputNodes_data();
     void udevRuleTagsInputNodes();
+    void removingTheOptionalRuleTakesBackItsAccess();
 
 private:
     // A keyboard plugged, opened by a device link and shown with key A on
@@ -577,6 +581,130 @@ void tst_KernelInput::udevRuleTagsInputNodes()
     const KernelGuest::UdevTest udev = KernelGuest::udevTest(sysPath);
     QCOMPARE(udev.uaccess, tagged);
     qInfo("%s", qPrintable(udev.summary));
+}
+
+namespace {
+
+struct Ran
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Ran runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    Ran r;
+    if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit)
+        r.exitCode = p.exitCode();
+    r.output = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+// The users holding an entry of their own in the node's ACL.
+QStringList aclUsers(const QString &node)
+{
+    QStringList users;
+    const Ran acl = runProgram(QStringLiteral("getfacl"), {QStringLiteral("-cp"), node});
+    for (const QString &line : acl.output.split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char(':'));
+        if (parts.size() >= 3 && parts.at(0) == QLatin1String("user") && !parts.at(1).isEmpty())
+            users << parts.at(1);
+    }
+    return users;
+}
+
+// Whether the udev daemon's record of the node holds uaccess now.
+bool taggedNow(const QString &node)
+{
+    const Ran info = runProgram(QStringLiteral("udevadm"), {QStringLiteral("info"), QStringLiteral("--query=property"),
+                                                            QStringLiteral("--name=") + node});
+    return QRegularExpression(QStringLiteral("^CURRENT_TAGS=.*:uaccess:"), QRegularExpression::MultilineOption)
+        .match(info.output)
+        .hasMatch();
+}
+
+} // namespace
+
+void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
+{
+    REQUIRE_KERNEL();
+    for (const char *tool : {"udevadm", "setfacl", "getfacl"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is missing (tools/setup-debian.sh installs it)").arg(tool)));
+    }
+    if (!KernelGuest::startUdevDaemon())
+        QSKIP("no udev daemon in this machine");
+    // The guest runs the tests in a chroot of the host's root, where udevadm
+    // would ignore control and trigger requests: the daemon is the guest's
+    // own all the same.
+    qputenv("SYSTEMD_IGNORE_CHROOT", "1");
+    // Both rules among the system's, applied by the daemon to what is there.
+    QString rules;
+    QVERIFY2(KernelGuest::installUdevRules(true, &rules), qPrintable(rules));
+    QCOMPARE(runProgram(QStringLiteral("udevadm"), {QStringLiteral("control"), QStringLiteral("--reload-rules")}).exitCode, 0);
+    std::unique_ptr<KernelKeyboard> keyboard = KernelGuest::plugKeyboard(kModel, "acl-ours");
+    QVERIFY(keyboard);
+    UhidDevice foreign;
+    UhidDevice::Config c;
+    c.name = "Foreign keyboard";
+    c.uniq = "acl-foreign";
+    c.vendorId = 0x1209;
+    c.productId = 0x0001;
+    c.descriptor = KeyboardDescriptors::bootKeyboard();
+    std::string error;
+    QVERIFY2(foreign.create(c, nullptr, &error), error.c_str());
+    const QString foreignHidraw = QString::fromStdString(foreign.waitForNode(10000));
+    QVERIFY(!foreignHidraw.isEmpty());
+    QStringList ours, theirs;
+    QVERIFY(waitFor([&] { return !(ours = KeyboardInputNodes::forHidraw(QString::fromStdString(keyboard->node()))).isEmpty(); },
+                    10000));
+    QVERIFY(waitFor([&] { return !(theirs = KeyboardInputNodes::forHidraw(foreignHidraw)).isEmpty(); }, 10000));
+    const QString uinput = QStringLiteral("/dev/uinput");
+    const Ran triggered = runProgram(QStringLiteral("udevadm"),
+                                     {QStringLiteral("trigger"), QStringLiteral("--settle"), QStringLiteral("--subsystem-match=input"),
+                                      QStringLiteral("--subsystem-match=misc")});
+    QVERIFY2(triggered.exitCode == 0, qPrintable(triggered.output));
+    QVERIFY(waitFor([&] { return taggedNow(ours.first()) && taggedNow(uinput); }, 30000));
+    QVERIFY(!taggedNow(theirs.first()));
+
+    // What logind does for the user at the seat on a tagged node; another
+    // package's entry for another user; an entry on a node the rule never
+    // matched.
+    const QString seatUser = QStringLiteral("nobody"), otherUser = QStringLiteral("daemon");
+    for (const QString &node : {ours.first(), uinput, theirs.first()}) {
+        const Ran set = runProgram(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(seatUser), node});
+        QVERIFY2(set.exitCode == 0, qPrintable(set.output));
+    }
+    QCOMPARE(runProgram(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:%1:r").arg(otherUser), ours.first()}).exitCode,
+             0);
+    QCOMPARE(aclUsers(ours.first()), (QStringList{otherUser, seatUser}));
+
+    // The seat user removes the optional rule (through sudo, as root here).
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SUDO_USER"), seatUser);
+    env.insert(QStringLiteral("LUMTAR_UDEV_RULES_DIR"), QStringLiteral("/run/udev/rules.d"));
+    const QString script = qEnvironmentVariable("LUMTAR_TEST_DATA") + QStringLiteral("/../../tools/run-app.sh");
+    const Ran removed = runProgram(QStringLiteral("bash"), {script, QStringLiteral("--no-input-access")}, env);
+    qInfo("%s", qPrintable(removed.output.trimmed()));
+    QVERIFY2(removed.exitCode == 0, qPrintable(removed.output));
+    QVERIFY(!QFile::exists(QStringLiteral("/run/udev/rules.d/70-lumtar-input.rules")));
+
+    // The nodes it matched carry uaccess no more and the seat user's entry
+    // is gone from them; the other user's entry stays, and so does the one
+    // on the node the rule never matched.
+    QVERIFY(!taggedNow(ours.first()));
+    QVERIFY(!taggedNow(uinput));
+    QCOMPARE(aclUsers(ours.first()), QStringList{otherUser});
+    QCOMPARE(aclUsers(uinput), QStringList());
+    QCOMPARE(aclUsers(theirs.first()), QStringList{seatUser});
+    QVERIFY2(removed.output.contains(QStringLiteral("took back %1's access to %2").arg(seatUser, ours.first())),
+             qPrintable(removed.output));
+    runProgram(QStringLiteral("setfacl"), {QStringLiteral("-b"), ours.first()});
+    qunsetenv("SYSTEMD_IGNORE_CHROOT");
 }
 
 QTEST_MAIN(tst_KernelInput)

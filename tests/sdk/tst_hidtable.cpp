@@ -25,6 +25,7 @@ private slots:
     void capabilitiesComeFromTheTable_data();
     void capabilitiesComeFromTheTable();
     void udevRulesMatchOnlyTheTable();
+    void defaultRuleOpensOnlyUsbInterfaces();
     void pathTextRoundTrip_data();
     void pathTextRoundTrip();
     void pathTextRefusesForeignText_data();
@@ -196,32 +197,34 @@ void TestHidTable::udevRulesMatchOnlyTheTable()
             keyboardsInTable.emplace(vid, pid);
         }
     }
+    // A bootloader has a single interface, 00.
     IdSet bootloadersInTable;
     for (const auto& m : lumtar::firmware::FirmwareTable::builtin().models())
-        for (const auto& b : m.bootloaders)
-            bootloadersInTable.emplace(QString::asprintf("%04X", b.vendorId), QString::asprintf("%04X", b.productId));
+        for (const auto& b : m.bootloaders) {
+            const QString vid = QString::asprintf("%04X", b.vendorId), pid = QString::asprintf("%04X", b.productId);
+            bootloadersInTable.emplace(vid, pid);
+            reportInTable.emplace(vid, pid, QStringLiteral("00"));
+        }
+    IdSet importsInTable = keyboardsInTable;
+    importsInTable.insert(bootloadersInTable.begin(), bootloadersInTable.end());
 
     // The default rule: the report interface's HID node of each keyboard
-    // (its interface number copied by usb_id first), every HID node of a
-    // bootloader; no input node, no /dev/uinput.
+    // and interface 00 of each bootloader (the interface number copied by
+    // usb_id first); no input node, no /dev/uinput.
     const QRegularExpression import(R"re(^SUBSYSTEM=="hidraw", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", IMPORT\{builtin\}="usb_id"$)re");
     const QRegularExpression report(R"re(^SUBSYSTEM=="hidraw", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", ENV\{ID_USB_INTERFACE_NUM\}=="([0-9a-f]{2})", TAG\+="uaccess"$)re");
-    const QRegularExpression anyHid(R"re(^SUBSYSTEM=="hidraw", SUBSYSTEMS=="hid", KERNELS=="\*:([0-9A-F]{4}):([0-9A-F]{4})\.\*", TAG\+="uaccess"$)re");
-    IdSet imported, bootloaders;
+    IdSet imported;
     std::set<std::tuple<QString, QString, QString>> reports;
     for (const QString& line : ruleLines("70-lumtar.rules")) {
         if (const auto m = import.match(line); m.hasMatch())
             imported.emplace(m.captured(1), m.captured(2));
         else if (const auto m = report.match(line); m.hasMatch())
             reports.emplace(m.captured(1), m.captured(2), m.captured(3));
-        else if (const auto m = anyHid.match(line); m.hasMatch())
-            bootloaders.emplace(m.captured(1), m.captured(2));
         else
             QFAIL(qPrintable(line));
     }
-    QVERIFY(imported == keyboardsInTable);
+    QVERIFY(imported == importsInTable);
     QVERIFY(reports == reportInTable);
-    QVERIFY(bootloaders == bootloadersInTable);
 
     // The optional rule: the keyboards' input nodes (not the bootloaders')
     // and /dev/uinput.
@@ -238,6 +241,32 @@ void TestHidTable::udevRulesMatchOnlyTheTable()
     }
     QCOMPARE(uinputRules, 1);
     QVERIFY(inputs == keyboardsInTable);
+}
+
+void TestHidTable::defaultRuleOpensOnlyUsbInterfaces()
+{
+    // Whatever the line's shape: a node the default rule opens is one USB
+    // interface's (ID_USB_INTERFACE_NUM, which usb_id sets for USB devices
+    // alone, holds one number), of ids the rule asked usb_id about first.
+    // Ids may be shared with other products; the interface and the bus
+    // narrow them.
+    const QRegularExpression ids(R"re(KERNELS=="\*:([0-9A-F]{4}:[0-9A-F]{4})\.\*")re");
+    const QRegularExpression oneInterface(R"re(, ENV\{ID_USB_INTERFACE_NUM\}=="[0-9a-f]{2}",)re");
+    QSet<QString> asked;
+    int opened = 0;
+    for (const QString& line : ruleLines("70-lumtar.rules")) {
+        const QString id = ids.match(line).captured(1);
+        if (line.contains(QStringLiteral("IMPORT{builtin}=\"usb_id\"")))
+            asked.insert(id);
+        if (!line.contains(QStringLiteral("uaccess")))
+            continue;
+        ++opened;
+        QVERIFY2(line.endsWith(QStringLiteral(", TAG+=\"uaccess\"")), qPrintable(line));
+        QVERIFY2(line.startsWith(QStringLiteral("SUBSYSTEM==\"hidraw\", ")), qPrintable(line));
+        QVERIFY2(!id.isEmpty() && asked.contains(id), qPrintable(line));
+        QVERIFY2(oneInterface.match(line).hasMatch(), qPrintable(line));
+    }
+    QVERIFY(opened > 0);
 }
 
 void TestHidTable::pathTextRoundTrip_data()

@@ -4,7 +4,8 @@
 // installs nothing; run through sudo it stops before building anything. It
 // asks for the packages of building and running the program only; the test
 // command, tools/run-tests.sh, asks for the tests' too, and builds and tests
-// as the user.
+// as the user. Where sudo is missing, the command it prints for root works
+// as root, from a clone whose path holds a space too.
 //
 // The test makes that user (useradd, a file in /etc/sudoers.d, Debian's
 // sudo) and removes it at the end, so it runs only as root, as in CI. The
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,18 +143,23 @@ private slots:
     void runSetOnly();
     void testCommandAsUser();
     void testCommandWithoutSudo();
+    void withoutSudoPrintsWhatRootRuns_data();
+    void withoutSudoPrintsWhatRootRuns();
 
 private:
     // A fresh clone in `folder`, owned by `owner`.
     bool makeClone(const QString &folder, const QString &owner);
-    // tools/run-app.sh of the clone as the user (through sudo with viaSudo),
-    // with a clean environment.
-    Run runAsUser(const QString &clone, const QStringList &args, bool viaSudo = false);
     // A script of the clone as the user, with `standIns` (a folder with
     // stand-ins of system tools) first on the PATH.
     Run scriptAsUser(const QString &clone, const QString &script, const QString &standIns = {});
     // A folder of stand-ins, owned by the user, holding `name` with `text`.
     bool makeStandIn(const QString &folder, const QString &name, const QByteArray &text);
+    // tools/run-app.sh of the clone as the user (through sudo with viaSudo),
+    // with a clean environment. With withoutSudo, the user's PATH holds every
+    // program of /usr/bin but sudo.
+    Run runAsUser(const QString &clone, const QStringList &args, bool viaSudo = false, bool withoutSudo = false);
+    // A folder of links to every program of /usr/bin but sudo.
+    bool makeBinWithoutSudo();
     QString home() const { return m_root.path() + QStringLiteral("/home"); }
     QString rulesDir() const { return m_root.path() + QStringLiteral("/rules.d"); }
 
@@ -221,11 +228,28 @@ bool tst_RunApp::makeClone(const QString &folder, const QString &owner)
     return run(QStringLiteral("chown"), {QStringLiteral("-R"), owner + QLatin1Char(':') + owner, folder}).exitCode == 0;
 }
 
-Run tst_RunApp::runAsUser(const QString &clone, const QStringList &args, bool viaSudo)
+bool tst_RunApp::makeBinWithoutSudo()
 {
+    const QString folder = home() + QStringLiteral("/bin-without-sudo");
+    if (QFileInfo::exists(folder))
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    const QDir usrBin(QStringLiteral("/usr/bin"));
+    for (const QString &name : usrBin.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (name != QLatin1String("sudo") && !QFile::link(usrBin.filePath(name), folder + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
+}
+
+Run tst_RunApp::runAsUser(const QString &clone, const QStringList &args, bool viaSudo, bool withoutSudo)
+{
+    const QString path = withoutSudo ? home() + QStringLiteral("/bin-without-sudo")
+                                     : home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin");
     QStringList command{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"), QStringLiteral("-i"),
                         QStringLiteral("HOME=") + home(), QStringLiteral("USER=") + m_user,
-                        QStringLiteral("PATH=") + home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin"),
+                        QStringLiteral("PATH=") + path,
                         QStringLiteral("LUMTAR_UDEV_RULES_DIR=") + rulesDir()};
     if (viaSudo)
         command << QStringLiteral("sudo") << QStringLiteral("-n")
@@ -419,6 +443,63 @@ void tst_RunApp::testCommandWithoutSudo()
                             + QStringLiteral(" tests");
     QVERIFY2(r.output.contains(QStringLiteral("As root, run:\n    ") + command + QLatin1Char('\n')), qPrintable(r.output));
     QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-tests")));
+}
+
+void tst_RunApp::withoutSudoPrintsWhatRootRuns_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("ruleName");
+    QTest::addColumn<bool>("ruleThere");
+    QTest::addColumn<int>("exitCode");
+    // The default rule: the program starts without it (only root could open
+    // the keyboards); the command puts the built rule in place.
+    QTest::newRow("first run, clone path with a space") << QString() << "70-lumtar.rules" << true << 0;
+    // The optional rule: root runs this script with the same argument (the
+    // rule it made is gone by then).
+    QTest::newRow("--input-access, clone path with a space") << "--input-access" << "70-lumtar-input.rules" << true << 1;
+    QTest::newRow("--no-input-access, clone path with a space")
+        << "--no-input-access" << "70-lumtar-input.rules" << false << 1;
+}
+
+void tst_RunApp::withoutSudoPrintsWhatRootRuns()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, ruleName);
+    QFETCH(bool, ruleThere);
+    QFETCH(int, exitCode);
+    QVERIFY(makeBinWithoutSudo());
+    const QString clone = home() + QStringLiteral("/my clones/lumtar");
+    if (!QFileInfo::exists(clone))
+        QVERIFY(makeClone(clone, m_user));
+    const QString rule = rulesDir() + QLatin1Char('/') + ruleName;
+    QFile::remove(rule);
+    if (!ruleThere)
+        QVERIFY(writeFile(rule, "# installed earlier\n"));
+
+    const Run asUser = runAsUser(clone, argument.isEmpty() ? QStringList() : QStringList{argument}, false, true);
+    QVERIFY2(asUser.exitCode == exitCode, qPrintable(asUser.output));
+    QVERIFY2(asUser.output.contains(QStringLiteral("sudo is missing. As root, run:")), qPrintable(asUser.output));
+    QCOMPARE(QFileInfo::exists(rule), !ruleThere);
+    const QStringList lines = asUser.output.split(QLatin1Char('\n'));
+    const int said = lines.indexOf(QRegularExpression(QStringLiteral(".*As root, run:$")));
+    QVERIFY2(said >= 0 && said + 1 < lines.size(), qPrintable(asUser.output));
+    const QString printed = lines.at(said + 1).trimmed();
+
+    // Run by root as printed, from another folder.
+    QProcess root;
+    root.setProcessChannelMode(QProcess::MergedChannels);
+    root.setWorkingDirectory(QStringLiteral("/"));
+    root.start(QStringLiteral("bash"), {QStringLiteral("-c"), printed});
+    QVERIFY(root.waitForFinished(300000));
+    const QString said2 = QString::fromLocal8Bit(root.readAll());
+    QVERIFY2(root.exitStatus() == QProcess::NormalExit && root.exitCode() == 0,
+             qPrintable(printed + QLatin1Char('\n') + said2));
+    QCOMPARE(QFileInfo::exists(rule), ruleThere);
+    if (ruleName == QLatin1String("70-lumtar.rules"))
+        QCOMPARE(readFile(rule), readFile(clone + QStringLiteral("/build/bin/70-lumtar.rules")));
+    else if (ruleThere)
+        QVERIFY(readFile(rule).contains("KERNEL==\"uinput\""));
+    QFile::remove(rule);
 }
 
 QTEST_GUILESS_MAIN(tst_RunApp)
