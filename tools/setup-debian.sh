@@ -42,8 +42,6 @@ run_packages=(
   udev acl
   # tools/run-app.sh asks it for what needs root; its test makes a user with it.
   sudo
-  # tools/run-app.sh --no-input-access takes back the ACL the optional rule gave.
-  acl
 )
 
 # The tests and the benchmarks, on top of the run set.
