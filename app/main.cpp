@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
 
     SingleInstanceKey instanceKey(QString::fromLatin1(kInstanceKey));
     const bool alreadyRunning = !instanceKey.acquire();
-    if (alreadyRunning)
+    const QString keyUnavailable = instanceKey.unavailableReason();
+    if (alreadyRunning && keyUnavailable.isEmpty())
         qDebug() << "--------------- EXE already runing -----------------";
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -41,6 +42,15 @@ int main(int argc, char *argv[])
 
     cleanLogDir(baseName);
     qInstallMessageHandler(logMessageHandler);
+
+    // Without a key no copy can tell whether another runs: none starts, as
+    // when one runs, but the cause is told as it is.
+    if (!keyUnavailable.isEmpty()) {
+        qDebug().noquote() << "Not started: the single-instance key cannot be made:" << keyUnavailable;
+        std::fprintf(stderr, "This program cannot start: its single-instance key cannot be made (%s).\n",
+                     keyUnavailable.toLocal8Bit().constData());
+        return 2;
+    }
 
     // In a Wayland session the program runs through XWayland when it can:
     // the keyboard hook is an X client.

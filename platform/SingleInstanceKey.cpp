@@ -68,21 +68,28 @@ QString SingleInstanceKey::fileName(const QString &key)
 
 bool SingleInstanceKey::acquire()
 {
+    m_unavailable.clear();
     if (m_fd < 0) {
         const QString dir = runtimeDir();
         if (dir.isEmpty()) {
-            qDebug() << "Single-instance key not available: no private folder of this user";
+            m_unavailable = QStringLiteral("no private folder of this user: neither XDG_RUNTIME_DIR nor "
+                                           "\"lumtar-runtime\" in the cache folder is a folder of this user's "
+                                           "that no one else may write in");
+            qDebug().noquote() << "Single-instance key not available:" << m_unavailable;
             return false;
         }
         const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + m_fileName);
         m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
         if (m_fd < 0) {
-            qDebug() << "Single-instance key not available:" << std::strerror(errno);
+            m_unavailable = QStringLiteral("%1 cannot be opened: %2")
+                                .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+            qDebug().noquote() << "Single-instance key not available:" << m_unavailable;
             return false;
         }
         struct stat st;
         if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            qDebug() << "Single-instance key not available: not a regular file";
+            m_unavailable = QStringLiteral("%1 is not a regular file").arg(QFile::decodeName(path));
+            qDebug().noquote() << "Single-instance key not available:" << m_unavailable;
             ::close(m_fd);
             m_fd = -1;
             return false;

@@ -18,10 +18,13 @@ public:
     SingleInstanceKey(const SingleInstanceKey &) = delete;
     SingleInstanceKey &operator=(const SingleInstanceKey &) = delete;
 
-    // True when this process holds the key; false when a running copy does
-    // (or the key cannot be made at all, which is logged).
+    // True when this process holds the key; false when a running copy does,
+    // or when the key cannot be made at all (unavailableReason tells why).
     bool acquire();
     bool isOwner() const { return m_owner; }
+    // Why the last acquire could not make the key; empty when it could (the
+    // key is then this process's, or a running copy's).
+    QString unavailableReason() const { return m_unavailable; }
 
     // The user's private runtime folder, where the key and the hand-over
     // socket live: XDG_RUNTIME_DIR when it is a folder of this user's that
@@ -34,6 +37,7 @@ public:
 
 private:
     QString m_fileName;
+    QString m_unavailable;
     int m_fd = -1;
     bool m_owner = false;
 };

@@ -11,31 +11,32 @@ constexpr uint8_t kUsagePage = 0x04;
 constexpr uint8_t kPush = 0xA4;
 constexpr uint8_t kPop = 0xB4;
 constexpr uint8_t kUsage = 0x08;
+constexpr uint8_t kInput = 0x80;
+constexpr uint8_t kOutput = 0x90;
 constexpr uint8_t kCollection = 0xA0;
+constexpr uint8_t kFeature = 0xB0;
 constexpr uint8_t kEndCollection = 0xC0;
-constexpr uint8_t kLongItem = 0xFE;
-// Main items end the local items (usages) gathered before them.
-constexpr uint8_t kMainType = 0x00;
+// A prefix with all four tag bits set starts a long item, its data size in
+// the next byte.
+constexpr uint8_t kLongItemMask = 0xF0;
 // Deeper than any real descriptor nests.
 constexpr size_t kMaxPushes = 64;
 
 } // namespace
 
-std::vector<int> HidNodeIdentity::topLevelUsagePages(const uint8_t* descriptor, size_t size)
+std::vector<int> HidNodeIdentity::listedUsagePages(const uint8_t* descriptor, size_t size)
 {
     std::vector<int> pages;
     if (!descriptor)
         return pages;
-    uint32_t page = 0;
-    std::vector<uint32_t> pushed;
-    int extendedPage = -1; // the page of a 4-byte usage since the last main item
-    int depth = 0;
+    uint16_t page = 0;
+    bool usageInScope = false; // a usage since the last main item
+    size_t depth = 0;
+    size_t pushes = 0;
     size_t pos = 0;
     while (pos < size) {
         const uint8_t prefix = descriptor[pos];
-        if (prefix == kLongItem) {
-            if (pos + 2 >= size)
-                return {};
+        if ((prefix & kLongItemMask) == kLongItemMask && pos + 1 < size) {
             pos += 3 + size_t(descriptor[pos + 1]);
             if (pos > size)
                 return {};
@@ -47,45 +48,55 @@ std::vector<int> HidNodeIdentity::topLevelUsagePages(const uint8_t* descriptor, 
         uint32_t value = 0;
         for (size_t i = 0; i < dataSize; ++i)
             value |= uint32_t(descriptor[pos + 1 + i]) << (8 * i);
-        const uint8_t tag = prefix & 0xFC;
-        switch (tag) {
+        switch (prefix & 0xFC) {
         case kUsagePage:
-            page = value;
-            break;
-        case kPush:
-            if (pushed.size() >= kMaxPushes)
-                return {};
-            pushed.push_back(page);
-            break;
-        case kPop:
-            if (pushed.empty())
-                return {};
-            page = pushed.back();
-            pushed.pop_back();
+            // Only the low 16 bits name the page.
+            page = uint16_t(value);
             break;
         case kUsage:
-            if (dataSize == 4)
-                extendedPage = int(value >> 16);
+            // A 4-byte usage names a page of its own in its high half, but
+            // the listing keeps the page in effect.
+            usageInScope = true;
+            break;
+        case kPush:
+            // Push and Pop must balance; the listing reads the page in
+            // effect through them as if they were not there.
+            if (++pushes > kMaxPushes)
+                return {};
+            break;
+        case kPop:
+            if (pushes == 0)
+                return {};
+            --pushes;
             break;
         case kCollection:
-            if (depth == 0)
-                pages.push_back(extendedPage >= 0 ? extendedPage : int(page & 0xFFFF));
+            if (usageInScope)
+                pages.push_back(page);
+            usageInScope = false;
             ++depth;
             break;
         case kEndCollection:
             if (depth == 0)
                 return {};
             --depth;
+            usageInScope = false;
+            break;
+        case kInput:
+        case kOutput:
+        case kFeature:
+            usageInScope = false;
             break;
         default:
             break;
         }
-        if ((tag & 0x0C) == kMainType)
-            extendedPage = -1;
         pos += 1 + dataSize;
     }
     if (depth != 0)
         return {};
+    // Without a collection that has a usage, a usage left in scope at the end
+    // is listed with the page then in effect.
+    if (pages.empty() && usageInScope)
+        pages.push_back(page);
     return pages;
 }
 
@@ -98,7 +109,7 @@ bool HidNodeIdentity::matches(const HidEndpoint& listed, int bus, int vendorId, 
         return false;
     if (listed.usagePage == 0)
         return true;
-    const std::vector<int> pages = topLevelUsagePages(descriptor, size);
+    const std::vector<int> pages = listedUsagePages(descriptor, size);
     return std::find(pages.begin(), pages.end(), listed.usagePage) != pages.end();
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/store/XmlDocumentCache.h"
 
 #include "sdk/store/AtomicFileWriter.h"
+#include "sdk/store/RegularFileReader.h"
 #include "sdk/store/StoreLog.h"
 
 #include <algorithm>
@@ -18,7 +19,12 @@ namespace store {
 namespace {
 
 // Store files beyond this size are refused rather than read into memory.
-constexpr off_t kMaxFileBytes = 256 * 1024 * 1024;
+constexpr size_t kMaxFileBytes = 256 * 1024 * 1024;
+// Files outside the program's own folder (export and import files, which
+// may come from anywhere) are bounded far lower, as they are read while the
+// user waits: a profile file holds at most ten profiles, and even one whose
+// every key plays a macro of the most events stays below a megabyte.
+constexpr size_t kMaxOutsideFileBytes = 16 * 1024 * 1024;
 // Store files nest five levels deep; anything far deeper is not ours.
 constexpr int kMaxDepth = 32;
 // Parsed files kept at most; the least recently used goes first.
@@ -38,26 +44,6 @@ struct StringWriter : pugi::xml_writer
 size_t knownSize(const FileStamp &stamp)
 {
     return stamp.size > 0 ? static_cast<size_t>(stamp.size) : 0;
-}
-
-bool readWholeFile(int fd, off_t size, std::string *data, int *err)
-{
-    data->resize(static_cast<size_t>(size));
-    size_t done = 0;
-    while (done < data->size()) {
-        ssize_t n = ::read(fd, &(*data)[done], data->size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *err = errno;
-            return false;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    data->resize(done);
-    return true;
 }
 
 } // namespace
@@ -159,6 +145,16 @@ void XmlDocumentCache::setOwnFolder(const std::string &folder)
         m_ownFolder.pop_back();
 }
 
+bool XmlDocumentCache::isOwnFile(const std::string &path) const
+{
+    const size_t slash = path.rfind('/');
+    if (m_ownFolder.empty() || slash == std::string::npos)
+        return false;
+    const std::string folder = path.substr(0, slash);
+    return (folder == m_ownFolder || folder.compare(0, m_ownFolder.size() + 1, m_ownFolder + "/") == 0)
+        && (folder + "/").find("/../") == std::string::npos;
+}
+
 XmlDocumentCache::Entry *XmlDocumentCache::load(const std::string &path, std::string *error)
 {
     cleanFolderOnce(path);
@@ -195,26 +191,17 @@ XmlDocumentCache::Entry *XmlDocumentCache::load(const std::string &path, std::st
     // New or changed on disk: read it again.
     Entry fresh;
     fresh.lastUse = ++m_useCounter;
-    // Non-blocking in case the path was swapped for a pipe since the stat.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    std::string data;
     struct stat fst;
-    if (fd < 0 || ::fstat(fd, &fst) != 0) {
-        *error = std::string("cannot open: ") + strerror(errno);
-        if (fd >= 0)
-            ::close(fd);
+    const size_t maxBytes = isOwnFile(path) ? kMaxFileBytes : kMaxOutsideFileBytes;
+    const RegularFileReader::Outcome outcome = RegularFileReader::read(path, maxBytes, &data, &fst, &fresh.error);
+    if (outcome == RegularFileReader::Outcome::NotOpened) {
+        *error = fresh.error;
         m_entries.erase(path);
         return nullptr;
     }
     fresh.stamp = FileStamp::fromStat(fst);
-    std::string data;
-    int err = 0;
-    if (!S_ISREG(fst.st_mode)) {
-        fresh.error = "not a regular file";
-    } else if (fst.st_size > kMaxFileBytes) {
-        fresh.error = "file too large (" + std::to_string(static_cast<long long>(fst.st_size)) + " bytes)";
-    } else if (!readWholeFile(fd, fst.st_size, &data, &err)) {
-        fresh.error = std::string("read error: ") + strerror(err);
-    } else {
+    if (outcome == RegularFileReader::Outcome::Read) {
         auto doc = std::make_unique<pugi::xml_document>();
         pugi::xml_parse_result res = doc->load_buffer(data.data(), data.size(), parseOptions(),
                                                       pugi::encoding_auto);
@@ -229,7 +216,6 @@ XmlDocumentCache::Entry *XmlDocumentCache::load(const std::string &path, std::st
             fresh.doc = std::move(doc);
         }
     }
-    ::close(fd);
     if (!fresh.doc)
         StoreLog::write("store file \"" + path + "\" cannot be used: " + fresh.error
                         + "; it is left untouched");

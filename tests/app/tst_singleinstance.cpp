@@ -1,6 +1,7 @@
 // Two real copies of the program: the later one hands over and ends with 1,
 // the running one raises its window; a key left by a killed copy does not
-// block the next start, nor does a key another user made first.
+// block the next start, nor does a key another user made first; a copy that
+// cannot make the key at all ends saying so.
 #include <QtTest>
 
 #include <QCryptographicHash>
@@ -200,17 +201,24 @@ void tst_SingleInstance::keyMadeFirstByAnotherUserDoesNotStopTheStart_data()
 {
     QTest::addColumn<QString>("runtime"); // what XDG_RUNTIME_DIR names
     QTest::addColumn<bool>("ownFolder");  // whether the copy keeps its key there
-    QTest::newRow("the shared-memory name of the key taken") << QStringLiteral("private") << true;
-    QTest::newRow("runtime folder of another user, the key taken in it") << QStringLiteral("other") << false;
+    // Whether the cache folder is one every user may write in, where another
+    // user made "lumtar-runtime" first.
+    QTest::addColumn<bool>("sharedCache");
+    QTest::newRow("the shared-memory name of the key taken") << QStringLiteral("private") << true << false;
+    QTest::newRow("runtime folder of another user, the key taken in it") << QStringLiteral("other") << false
+                                                                        << false;
     QTest::newRow("runtime folder writable by every user, the key taken in it") << QStringLiteral("shared")
-                                                                               << false;
-    QTest::newRow("no runtime folder") << QStringLiteral("unset") << false;
+                                                                               << false << false;
+    QTest::newRow("no runtime folder") << QStringLiteral("unset") << false << false;
+    // No copy can start, but none blames another copy.
+    QTest::newRow("no runtime folder, the cache folder's taken") << QStringLiteral("unset") << false << true;
 }
 
 void tst_SingleInstance::keyMadeFirstByAnotherUserDoesNotStopTheStart()
 {
     QFETCH(QString, runtime);
     QFETCH(bool, ownFolder);
+    QFETCH(bool, sharedCache);
     if (::geteuid() != 0)
         QSKIP("acting as a second user needs root");
     TempHome home;
@@ -227,7 +235,7 @@ void tst_SingleInstance::keyMadeFirstByAnotherUserDoesNotStopTheStart()
     QVERIFY(::chmod(QFile::encodeName(sharedRuntime).constData(), 01777) == 0);
 
     QProcessEnvironment env = home.environment();
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), sharedCache ? sharedRuntime : home.path() + QStringLiteral("/cache"));
     QByteArray taken;
     if (runtime == QLatin1String("private")) {
         taken = sharedMemoryKeyPath(home.runtimeDir());
@@ -237,6 +245,26 @@ void tst_SingleInstance::keyMadeFirstByAnotherUserDoesNotStopTheStart()
         const QString dir = runtime == QLatin1String("other") ? otherRuntime : sharedRuntime;
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
         taken = QFile::encodeName(dir + QLatin1Char('/') + SingleInstanceKey::fileName(QLatin1String(kProgramKey)));
+    }
+    if (sharedCache) {
+        const QByteArray cacheFolder = QFile::encodeName(sharedRuntime + QStringLiteral("/lumtar-runtime"));
+        QVERIFY(::mkdir(cacheFolder.constData(), 0700) == 0);
+        QVERIFY(::chown(cacheFolder.constData(), kOtherUser, kOtherUser) == 0);
+        // The copy ends at once, as when another copy runs, and says why.
+        QProcess copy;
+        copy.setProcessEnvironment(env);
+        copy.start(programPath(), QStringList());
+        QVERIFY2(copy.waitForFinished(60000), "a copy without a key must end");
+        const QString said = QString::fromLocal8Bit(copy.readAllStandardError());
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), 2);
+        QVERIFY2(said.contains(QLatin1String("single-instance key cannot be made (no private folder of this user")),
+                 qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("Another copy")), qPrintable(said));
+        QVERIFY(logText(home).contains(QLatin1String("Not started: the single-instance key cannot be made: no "
+                                                     "private folder of this user")));
+        QVERIFY(!logText(home).contains(QLatin1String("already runing")));
+        return;
     }
     OtherUsersLock other;
     if (!taken.isEmpty() && !other.take(taken)) {

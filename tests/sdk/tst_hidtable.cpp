@@ -384,16 +384,33 @@ void TestHidTable::openedNodeMustBeTheInterfaceListed_data()
     QTest::newRow("usage page not known when listed") << usb << 0 << usb << 0x1209 << 0x7472 << typing << true;
     QTest::newRow("ours the second top-level collection")
         << usb << ours << usb << 0x1209 << 0x7472 << typing + report << true;
-    QTest::newRow("ours only nested in another page's collection")
+    // The page is taken as the enumeration lists it: at every collection,
+    // nested and physical ones too, that a usage precedes; Push and Pop do not
+    // change it; a 4-byte usage does not bring its own.
+    QTest::newRow("ours on a collection nested in another page's")
         << usb << ours << usb << 0x1209 << 0x7472
         << QByteArray::fromHex("05010906a1010660ff0961a10109621500") + QByteArray::fromHex("26ff00750895408102c0c0")
-        << false;
-    QTest::newRow("page pushed and popped before the collection")
+        << true;
+    QTest::newRow("ours nested, without a usage")
+        << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("05010906a1010660ffa102c0c0") << false;
+    QTest::newRow("ours on a physical collection")
+        << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("0660ff0961a100c0") << true;
+    QTest::newRow("ours on a physical collection inside another page's")
+        << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("05010902a1010660ff0901a100c0c0") << true;
+    QTest::newRow("ours pushed, another page set, then popped")
         << usb << ours << usb << 0x1209 << 0x7472
-        << QByteArray::fromHex("0660ffa4050109060561b4") + report.mid(3) << true;
-    QTest::newRow("page in a 4-byte usage") << usb << ours << usb << 0x1209 << 0x7472
-                                            << QByteArray::fromHex("05010b6100") + QByteArray::fromHex("60ffa101c0")
-                                            << true;
+        << QByteArray::fromHex("0660ffa4050109060561b4") + report.mid(3) << false;
+    QTest::newRow("ours set between push and pop")
+        << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("0501a40660ffb4") + report.mid(3) << true;
+    QTest::newRow("ours only in a 4-byte usage") << usb << ours << usb << 0x1209 << 0x7472
+                                                 << QByteArray::fromHex("05010b6100") + QByteArray::fromHex("60ffa101c0")
+                                                 << false;
+    QTest::newRow("ours in effect at a 4-byte usage of another page")
+        << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("0660ff0b06000100a101c0") << true;
+    QTest::newRow("a usage left in scope without a collection")
+        << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("0660ff0961") << true;
+    QTest::newRow("a usage ended by a main item without a collection")
+        << usb << ours << usb << 0x1209 << 0x7472 << QByteArray::fromHex("0660ff09618102") << false;
     QTest::newRow("long item skipped") << usb << ours << usb << 0x1209 << 0x7472
                                        << QByteArray::fromHex("fe0201aabb") + report << true;
     QTest::newRow("descriptor cut short") << usb << ours << usb << 0x1209 << 0x7472 << report.left(report.size() - 3)

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -131,16 +132,38 @@ private slots:
 
     void pipeOrFolderIsRefusedWithoutWaiting_data()
     {
-        QTest::addColumn<bool>("pipe");
-        QTest::newRow("named pipe") << true;
-        QTest::newRow("folder") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a named pipe") << "link to a pipe";
+        QTest::newRow("folder") << "folder";
+        // A profile file of more than any real one holds, outside the
+        // program's own folder (an import or export file).
+        QTest::newRow("larger than any profile file") << "large";
     }
     void pipeOrFolderIsRefusedWithoutWaiting()
     {
         // Nobody writes to the pipe: opening it for reading would wait for good.
-        QFETCH(bool, pipe);
-        const std::string path = newPath(pipe ? "pipe.xml" : "folder.xml");
-        QCOMPARE(pipe ? ::mkfifo(path.c_str(), 0600) : ::mkdir(path.c_str(), 0700), 0);
+        QFETCH(QString, kind);
+        const std::string own = newPath("own");
+        QVERIFY(QDir().mkpath(QString::fromStdString(own)));
+        CLumtarXML_SetStoreFolder(own.c_str());
+        struct OwnFolderOff
+        {
+            ~OwnFolderOff() { CLumtarXML_SetStoreFolder(""); }
+        } ownFolderOff;
+        const std::string path = newPath(".xml");
+        const std::string pipe = newPath("pipe");
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        if (kind == "link to a pipe") {
+            QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+            QCOMPARE(::symlink(pipe.c_str(), path.c_str()), 0);
+        }
+        if (kind == "folder")
+            QCOMPARE(::mkdir(path.c_str(), 0700), 0);
+        if (kind == "large")
+            writeFile(path, "<lumtarStore version=\"1\"><profile index=\"1\" name=\"Profile1\"/><!--"
+                                + QByteArray(16 * 1024 * 1024, 'x') + "--></lumtarStore>");
         const char *p = path.c_str();
         LumtarIndexNameList profiles;
         QVERIFY(!CLumtarXML_SelectProFileAllNodes(p, &profiles));
@@ -149,9 +172,45 @@ private slots:
         QVERIFY(!CLumtarXML_ProFileExport(m_path.c_str(), p, "1", 0));
         QVERIFY(!CLumtarXML_CreateXMLFile(p));
         QVERIFY(storetest::log().join('\n').contains(QString::fromStdString(path)));
+        LumtarIndexNameList own1;
+        QVERIFY(CLumtarXML_SelectProFileAllNodes(m_path.c_str(), &own1));
+        QCOMPARE(int(own1.size()), 1);
         struct stat st;
-        QCOMPARE(::stat(p, &st), 0);
-        QCOMPARE(bool(S_ISFIFO(st.st_mode)), pipe);
+        QCOMPARE(::lstat(p, &st), 0);
+        QCOMPARE(bool(S_ISFIFO(st.st_mode)), kind == "pipe");
+        QCOMPARE(bool(S_ISLNK(st.st_mode)), kind == "link to a pipe");
+        QCOMPARE(bool(S_ISDIR(st.st_mode)), kind == "folder");
+    }
+
+    void linkedOrOwnLargeFileIsRead()
+    {
+        // A link to a profile file imports what the file holds.
+        const std::string source = newPath("source.xml");
+        QVERIFY(CLumtarXML_CreateXMLFile(source.c_str()));
+        QVERIFY(CLumtarXML_CreateProFileXmlParentNode(source.c_str(), "1", "Linked", 0));
+        const std::string link = newPath("link.xml");
+        QCOMPARE(::symlink(source.c_str(), link.c_str()), 0);
+        QVERIFY(CLumtarXML_ProFileImport(m_path.c_str(), link.c_str(), "1"));
+        LumtarIndexNameList profiles;
+        QVERIFY(CLumtarXML_SelectProFileAllNodes(m_path.c_str(), &profiles));
+        QCOMPARE(int(profiles.size()), 2);
+        QCOMPARE(QByteArray(profiles.back().second.c_str()), QByteArray("Linked"));
+
+        // The program's own files are not held to the bound of files from
+        // elsewhere.
+        const std::string own = newPath("own");
+        QVERIFY(QDir().mkpath(QString::fromStdString(own)));
+        CLumtarXML_SetStoreFolder(own.c_str());
+        struct OwnFolderOff
+        {
+            ~OwnFolderOff() { CLumtarXML_SetStoreFolder(""); }
+        } ownFolderOff;
+        const std::string large = own + "/appProfile_Default.xml";
+        writeFile(large, "<lumtarStore version=\"1\"><profile index=\"1\" name=\"Profile1\"/><!--"
+                             + QByteArray(16 * 1024 * 1024, 'x') + "--></lumtarStore>");
+        LumtarIndexNameList ownProfiles;
+        QVERIFY(CLumtarXML_SelectProFileAllNodes(large.c_str(), &ownProfiles));
+        QCOMPARE(int(ownProfiles.size()), 1);
     }
 
     void interruptedWriteLeavesTheOldFile_data()

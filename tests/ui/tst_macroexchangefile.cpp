@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,27 +97,68 @@ private slots:
 
     void refusesDamagedAndHostileFiles_data()
     {
+        QTest::addColumn<QString>("kind"); // what lies at the path picked
         QTest::addColumn<QByteArray>("data");
         const QDir dir(dataDir() + QStringLiteral("refused"));
         const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
         QVERIFY(files.size() > 20);
         for (const QString &file : files)
-            QTest::newRow(qPrintable(file)) << fileBytes(dir.filePath(file));
+            QTest::newRow(qPrintable(file)) << QStringLiteral("file") << fileBytes(dir.filePath(file));
         // Well-formed and with one good pair, but larger than 1 MiB.
         QByteArray large = "<Parameters><item mark=\"1\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
                            "operateExplain=\"down\"/><item mark=\"1\" delay=\"0\" type=\"key\" keyCode=\"4\" "
                            "codeName=\"A\" operateExplain=\"up\"/><!-- ";
         large += QByteArray(MacroExchangeFile::kMaxFileBytes, 'x') + " --></Parameters>";
-        QTest::newRow("larger than 1 MiB") << large;
+        QTest::newRow("larger than 1 MiB") << QStringLiteral("file") << large;
+        // Nothing writes to the pipes: opening one to read would wait for good.
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << QByteArray();
+        QTest::newRow("link to a named pipe") << QStringLiteral("link to a pipe") << QByteArray();
+        QTest::newRow("folder") << QStringLiteral("folder") << QByteArray();
     }
 
     void refusesDamagedAndHostileFiles()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, data);
-        const MacroExchangeFile::ReadResult read = MacroExchangeFile::read(data);
+        if (kind == QLatin1String("file")) {
+            const MacroExchangeFile::ReadResult read = MacroExchangeFile::read(data);
+            QVERIFY(!read.ok);
+            QVERIFY(!read.error.isEmpty());
+            QVERIFY(read.events.empty());
+        }
+        // The same as the file the user picked.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("picked.xml"));
+        const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+        if (kind == QLatin1String("file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(data), qint64(data.size()));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("link to a pipe")) {
+            QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+            QVERIFY(QFile::link(QFile::decodeName(pipe), path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const MacroExchangeFile::ReadResult read = MacroExchangeFile::readFile(path);
         QVERIFY(!read.ok);
         QVERIFY(!read.error.isEmpty());
         QVERIFY(read.events.empty());
+    }
+
+    void readsThroughALink()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString link = dir.filePath(QStringLiteral("link.xml"));
+        QVERIFY(QFile::link(dataDir() + QStringLiteral("accepted/nested.xml"), link));
+        const MacroExchangeFile::ReadResult read = MacroExchangeFile::readFile(link);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.events.size(), size_t(4));
+        QVERIFY(!MacroExchangeFile::readFile(dir.filePath(QStringLiteral("missing.xml"))).ok);
     }
 
     void importedName_data()

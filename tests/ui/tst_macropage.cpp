@@ -18,6 +18,7 @@
 
 #include <list>
 #include <memory>
+#include <sys/stat.h>
 
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarXml.h"
@@ -783,6 +784,15 @@ void tst_MacroPage::exportAndImport()
     QCOMPARE(stored("6"), stored("5"));
     QVERIFY(changed.isEmpty());
 
+    // Through a link to the file as well.
+    const QString link = m_home->path() + QStringLiteral("/Linked.xml");
+    QVERIFY(QFile::link(file, link));
+    m_page->importMacroFrom(link);
+    QCOMPARE(notice(), QStringLiteral("Import macro successful"));
+    QCOMPARE(m_page->macroRows().size(), 4);
+    QCOMPARE(m_page->macroRows().last()->macroName(), QStringLiteral("Linked"));
+    QCOMPARE(stored(m_page->macroRows().last()->macroIndex().toLatin1().constData()), stored("5"));
+
     // An export without a folder writes nothing.
     m_page->exportMacroTo(QString(), QStringLiteral("1"), QStringLiteral("Macro1"));
     QCOMPARE(notice(), QStringLiteral("Please select save directory first"));
@@ -843,6 +853,16 @@ void tst_MacroPage::importRefusesDamagedFile()
     }();
     for (const char *name : {"errorAfterEvents.xml", "loneDown.xml", "keyCode256.xml", "missing.xml"}) {
         m_page->importMacroFrom(dir + QLatin1String(name));
+        QCOMPARE(notice(), QStringLiteral("Import macro failed"));
+        QCOMPARE(m_page->macroRows().size(), 1);
+    }
+    // A typed path to a pipe nobody writes to, or a folder: refused at once.
+    const QString pipe = m_home->path() + QStringLiteral("/pipe.xml");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = m_home->path() + QStringLiteral("/folder.xml");
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &path : {pipe, folder}) {
+        m_page->importMacroFrom(path);
         QCOMPARE(notice(), QStringLiteral("Import macro failed"));
         QCOMPARE(m_page->macroRows().size(), 1);
     }

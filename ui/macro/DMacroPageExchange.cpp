@@ -84,15 +84,7 @@ void DMacroPage::importMacroFrom(const QString &filePath)
 {
     if (filePath.isEmpty())
         return;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "Error: cannot open file" << filePath;
-        showNotice(tr("Import macro failed"));
-        return;
-    }
-    const QByteArray data = file.read(MacroExchangeFile::kMaxFileBytes + 1);
-    file.close();
-    const MacroExchangeFile::ReadResult read = MacroExchangeFile::read(data);
+    const MacroExchangeFile::ReadResult read = MacroExchangeFile::readFile(filePath);
     if (!read.ok) {
         qDebug().noquote() << "error: " + read.error;
         showNotice(tr("Import macro failed"));

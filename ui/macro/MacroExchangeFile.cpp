@@ -1,6 +1,9 @@
 #include "ui/macro/MacroExchangeFile.h"
 
+#include "sdk/store/RegularFileReader.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QXmlStreamReader>
@@ -91,6 +94,22 @@ QByteArray MacroExchangeFile::write(const QString &macroIndex, const QString &ma
     writer.writeEndElement();
     writer.writeEndDocument();
     return out;
+}
+
+MacroExchangeFile::ReadResult MacroExchangeFile::readFile(const QString &filePath)
+{
+    using lumtar::store::RegularFileReader;
+    std::string data;
+    std::string error;
+    struct stat opened;
+    if (RegularFileReader::read(QFile::encodeName(filePath).toStdString(), size_t(kMaxFileBytes), &data, &opened,
+                                &error)
+        != RegularFileReader::Outcome::Read) {
+        ReadResult refused;
+        refused.error = QStringLiteral("cannot read %1: %2").arg(filePath, QString::fromLocal8Bit(error.c_str()));
+        return refused;
+    }
+    return read(QByteArray::fromStdString(data));
 }
 
 MacroExchangeFile::ReadResult MacroExchangeFile::read(const QByteArray &data)

@@ -29,6 +29,10 @@ public:
     // The document for the macro (index, name) with its events in order.
     static QByteArray write(const QString &macroIndex, const QString &macroName,
                             const std::list<KeyOrMouseEventStu> &events);
+    // The file the user picked, read as read() does: only a regular file
+    // (a link is followed to one) of at most kMaxFileBytes is read, and
+    // nothing at the path makes the caller wait.
+    static ReadResult readFile(const QString &filePath);
     // Every element with a "mark" and a "type" attribute, at any depth and of
     // any name, is one event. The events must form whole down-then-up pairs.
     static ReadResult read(const QByteArray &data);
