@@ -107,16 +107,10 @@ std::string XmlDocumentCache::serialiseNode(const pugi::xml_node &node)
 
 void XmlDocumentCache::cleanFolderOnce(const std::string &path)
 {
-    if (m_ownFolder.empty())
-        return;
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return;
-    const std::string folder = path.substr(0, slash);
     // Only the program's own folders, named plainly: ".." could lead out.
-    if ((folder != m_ownFolder && folder.compare(0, m_ownFolder.size() + 1, m_ownFolder + "/") != 0)
-        || (folder + "/").find("/../") != std::string::npos)
+    if (!isOwnFile(path))
         return;
+    const std::string folder = path.substr(0, path.rfind('/'));
     if (!m_cleanedFolders.insert(folder).second)
         return;
     // Nor through a link that leads out of them (a keyboard folder linked

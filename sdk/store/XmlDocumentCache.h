@@ -109,7 +109,8 @@ private:
     bool createLocked(const std::string &path, const Writer &init);
     Entry *load(const std::string &path, std::string *error);
     void evictIfFull();
-    // Whether path lies in the program's own folder or below it.
+    // Whether path lies in the program's own folder or below it, named
+    // plainly (no "..": it could lead out).
     bool isOwnFile(const std::string &path) const;
     // Removes stale temporary files beside path, once per folder.
     void cleanFolderOnce(const std::string &path);
