@@ -35,6 +35,9 @@ struct SimFaults {
     bool openRefused = false;
     // Key calibration (one key or all keys) fails at once: status 2.
     bool failCalibration = false;
+    // > 0: sent into its update mode, the keyboard comes back in it after
+    // this many ms instead of its usual restart time (a slow keyboard).
+    int updateModeDelayMs = 0;
 
     // In the update mode (HID bootloader or update volume):
     // Image writes to refuse: the next n are refused; -1 refuses every one.

@@ -6,9 +6,10 @@
 // a write runs (also a .ufw write waiting for its keyboard's verdict), a
 // check while a .ufw write runs, the drive search of the mass-storage
 // path, keyboards left in their update mode (offered by the check and
-// finished), the end of an update whose link was lost after the image was
-// verified, and quitting while bootloaders that never answer are asked who
-// they are.
+// finished), the end of an update whose link was lost after the image
+// was verified, two keyboards of one model (which one was written, and
+// which came back), and quitting while bootloaders that never answer are
+// asked who they are.
 #include <QtTest>
 
 #include <QPushButton>
@@ -107,6 +108,22 @@ struct FakeLibrary
         written.clear();
     }
 };
+
+// A write through the volume cut before the image lay there whole: the
+// volume goes at 40 %.
+struct CutVolume
+{
+    static std::string folder;
+    static int upgrade(int, int, int, JL_progress_t progress)
+    {
+        progress(0);
+        progress(40);
+        SimController::instance().unplug(folder);
+        return JL_ERR_VANISHED;
+    }
+};
+std::string CutVolume::folder;
+
 int FakeLibrary::foundOn = 0;
 int FakeLibrary::searchError = 0;
 int FakeLibrary::writeResult = 0;
@@ -155,6 +172,12 @@ private slots:
     void goneAfterVerifiedEndsInSuccess();
     void quitWhileBootloadersAreAsked_data();
     void quitWhileBootloadersAreAsked();
+    void anotherOfTheModelBackMeanwhile_data();
+    void anotherOfTheModelBackMeanwhile();
+    void updateModeRowCutThenAnotherPlugged_data();
+    void updateModeRowCutThenAnotherPlugged();
+    void oneRowWhenTwoScansFindIt();
+    void retryAfterNoVerdictSeesTheKeyboardBack();
 
 private:
     // The window with the keyboards of these models, after the first
@@ -170,6 +193,8 @@ private:
     // Presses a row's button and waits for the window's verdict: 1 success, 0 failure, -1 none.
     int pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row, int timeoutMs = kUpdateMs);
     QString listedVersion(const QString &model);
+    // The version of the keyboard listed with this serial number; empty when none is.
+    QString listedVersionOf(const QString &serial);
     std::string pathOf(const QString &model);
 
     TempHome m_home;
@@ -260,6 +285,14 @@ QString tst_FirmwareUpdate::listedVersion(const QString &model)
     for (const hidStructInfoAll &r : m_window->devicePage()->deviceInfoMap())
         if (QString::fromLatin1(r.hidModel) == model)
             return QString::fromLatin1(r.firmwareVersion);
+    return QString();
+}
+
+QString tst_FirmwareUpdate::listedVersionOf(const QString &serial)
+{
+    for (const ListedKeyboard &k : m_window->listedKeyboards())
+        if (!serial.isEmpty() && k.serial == serial)
+            return k.version;
     return QString();
 }
 
@@ -858,10 +891,10 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
     QTest::mouseClick(rowOf(dialog, model)->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
     // Unplugged after it verified the image, before the program heard it.
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_bootloaderUpdate->m_returnWatch.isArmed() || w->m_ufwUpdate->m_returnWatch.isArmed(),
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_bootloaderUpdate->tracker().isWatching() || w->m_ufwUpdate->tracker().isWatching(),
                              kUpdateMs);
-    const QString gone = w->m_bootloaderUpdate->m_returnWatch.isArmed() ? w->m_bootloaderUpdate->m_bootPath
-                                                                         : w->m_ufwUpdate->m_folder;
+    const QString gone = w->m_bootloaderUpdate->tracker().isWatching() ? w->m_bootloaderUpdate->tracker().named()
+                                                                        : w->m_ufwUpdate->tracker().named();
     QVERIFY(!gone.isEmpty());
     QVERIFY(success.isEmpty() && failure.isEmpty());
 
@@ -879,7 +912,6 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
     QVERIFY(failure.isEmpty());
     QCOMPARE(QString::fromStdString(SimController::instance().state(keyboard).firmwareVersion), version);
 }
-
 
 void tst_FirmwareUpdate::quitWhileBootloadersAreAsked_data()
 {
@@ -919,6 +951,145 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
     // waited out: well under the second a bootloader has to answer.
     QCOMPARE(asked(), askedBeforeQuit);
     QVERIFY2(took < 800, qPrintable(QString::number(took)));
+}
+
+void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("backAfterMs");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("bootloader, back after 150 ms") << "LT104RGB" << 150 << "V2.01.01";
+    QTest::newRow("bootloader, back after 1000 ms") << "LT104RGB" << 1000 << "V2.01.01";
+    QTest::newRow("bootloader behind the receiver") << "LT108HE@receiver" << 150 << "V1.00.07";
+    QTest::newRow("volume, back after 150 ms") << "LT68HE" << 150 << "V104";
+    QTest::newRow("volume, back after 1000 ms") << "LT68HE" << 1000 << "V104";
+}
+
+void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
+{
+    QFETCH(QString, model);
+    QFETCH(int, backAfterMs);
+    QFETCH(QString, version);
+    const QString name = model.section('@', 0, 0);
+    const int connectType = model.contains('@') ? 1 : 0;
+    // Keyboard A waits in its update mode, unplugged.
+    const std::string stuck = SimController::instance().plugInUpdateMode(name.toStdString(), connectType);
+    QVERIFY(!stuck.empty());
+    QVERIFY(SimController::instance().unplug(stuck));
+    // Keyboard B of the model is listed; its update mode comes late.
+    DMainWidget *w = startWindow({model});
+    const std::string keyboard = pathOf(name);
+    if (connectType)
+        SimController::instance().setReceiverLink(keyboard, true);
+    SimFaults late;
+    late.updateModeDelayMs = 4000;
+    QVERIFY(SimController::instance().setFaults(keyboard, late));
+    const QString serial = QString::fromStdString(SimController::instance().state(keyboard).serialNumber);
+    QTRY_COMPARE_WITH_TIMEOUT(listedVersionOf(serial).isEmpty(), false, kSettleMs);
+    DUpdateFirmwareDia *dialog = openUpdateWindow();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 1);
+    QStringList versionAtSuccess;
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, dialog,
+            [&]() { versionAtSuccess << listedVersionOf(serial); });
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QTest::mouseClick(rowOf(dialog, name)->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
+                      Qt::LeftButton);
+    // A is plugged back before B's bootloader or volume is there.
+    QTest::qWait(backAfterMs);
+    QVERIFY(!SimController::instance().replug(stuck).empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !failure.isEmpty(), 2 * kUpdateMs);
+    // Told only once B, by its serial number, is listed again with the
+    // image's version.
+    QCOMPARE(success.size(), 1);
+    QCOMPARE(versionAtSuccess, QStringList{version});
+    QVERIFY(failure.isEmpty());
+    Q_UNUSED(w);
+}
+
+void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("bootloader, cut before its last block") << "LT104RGB" << "V2.01.01";
+    QTest::newRow("volume, cut before the image lay there") << "LT68HE" << "V104";
+}
+
+void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    const std::string stuck = SimController::instance().plugInUpdateMode(model.toStdString());
+    DMainWidget *w = startWindow({});
+    w->m_bootloaderUpdate->setWaitMs(3000);
+    w->m_ufwUpdate->setWaitMs(3000);
+    if (SimController::instance().updateVolumes().empty()) {
+        SimFaults cut;
+        cut.vanishAfterImageBytes = 100000;
+        QVERIFY(SimController::instance().setFaults(stuck, cut));
+    } else {
+        CutVolume::folder = stuck;
+        w->m_ufwLibrary.upgradeDevice = &CutVolume::upgrade;
+    }
+    DUpdateFirmwareDia *dialog = checkAndScan();
+    QVERIFY(dialog);
+    UpdateFirmwareInfoItem *row = updateModeRow(dialog, model);
+    QVERIFY(row);
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(SimController::instance().bootloaderPaths().empty()
+                                 && SimController::instance().updateVolumes().empty(),
+                             kUpdateMs);
+    // Another keyboard of the model, already on the image's version, comes.
+    const std::string other = SimController::instance().plug(model.toStdString());
+    QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty() || !success.isEmpty(), kUpdateMs);
+    QVERIFY(success.isEmpty());
+    QCOMPARE(failure.size(), 1);
+    QVERIFY(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)));
+}
+
+void tst_FirmwareUpdate::oneRowWhenTwoScansFindIt()
+{
+    SimController::instance().plugInUpdateMode("LT104RGB");
+    DMainWidget *w = startWindow({});
+    w->m_firmwareOpenTimer->setInterval(5000);
+    // The start check and the arrival check each scan before the window opens.
+    w->runUpgradeCheck(false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->m_updateModeScan->isRunning(), 10000);
+    QVERIFY(w->m_firmwareOpenTimer->isActive());
+    w->runUpgradeCheck(false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->m_updateModeScan->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->updateFirmwareDia(), 10000);
+    QCOMPARE(w->updateFirmwareDia()->rows().size(), 1);
+    QVERIFY(updateModeRow(w->updateFirmwareDia(), "LT104RGB"));
+}
+
+void tst_FirmwareUpdate::retryAfterNoVerdictSeesTheKeyboardBack()
+{
+    startWindow({"LT68HE"});
+    const std::string keyboard = pathOf("LT68HE");
+    SimFaults silent;
+    silent.silentAfterReports = 0; // takes no image until told
+    QVERIFY(SimController::instance().setFaults(keyboard, silent));
+    DUpdateFirmwareDia *dialog = openUpdateWindow();
+    QVERIFY(dialog);
+    UpdateFirmwareInfoItem *row = rowOf(dialog, "LT68HE");
+    // No verdict within the library's wait: rightly a failure.
+    QCOMPARE(pressAndWait(dialog, row, 2 * kUpdateMs), 0);
+    // The keyboard takes the image left on its volume after all, and
+    // restarts; the row is pressed again before it is listed.
+    const std::vector<std::string> volumes = SimController::instance().updateVolumes();
+    QCOMPARE(volumes.size(), size_t(1));
+    QVERIFY(SimController::instance().setFaults(volumes.front(), SimFaults()));
+    QDeadlineTimer deadline(kSettleMs);
+    while (!SimController::instance().updateVolumes().empty() && !deadline.hasExpired())
+        QTest::qWait(5);
+    QVERIFY(SimController::instance().updateVolumes().empty());
+    QCOMPARE(pressAndWait(dialog, row), 1);
+    QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
 }
 
 QTEST_MAIN(tst_FirmwareUpdate)

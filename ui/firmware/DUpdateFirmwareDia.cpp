@@ -98,8 +98,15 @@ void DUpdateFirmwareDia::setDevices(QList<hidStructInfoAll> candidates, QMap<QSt
     m_links.clear();
     for (auto it = links.cbegin(); it != links.cend(); ++it)
         m_links.insert(it.key(), it.value());
-    for (const hidStructInfoAll &record : candidates)
-        addRow(record, inUpdateMode.contains(QString::fromLatin1(recordFieldText(record.hidPath))));
+    // One row per device, however many checks found it.
+    QSet<QString> shown;
+    for (const hidStructInfoAll &record : candidates) {
+        const QString path = QString::fromLatin1(recordFieldText(record.hidPath));
+        if (shown.contains(path))
+            continue;
+        shown.insert(path);
+        addRow(record, inUpdateMode.contains(path));
+    }
 }
 
 void DUpdateFirmwareDia::addDevices(const QList<hidStructInfoAll> &candidates, const QSet<QString> &inUpdateMode)

@@ -36,7 +36,7 @@ public:
     explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
     ~DUpdateFirmwareDia() override;
 
-    // One row per candidate, in their order; links: the device page's links
+    // One row per candidate, in their order (a device listed twice gets one); links: the device page's links
     // by device path when the window opens.
     // inUpdateMode: the paths of the candidates that are keyboards waiting in
     // their update mode (a bootloader's path, a volume's folder).

@@ -66,5 +66,11 @@ FirmwareWorker *FirmwareWorker::current()
 
 void FirmwareWorker::reportProgress(int total, int done)
 {
+    if (total > 0) {
+        const int percent = int(qint64(done) * 100 / total);
+        int best = m_bestPercent.load();
+        while (percent > best && !m_bestPercent.compare_exchange_weak(best, percent)) {
+        }
+    }
     emit sigProgress(total, done);
 }

@@ -40,6 +40,9 @@ public:
     static FirmwareWorker *current();
     // Any thread: passes progress on through sigProgress.
     void reportProgress(int total, int done);
+    // The largest share of the work reported done so far, in percent; -1
+    // before any report.
+    int bestPercent() const { return m_bestPercent; }
 
 signals:
     void sigProgress(int total, int done);
@@ -51,6 +54,7 @@ private:
     Work m_work;
     int m_result = 0;
     std::atomic<bool> m_cancelled{false};
+    std::atomic<int> m_bestPercent{-1};
     std::mutex m_hookMutex;
     std::function<void()> m_cancelHook;
 };

@@ -6,12 +6,23 @@
 #include <QTimer>
 
 #include <list>
-#include <memory>
 #include <set>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/firmware/FirmwareImageCheck.h"
 #include "ui/firmware/FirmwareWorker.h"
+
+// What an attempt found out, for the GUI thread: the bootloader it wrote,
+// those of another model or target, and whether the whole image had been
+// acknowledged when the link was lost.
+struct BootloaderUpdate::Attempt
+{
+    std::string written;
+    std::vector<std::string> foreign;
+    bool imageTaken = false;
+};
 
 namespace {
 
@@ -19,50 +30,86 @@ namespace {
 const int kFirmwareBankSize = 262144;
 
 // Results of one attempt besides the SDK's.
-enum { AttemptNoBootloader = 100, AttemptImageMissing = 101 };
+enum { AttemptNoBootloader = 100, AttemptImageMissing = 101, AttemptSeveral = 102 };
 
-// Which bootloaders an attempt may write: the one named, or else any but
-// those there before the update started.
+// Which bootloaders an attempt may write: the one the update names, or else
+// (when it takes new ones) any but those left alone, of which only one may
+// be the image's model and target.
 struct Choice
 {
-    std::string only;
-    std::set<std::string> excluded;
+    std::string named;
+    bool takesNew = false;
+    std::set<std::string> leftAlone;
+    std::string model;
 };
 
-// One attempt on the writing thread: the image copied out, then the first
-// present bootloader of the choice that is the image's model and target is
-// written; its path goes to written.
+QStringList attachedBootloaders()
+{
+    std::list<std::string> paths;
+    CLumtarHid_GetBootloaderList(&paths);
+    QStringList out;
+    for (const std::string &path : paths)
+        out << QString::fromStdString(path);
+    return out;
+}
+
+// One attempt on the writing thread: the image copied out, the bootloader
+// of the choice that is the image's model and target found among those
+// present (asked who they are unless named), and written.
 int writeAttempt(FirmwareWorker &worker, const QString &fileName, int receiverFlag, LumtarUpgradeProgress progress,
-                 const Choice &choice, std::string *written)
+                 const Choice &choice, BootloaderUpdate::Attempt *out)
 {
     QTemporaryDir folder;
     const QString image = FirmwareImageCheck::copyImage(fileName, folder);
     if (image.isEmpty())
         return AttemptImageMissing;
     const QByteArray localPath = QFile::encodeName(image);
-    std::list<std::string> paths;
-    CLumtarHid_GetBootloaderList(&paths);
-    for (const std::string &path : paths) {
+    std::list<std::string> present;
+    CLumtarHid_GetBootloaderList(&present);
+    std::vector<std::string> mine;
+    for (const std::string &path : present) {
         if (worker.isCancelled())
             return LUMTAR_FW_DEVICE_GONE;
-        if ((!choice.only.empty() && path != choice.only) || choice.excluded.count(path))
-            continue;
-        const int handle = CLumtarHid_OpenPath(path.c_str());
-        if (handle <= 0)
-            continue;
-        worker.setCancelHook([handle] { CLumtarHid_Close(handle); });
-        const int result =
-            CLumtarHid_FirmwareUpgrade(handle, localPath.constData(), kFirmwareBankSize, 0, receiverFlag, progress);
-        if (worker.takeCancelHook())
-            CLumtarHid_Close(handle);
-        if (result == LUMTAR_FW_OTHER_DEVICE) {
-            qDebug() << "Bootloader" << QString::fromStdString(path) << "is another keyboard's: left alone";
+        if (!choice.named.empty() || !choice.takesNew) {
+            if (path == choice.named) {
+                mine.push_back(path);
+                break;
+            }
             continue;
         }
-        *written = path;
-        return result;
+        if (choice.leftAlone.count(path))
+            continue;
+        BootloaderIdentityStu identity;
+        if (CLumtarHid_IdentifyBootloader(path.c_str(), &identity) != LUMTAR_FW_OK)
+            continue;
+        if (std::string(identity.hidModel) != choice.model || identity.connectType != receiverFlag) {
+            out->foreign.push_back(path);
+            continue;
+        }
+        mine.push_back(path);
     }
-    return AttemptNoBootloader;
+    if (mine.size() > 1)
+        return AttemptSeveral;
+    if (mine.empty())
+        return AttemptNoBootloader;
+    const std::string &path = mine.front();
+    const int handle = CLumtarHid_OpenPath(path.c_str());
+    if (handle <= 0)
+        return AttemptNoBootloader;
+    worker.setCancelHook([handle] { CLumtarHid_Close(handle); });
+    const int result =
+        CLumtarHid_FirmwareUpgrade(handle, localPath.constData(), kFirmwareBankSize, 0, receiverFlag, progress);
+    if (worker.takeCancelHook())
+        CLumtarHid_Close(handle);
+    if (result == LUMTAR_FW_OTHER_DEVICE) {
+        qDebug() << "Bootloader" << QString::fromStdString(path) << "is another keyboard's: left alone";
+        out->foreign.push_back(path);
+        return AttemptNoBootloader;
+    }
+    out->written = path;
+    // The last block acknowledged: the bootloader may have taken the image.
+    out->imageTaken = worker.bestPercent() >= 100;
+    return result;
 }
 
 } // namespace
@@ -85,34 +132,16 @@ BootloaderUpdate::~BootloaderUpdate()
     stop();
 }
 
-void BootloaderUpdate::setListedKeyboards(std::function<QList<ListedKeyboard>()> listed)
-{
-    m_listed = std::move(listed);
-}
-
-QList<ListedKeyboard> BootloaderUpdate::listedKeyboards() const
-{
-    return m_listed ? m_listed() : QList<ListedKeyboard>();
-}
-
 void BootloaderUpdate::start(const FirmwareTarget &target)
 {
     abandon();
     m_stopped = false;
-    m_target = target;
     m_retryCount = 0;
     m_attemptsOver = false;
-    m_presentAtStart.clear();
-    m_bootPath = target.deviceKnownAtStart(m_rowBootloader);
-    if (m_bootPath.isEmpty()) {
-        std::list<std::string> present;
-        CLumtarHid_GetBootloaderList(&present);
-        for (const std::string &path : present)
-            m_presentAtStart.insert(QString::fromStdString(path));
-    }
+    m_tracker.begin(target, attachedBootloaders());
     m_pending = true;
-    m_waitClock.start();
-    m_waitTimer->start(m_waitMs);
+    restartWait();
+    onKeyboardsListed();
     openBootloaderAndFlash();
 }
 
@@ -126,7 +155,13 @@ void BootloaderUpdate::abandon()
     m_pending = false;
     m_waitTimer->stop();
     m_arrivalTimer->stop();
-    m_returnWatch.disarm();
+    m_tracker.end(false);
+}
+
+void BootloaderUpdate::restartWait()
+{
+    m_waitClock.start();
+    m_waitTimer->start(m_waitMs);
 }
 
 void BootloaderUpdate::setHeld(bool held)
@@ -140,56 +175,73 @@ bool BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
 {
     if (!m_pending)
         return false;
-    qDebug() << "Bootloader" << interfaceName << "arrived for the update of" << m_target.model;
+    qDebug() << "Bootloader" << interfaceName << "arrived for the update of" << model();
     // One attempt, however many interfaces of the bootloader arrive.
     if (!m_arrivalTimer->isActive())
         m_arrivalTimer->start();
     return true;
 }
 
+void BootloaderUpdate::onDevicesChanged()
+{
+    if (m_pending && m_tracker.awaitsDeparture())
+        m_tracker.observe(attachedBootloaders());
+}
+
 void BootloaderUpdate::onKeyboardsListed()
 {
-    if (!m_pending || !m_returnWatch.isArmed() || m_worker)
+    if (!m_pending || m_worker)
         return;
-    const KeyboardReturnWatch::Back back = m_returnWatch.look(listedKeyboards());
-    if (back != KeyboardReturnWatch::NotBack)
-        finish(back == KeyboardReturnWatch::BackWithImage);
+    switch (m_tracker.look()) {
+    case UpdateTargetTracker::Succeeded:
+        finish(true);
+        break;
+    case UpdateTargetTracker::Failed:
+        finish(false);
+        break;
+    case UpdateTargetTracker::NotThisRow:
+        // The keyboard written was another: the next new bootloader, anew
+        // within the wait.
+        restartWait();
+        openBootloaderAndFlash();
+        break;
+    default:
+        break;
+    }
 }
 
 void BootloaderUpdate::openBootloaderAndFlash()
 {
-    if (!m_pending || m_worker || m_stopped || m_held || m_attemptsOver)
+    if (!m_pending || m_worker || m_stopped || m_held || m_attemptsOver || m_tracker.waitsForReturn())
         return;
+    const FirmwareTarget &target = m_tracker.target();
     FirmwareFamilyStu family;
-    if (!FirmwareImageCheck::familyOf(m_target.model, &family) || family.format != LUMTAR_IMAGE_BIN)
+    if (!FirmwareImageCheck::familyOf(target.model, &family) || family.format != LUMTAR_IMAGE_BIN)
         return;
-    const QString fileName = FirmwareImageCheck::imageFileName(family, m_target.connectType);
-    const int receiverFlag = m_target.connectType == LUMTAR_CONNECT_USB ? 0 : 1;
+    const QString fileName = FirmwareImageCheck::imageFileName(family, target.connectType);
+    const int receiverFlag = target.connectType == LUMTAR_CONNECT_USB ? 0 : 1;
     const LumtarUpgradeProgress progress = m_progress;
     Choice choice;
-    choice.only = m_bootPath.toStdString();
-    for (const QString &path : qAsConst(m_presentAtStart))
-        choice.excluded.insert(path.toStdString());
-    auto written = std::make_shared<std::string>();
+    choice.named = m_tracker.named().toStdString();
+    choice.model = target.model.toStdString();
+    if (choice.named.empty() && m_tracker.takesNew(attachedBootloaders())) {
+        choice.takesNew = true;
+        for (const QString &path : m_tracker.notNew())
+            choice.leftAlone.insert(path.toStdString());
+    }
+    auto attempt = std::make_shared<Attempt>();
     auto *worker = new FirmwareWorker(
-        [fileName, receiverFlag, progress, choice, written](FirmwareWorker &w) {
-            return writeAttempt(w, fileName, receiverFlag, progress, choice, written.get());
+        [fileName, receiverFlag, progress, choice, attempt](FirmwareWorker &w) {
+            return writeAttempt(w, fileName, receiverFlag, progress, choice, attempt.get());
         },
         this);
     connect(worker, &FirmwareWorker::sigProgress, this, &BootloaderUpdate::progress);
-    connect(worker, &QThread::finished, this, [this, worker, written]() {
-        // The bootloader written is this update's from now on, and the row's.
-        if (!written->empty() && m_pending && m_worker == worker) {
-            m_bootPath = QString::fromStdString(*written);
-            m_rowBootloader.insert(m_target.rowPath, m_bootPath);
-        }
-        onAttemptFinished(worker);
-    });
+    connect(worker, &QThread::finished, this, [this, worker, attempt]() { onAttemptFinished(worker, *attempt); });
     m_worker = worker;
     worker->start();
 }
 
-void BootloaderUpdate::onAttemptFinished(FirmwareWorker *worker)
+void BootloaderUpdate::onAttemptFinished(FirmwareWorker *worker, const Attempt &attempt)
 {
     if (!worker || worker != m_worker)
         return;
@@ -198,23 +250,35 @@ void BootloaderUpdate::onAttemptFinished(FirmwareWorker *worker)
     worker->deleteLater();
     if (m_stopped || !m_pending)
         return;
+    for (const std::string &path : attempt.foreign)
+        m_tracker.setForeign(QString::fromStdString(path));
+    // The bootloader written is this update's from now on, and the row's.
+    if (!attempt.written.empty())
+        m_tracker.wrote(QString::fromStdString(attempt.written));
     switch (result) {
     case LUMTAR_FW_OK:
-        finish(true);
+        if (m_tracker.writeSucceeded()) {
+            finish(true);
+            break;
+        }
+        // Its keyboard comes back within the wait.
+        restartWait();
+        onKeyboardsListed();
         break;
     case AttemptImageMissing:
-        qDebug() << "Firmware image of" << m_target.model << "not available";
+        qDebug() << "Firmware image of" << model() << "not available";
         finish(false);
         break;
+    case AttemptSeveral:
+        qDebug() << "Several new bootloaders of" << model() << "are there: none is written, as it is not known"
+                 << "which is this keyboard's";
+        onNothingWritten();
+        break;
     case AttemptNoBootloader:
-        // Waits on for its arrival (or its keyboard), up to the end of the wait.
-        if (m_returnWatch.isArmed())
-            onKeyboardsListed();
-        if (m_pending && m_waitClock.hasExpired(m_waitMs))
-            onWaitOver();
+        onNothingWritten();
         break;
     case LUMTAR_FW_DEVICE_GONE:
-        onLinkLost();
+        onLinkLost(attempt.imageTaken);
         break;
     default:
         qDebug() << "Firmware write failed:" << result << "retries made:" << m_retryCount;
@@ -223,20 +287,30 @@ void BootloaderUpdate::onAttemptFinished(FirmwareWorker *worker)
     }
 }
 
-void BootloaderUpdate::onLinkLost()
+void BootloaderUpdate::onNothingWritten()
+{
+    // Waits on for its arrival (or its keyboard), up to the end of the wait.
+    if (m_tracker.isWatching())
+        onKeyboardsListed();
+    if (m_pending && m_waitClock.hasExpired(m_waitMs))
+        onWaitOver();
+}
+
+void BootloaderUpdate::onLinkLost(bool imageTaken)
 {
     // Gone mid-write, or after it verified the image and before we heard
-    // it: the bootloader may come back (written again), or the keyboard
-    // with the image's version (done).
-    qDebug() << "The link to the bootloader of" << m_target.model << "was lost: waiting for it or for the keyboard";
-    m_returnWatch.arm(m_target, listedKeyboards());
+    // it: the bootloader may come back (written again), or, once the whole
+    // image was there, the keyboard with the image's version (done).
+    qDebug() << "The link to the bootloader of" << model() << "was lost"
+             << (imageTaken ? "after the last block: waiting for it or for the keyboard"
+                            : "before the last block: waiting for it");
+    m_tracker.linkLost(imageTaken);
     if (m_retryCount < kRetries) {
         retryOrFail();
         return;
     }
     m_attemptsOver = true;
-    m_waitClock.start();
-    m_waitTimer->start(m_waitMs);
+    restartWait();
 }
 
 void BootloaderUpdate::retryOrFail()
@@ -248,8 +322,7 @@ void BootloaderUpdate::retryOrFail()
     ++m_retryCount;
     // The next attempt waits for the bootloader anew (it may have gone and
     // come back).
-    m_waitClock.start();
-    m_waitTimer->start(m_waitMs);
+    restartWait();
     openBootloaderAndFlash();
 }
 
@@ -258,15 +331,17 @@ void BootloaderUpdate::onWaitOver()
     // A write under way decides by its own end.
     if (!m_pending || m_worker)
         return;
-    qDebug() << "No bootloader of" << m_target.model << "within" << m_waitMs << "ms";
+    if (m_tracker.waitsForReturn())
+        qDebug() << "Keyboard" << model() << "not listed again within" << m_waitMs << "ms";
+    else
+        qDebug() << "No bootloader of" << model() << "within" << m_waitMs << "ms";
     finish(false);
 }
 
 void BootloaderUpdate::finish(bool success)
 {
     abandon();
-    if (success)
-        m_rowBootloader.remove(m_target.rowPath);
+    m_tracker.end(success);
     emit finished(success);
 }
 

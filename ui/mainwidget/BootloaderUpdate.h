@@ -1,30 +1,27 @@
 // The update of a keyboard of a .bin family through its HID bootloader: the
 // wait for the bootloader, one attempt at a time on a FirmwareWorker, at
-// most kRetries retries, and the end told through finished(). The
-// bootloader written is the row's own: the one it names when the row is a
-// keyboard in its update mode, else one that arrived after the update
-// started (never one that was there before), which the update then keeps,
-// also for a later update of the same row. After a lost link the update
-// waits for its bootloader or for its keyboard to come back listed: back
-// with the image's version is a success. Every step is a reply or a
-// single-shot timer; stop() ends it at any step (the write at its next
-// block).
+// most kRetries retries, and the end told through finished(). Which
+// bootloader is written, and when a write of a listed keyboard ends, is
+// the UpdateTargetTracker's to say: the row's own bootloader, or one that
+// appeared after the keyboard left the list, alone of its model; success
+// once the keyboard is listed again with the image's version. After a lost
+// link the update waits for its bootloader or for its keyboard to come back
+// listed. Every step is a reply or a single-shot timer; stop() ends it at
+// any step (the write at its next block).
 #ifndef BOOTLOADERUPDATE_H
 #define BOOTLOADERUPDATE_H
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <functional>
 
 #include "sdk/include/LumtarFirmware.h"
 #include "ui/mainwidget/FirmwareTarget.h"
-#include "ui/mainwidget/KeyboardReturnWatch.h"
+#include "ui/mainwidget/UpdateTargetTracker.h"
 
 class FirmwareWorker;
 class QTimer;
@@ -37,14 +34,16 @@ public:
     static constexpr int kWaitMs = 15000;
     static constexpr int kArrivalDelayMs = 600;
     static constexpr int kRetries = 3;
+    // What one attempt found out on its thread.
+    struct Attempt;
 
     // progress: the C function handed to the device SDK; it runs on the
     // writing thread and reaches this object through FirmwareWorker::current().
     explicit BootloaderUpdate(LumtarUpgradeProgress progress, QObject *parent = nullptr);
     ~BootloaderUpdate() override;
 
-    // The keyboards listed now, asked when a link is lost and when the list changed.
-    void setListedKeyboards(std::function<QList<ListedKeyboard>()> listed);
+    // Which devices an update may write, and its keyboard's return.
+    UpdateTargetTracker &tracker() { return m_tracker; }
 
     // Starts the update of the row's keyboard: a keyboard in its update mode
     // is written at once when its bootloader is there; a keyboard just sent
@@ -54,8 +53,11 @@ public:
     // update waits; false when none waits.
     bool onBootloaderArrived(const QString &interfaceName);
     // The device page listed keyboards anew: the end of an update whose
-    // link was lost, when its keyboard is back.
+    // keyboard is awaited, when it is back.
     void onKeyboardsListed();
+    // A device came or went: while the row's keyboard may still be listed,
+    // the bootloaders there now are not its own.
+    void onDevicesChanged();
     // Finds the update's bootloader and writes the image on a worker.
     void openBootloaderAndFlash();
     // After a failed attempt: the next, or the failure.
@@ -72,8 +74,8 @@ public:
     bool isPending() const { return m_pending; }
     bool isWriting() const;
     int retryCount() const { return m_retryCount; }
-    QString model() const { return m_target.model; }
-    int connectType() const { return m_target.connectType; }
+    QString model() const { return m_tracker.target().model; }
+    int connectType() const { return m_tracker.target().connectType; }
     void setWaitMs(int ms) { m_waitMs = ms; }
 
 signals:
@@ -84,21 +86,15 @@ private:
     friend class tst_FirmwareUpdate;
     friend class tst_MainWidget;
 
-    void onAttemptFinished(FirmwareWorker *worker);
+    void onAttemptFinished(FirmwareWorker *worker, const Attempt &attempt);
+    void onNothingWritten();
     void onWaitOver();
-    void onLinkLost();
+    void onLinkLost(bool imageTaken);
+    void restartWait();
     void finish(bool success);
-    QList<ListedKeyboard> listedKeyboards() const;
 
     LumtarUpgradeProgress m_progress;
-    std::function<QList<ListedKeyboard>()> m_listed;
-    FirmwareTarget m_target;
-    // The bootloader this update writes; empty until one arrived.
-    QString m_bootPath;
-    // The bootloaders there when the update started: never this one's.
-    QSet<QString> m_presentAtStart;
-    // The bootloader each row's keyboard became, kept for its next update.
-    QHash<QString, QString> m_rowBootloader;
+    UpdateTargetTracker m_tracker;
     int m_retryCount = 0;
     bool m_pending = false;
     bool m_attemptsOver = false;
@@ -109,7 +105,6 @@ private:
     QTimer *m_arrivalTimer = nullptr;
     QTimer *m_waitTimer = nullptr;
     QPointer<FirmwareWorker> m_worker;
-    KeyboardReturnWatch m_returnWatch;
 };
 
 #endif

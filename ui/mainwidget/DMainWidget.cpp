@@ -364,6 +364,7 @@ void DMainWidget::initWidgets()
 
 void DMainWidget::onDeviceChangeNotify(bool arrived, QString interfaceName)
 {
+    onDevicesChangedForUpdate();
     m_deviceChangeRouter->onDeviceChangeNotify(arrived, interfaceName);
 }
 

@@ -165,6 +165,8 @@ private:
     // The listed keyboards with their serial numbers and versions.
     QList<ListedKeyboard> listedKeyboards() const;
     void onDevicesListed();
+    // A device came or went (any notice, before it settles).
+    void onDevicesChangedForUpdate();
     // Stops every wait and ends a write under way, joining its thread.
     void stopFirmwareWork();
 

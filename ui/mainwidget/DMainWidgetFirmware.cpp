@@ -58,9 +58,10 @@ void DMainWidget::createFirmwareEngine()
     connect(m_ufwUpdate, &UfwVolumeUpdate::progress, m_firmwareWindow, &FirmwareWindowHost::reportProgress);
     connect(m_bootloaderUpdate, &BootloaderUpdate::finished, this, &DMainWidget::onUpgradeFinished);
     connect(m_ufwUpdate, &UfwVolumeUpdate::finished, this, &DMainWidget::onUpgradeFinished);
-    const auto listed = [this]() { return listedKeyboards(); };
-    m_bootloaderUpdate->setListedKeyboards(listed);
-    m_ufwUpdate->setListedKeyboards(listed);
+    for (UpdateTargetTracker *tracker : {&m_bootloaderUpdate->tracker(), &m_ufwUpdate->tracker()}) {
+        tracker->setListedKeyboards([this]() { return listedKeyboards(); });
+        tracker->setVerdictWanted([this]() { return updateFirmwareDia() != nullptr; });
+    }
 
     m_updateModeScan = new UpdateModeScan(this);
     connect(m_updateModeScan, &UpdateModeScan::finished, this, &DMainWidget::onUpdateModeScanFinished);
@@ -283,6 +284,14 @@ QList<ListedKeyboard> DMainWidget::listedKeyboards() const
         out.append(k);
     }
     return out;
+}
+
+void DMainWidget::onDevicesChangedForUpdate()
+{
+    if (m_quitting || !m_bootloaderUpdate || !m_ufwUpdate)
+        return;
+    m_bootloaderUpdate->onDevicesChanged();
+    m_ufwUpdate->onDevicesChanged();
 }
 
 void DMainWidget::onDevicesListed()

@@ -8,20 +8,36 @@ void KeyboardReturnWatch::arm(const FirmwareTarget &target, const QList<ListedKe
 {
     m_armed = true;
     m_target = target;
-    m_listedAtLoss.clear();
-    for (const ListedKeyboard &k : listedNow)
-        m_listedAtLoss.insert(k.path);
+    m_pathsAtArming.clear();
+    m_serialsAtArming.clear();
+    for (const ListedKeyboard &k : listedNow) {
+        m_pathsAtArming.insert(k.path);
+        if (!k.serial.isEmpty())
+            m_serialsAtArming.insert(k.serial);
+    }
+}
+
+bool KeyboardReturnWatch::wasListed(const ListedKeyboard &k) const
+{
+    return m_pathsAtArming.contains(k.path) || (!k.serial.isEmpty() && m_serialsAtArming.contains(k.serial));
 }
 
 KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> &listed) const
 {
     if (!m_armed)
         return NotBack;
+    Back found = NotBack;
     for (const ListedKeyboard &k : listed) {
         if (k.model != m_target.model || k.connectType != m_target.connectType)
             continue;
-        const bool same = m_target.serial.isEmpty() ? !m_listedAtLoss.contains(k.path) : k.serial == m_target.serial;
-        if (!same)
+        if (!m_target.serial.isEmpty() && k.serial != m_target.serial) {
+            if (!wasListed(k))
+                found = AnotherBack;
+            continue;
+        }
+        // A keyboard listed when the watch was armed never counts for a row
+        // without a serial number: a replug may change its path.
+        if (m_target.serial.isEmpty() && wasListed(k))
             continue;
         const bool withImage =
             FirmwareImageCheck::compareIgnoringAsciiCase(k.version.toLatin1(), m_target.imageVersion.toLatin1()) == 0;
@@ -29,5 +45,5 @@ KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> 
                  << (withImage ? "with the image's version" : "without the image's version") << m_target.imageVersion;
         return withImage ? BackWithImage : BackOther;
     }
-    return NotBack;
+    return found;
 }

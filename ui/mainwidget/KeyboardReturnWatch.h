@@ -1,9 +1,11 @@
-// After the link to a keyboard in its update mode was lost, whether that
+// After the link to a keyboard in its update mode was lost, or after a
+// write of which it is not known whose keyboard it was, whether that
 // keyboard came back listed, and with which version: the same keyboard by
 // the row's serial number and connection; for a row without one (a keyboard
 // that was in its update mode when listed), a keyboard of the model and
-// connection that was not listed when the link was lost. Another keyboard
-// of the model, whatever its version, does not count.
+// connection whose path and serial number were not listed when the watch
+// was armed. For a row with a serial number, another keyboard of the model
+// and connection that was not listed then is told apart (AnotherBack).
 #ifndef KEYBOARDRETURNWATCH_H
 #define KEYBOARDRETURNWATCH_H
 
@@ -16,9 +18,9 @@
 class KeyboardReturnWatch
 {
 public:
-    enum Back { NotBack = -1, BackOther = 0, BackWithImage = 1 };
+    enum Back { NotBack = -1, BackOther = 0, BackWithImage = 1, AnotherBack = 2 };
 
-    // The link was lost: listedNow are the keyboards listed at that moment.
+    // listedNow are the keyboards listed at this moment.
     void arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow);
     void disarm() { m_armed = false; }
     bool isArmed() const { return m_armed; }
@@ -27,9 +29,12 @@ public:
     Back look(const QList<ListedKeyboard> &listed) const;
 
 private:
+    bool wasListed(const ListedKeyboard &k) const;
+
     bool m_armed = false;
     FirmwareTarget m_target;
-    QSet<QString> m_listedAtLoss;
+    QSet<QString> m_pathsAtArming;
+    QSet<QString> m_serialsAtArming;
 };
 
 #endif

@@ -23,12 +23,26 @@ namespace {
 // for the writing thread.
 const int kCancelAgainMs = 50;
 
-// Which volumes a write may use: the one named, or else any but those
-// there when the update started.
+// The library reports this share once the whole image lies on the volume.
+const int kImagePlacedPercent = 90;
+
+// Which volumes a write may use: the one the update names, or else (when it
+// takes new ones) any but those left alone, of which only one may be the
+// image's model. A letter without a volume is asked all the same (the
+// library knows its drives).
 struct Choice
 {
     std::string only;
-    std::set<std::string> excluded;
+    bool takesNew = false;
+    std::set<std::string> leftAlone;
+    std::string model;
+
+    bool allows(const std::string &volume) const
+    {
+        if (!only.empty())
+            return volume == only;
+        return volume.empty() || (takesNew && !leftAlone.count(volume));
+    }
 };
 
 // The folder of each drive letter now ('A' first).
@@ -39,17 +53,38 @@ std::vector<std::string> volumeFolders()
     return std::vector<std::string>(folders.begin(), folders.end());
 }
 
+QStringList attachedVolumes()
+{
+    QStringList out;
+    for (const std::string &folder : volumeFolders())
+        out << QString::fromLatin1(folder.c_str());
+    return out;
+}
+
 std::string folderOf(const std::vector<std::string> &folders, char letter)
 {
     const size_t index = size_t(letter - 'A');
     return index < folders.size() ? folders[index] : std::string();
 }
 
+// How many of the volumes the choice allows are keyboards of the model in
+// their update mode.
+int keyboardsAmong(const Choice &choice)
+{
+    std::list<UpdateVolumeStu> volumes;
+    CLumtarHid_GetUpdateVolumeList(&volumes);
+    int n = 0;
+    for (const UpdateVolumeStu &v : volumes)
+        if (v.folder[0] && choice.allows(v.folder) && choice.model == v.hidModel)
+            ++n;
+    return n;
+}
+
 // On the writing thread: the image given to the library, the keyboard's
 // drive searched from "A:" to "Z:" among the volumes of the choice, and
 // written. The library's image stays this write's to its end.
-UfwVolumeUpdate::Outcome writeThroughVolume(UfwLibrary &library, const QString &fileName, JL_progress_t progress,
-                                            const Choice &choice)
+UfwVolumeUpdate::Outcome writeThroughVolume(FirmwareWorker &worker, UfwLibrary &library, const QString &fileName,
+                                            JL_progress_t progress, const Choice &choice)
 {
     UfwVolumeUpdate::Outcome out;
     QTemporaryDir folder;
@@ -65,10 +100,14 @@ UfwVolumeUpdate::Outcome writeThroughVolume(UfwLibrary &library, const QString &
         return out;
     out.stage = UfwVolumeUpdate::Outcome::Search;
     out.result = JL_ERR_NOT_THIS_DRIVE;
+    if (choice.only.empty() && keyboardsAmong(choice) > 1) {
+        out.several = true;
+        return out;
+    }
     const std::vector<std::string> folders = volumeFolders();
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const std::string volume = folderOf(folders, letter);
-        if ((!choice.only.empty() && volume != choice.only) || (!volume.empty() && choice.excluded.count(volume)))
+        if (!choice.allows(volume))
             continue;
         char id[16] = {};
         char version[8] = {};
@@ -86,6 +125,7 @@ UfwVolumeUpdate::Outcome writeThroughVolume(UfwLibrary &library, const QString &
         out.stage = UfwVolumeUpdate::Outcome::Write;
         out.folder = QString::fromLatin1(volume.c_str());
         out.result = library.upgradeDevice(letter, 1, 1, progress);
+        out.imageTaken = worker.bestPercent() >= kImagePlacedPercent;
         return out;
     }
     return out;
@@ -101,6 +141,9 @@ UfwVolumeUpdate::UfwVolumeUpdate(UfwLibrary *library, JL_progress_t progress, QO
     m_startTimer = new QTimer(this);
     m_startTimer->setSingleShot(true);
     connect(m_startTimer, &QTimer::timeout, this, &UfwVolumeUpdate::runJlUpgrade);
+    m_returnTimer = new QTimer(this);
+    m_returnTimer->setSingleShot(true);
+    connect(m_returnTimer, &QTimer::timeout, this, &UfwVolumeUpdate::onWaitOver);
 }
 
 UfwVolumeUpdate::~UfwVolumeUpdate()
@@ -108,43 +151,48 @@ UfwVolumeUpdate::~UfwVolumeUpdate()
     stop();
 }
 
-void UfwVolumeUpdate::setListedKeyboards(std::function<QList<ListedKeyboard>()> listed)
-{
-    m_listed = std::move(listed);
-}
-
-QList<ListedKeyboard> UfwVolumeUpdate::listedKeyboards() const
-{
-    return m_listed ? m_listed() : QList<ListedKeyboard>();
-}
-
 void UfwVolumeUpdate::start(const FirmwareTarget &target)
 {
     abandon();
     m_stopped = false;
-    m_target = target;
-    m_presentAtStart.clear();
-    m_folder = target.deviceKnownAtStart(m_rowVolume);
-    if (m_folder.isEmpty()) {
-        std::list<std::string> present;
-        CLumtarHid_GetUpdateVolumeFolders(&present);
-        for (const std::string &folder : present)
-            m_presentAtStart.insert(QString::fromLatin1(folder.c_str()));
-    }
+    m_tracker.begin(target, attachedVolumes());
     m_pending = true;
     m_waitClock.start();
+    onKeyboardsListed();
+    if (!m_pending)
+        return;
     // The drive is searched after the delay (at once for a keyboard already
     // in its update mode), and again until the wait is over.
     m_startTimer->start(target.inUpdateMode ? 0 : kStartDelayMs);
 }
 
+void UfwVolumeUpdate::onDevicesChanged()
+{
+    if (m_pending && m_tracker.awaitsDeparture())
+        m_tracker.observe(attachedVolumes());
+}
+
 void UfwVolumeUpdate::onKeyboardsListed()
 {
-    if (!m_pending || !m_returnWatch.isArmed() || m_worker)
+    if (!m_pending || m_worker)
         return;
-    const KeyboardReturnWatch::Back back = m_returnWatch.look(listedKeyboards());
-    if (back != KeyboardReturnWatch::NotBack)
-        finish(back == KeyboardReturnWatch::BackWithImage);
+    switch (m_tracker.look()) {
+    case UpdateTargetTracker::Succeeded:
+        finish(true);
+        break;
+    case UpdateTargetTracker::Failed:
+        finish(false);
+        break;
+    case UpdateTargetTracker::NotThisRow:
+        // The keyboard written was another: the next new volume, anew
+        // within the wait.
+        m_returnTimer->stop();
+        m_waitClock.start();
+        runJlUpgrade();
+        break;
+    default:
+        break;
+    }
 }
 
 bool UfwVolumeUpdate::isWriting() const
@@ -156,32 +204,38 @@ void UfwVolumeUpdate::abandon()
 {
     m_pending = false;
     m_startTimer->stop();
-    m_returnWatch.disarm();
+    m_returnTimer->stop();
+    m_tracker.end(false);
 }
 
 void UfwVolumeUpdate::runJlUpgrade()
 {
-    if (!m_pending || m_worker || m_stopped)
+    if (!m_pending || m_worker || m_stopped || m_tracker.waitsForReturn())
         return;
     if (!m_library || !m_library->canWrite()) {
         qDebug() << "JL upgrade not available: the upgrade library is missing";
         finish(false);
         return;
     }
+    const FirmwareTarget &target = m_tracker.target();
     FirmwareFamilyStu family;
-    if (!FirmwareImageCheck::familyOf(m_target.model, &family))
+    if (!FirmwareImageCheck::familyOf(target.model, &family))
         return;
-    const QString fileName = FirmwareImageCheck::imageFileName(family, m_target.connectType);
+    const QString fileName = FirmwareImageCheck::imageFileName(family, target.connectType);
     UfwLibrary *library = m_library;
     const JL_progress_t progress = m_progress;
     Choice choice;
-    choice.only = m_folder.toLatin1().toStdString();
-    for (const QString &folder : qAsConst(m_presentAtStart))
-        choice.excluded.insert(folder.toLatin1().toStdString());
+    choice.only = m_tracker.named().toLatin1().toStdString();
+    choice.model = target.model.toLatin1().toStdString();
+    if (choice.only.empty() && m_tracker.takesNew(attachedVolumes())) {
+        choice.takesNew = true;
+        for (const QString &folder : m_tracker.notNew())
+            choice.leftAlone.insert(folder.toLatin1().toStdString());
+    }
     auto outcome = std::make_shared<Outcome>();
     auto *worker = new FirmwareWorker(
-        [library, fileName, progress, choice, outcome](FirmwareWorker &) {
-            *outcome = writeThroughVolume(*library, fileName, progress, choice);
+        [library, fileName, progress, choice, outcome](FirmwareWorker &w) {
+            *outcome = writeThroughVolume(w, *library, fileName, progress, choice);
             return outcome->result;
         },
         this);
@@ -207,8 +261,11 @@ void UfwVolumeUpdate::onWorkFinished(Outcome outcome)
         finish(false);
         break;
     case Outcome::Search:
+        if (outcome.several)
+            qDebug() << "Several new update volumes of" << m_tracker.target().model << "are there: none is written,"
+                     << "as it is not known which is this keyboard's";
         // Not on any drive yet: looked for again until the wait is over.
-        if (outcome.result == JL_ERR_NOT_THIS_DRIVE && m_returnWatch.isArmed())
+        if (outcome.result == JL_ERR_NOT_THIS_DRIVE && m_tracker.isWatching())
             onKeyboardsListed();
         if (!m_pending)
             break;
@@ -222,30 +279,47 @@ void UfwVolumeUpdate::onWorkFinished(Outcome outcome)
         break;
     default:
         // The volume written is this update's from now on, and the row's.
-        if (!outcome.folder.isEmpty()) {
-            m_folder = outcome.folder;
-            m_rowVolume.insert(m_target.rowPath, m_folder);
-        }
+        if (!outcome.folder.isEmpty())
+            m_tracker.wrote(outcome.folder);
         if (outcome.result == JL_OK) {
-            finish(true);
+            if (m_tracker.writeSucceeded()) {
+                finish(true);
+                break;
+            }
+            // Its keyboard comes back within the wait.
+            m_returnTimer->start(m_waitMs);
+            onKeyboardsListed();
             break;
         }
         if (outcome.result == JL_ERR_VANISHED) {
-            // Gone before its verdict, maybe after it took the image: the
-            // volume may come back (written again), or the keyboard with
-            // the image's version (done).
-            qDebug() << "The update volume of" << m_target.model << "went before its verdict: waiting for it or for"
-                     << "the keyboard";
-            m_returnWatch.arm(m_target, listedKeyboards());
+            // Gone before its verdict: the volume may come back (written
+            // again), or, once the image lay there, the keyboard with the
+            // image's version (done).
+            qDebug() << "The update volume of" << m_tracker.target().model << "went before its verdict"
+                     << (outcome.imageTaken ? "with the image on it: waiting for it or for the keyboard"
+                                            : "before the image was on it: waiting for it");
+            m_tracker.linkLost(outcome.imageTaken);
             m_waitClock.start();
             m_startTimer->start(kSearchAgainMs);
             break;
         }
+        // The image lies there without a verdict: the keyboard may still
+        // take it, and a retry of the row looks for it back.
+        if (outcome.result == JL_ERR_TIMEOUT)
+            m_tracker.verdictMissing();
         qDebug() << "JL m_upgradeDevice()  csErrorText:" << FirmwareImageCheck::libraryErrorText(outcome.result, false);
         logRefusedVolume(outcome.result);
         finish(false);
         break;
     }
+}
+
+void UfwVolumeUpdate::onWaitOver()
+{
+    if (!m_pending || m_worker || !m_tracker.waitsForReturn())
+        return;
+    qDebug() << "Keyboard" << m_tracker.target().model << "not listed again within" << m_waitMs << "ms";
+    finish(false);
 }
 
 void UfwVolumeUpdate::logRefusedVolume(int result)
@@ -259,8 +333,7 @@ void UfwVolumeUpdate::logRefusedVolume(int result)
 void UfwVolumeUpdate::finish(bool success)
 {
     abandon();
-    if (success)
-        m_rowVolume.remove(m_target.rowPath);
+    m_tracker.end(success);
     emit finished(success);
 }
 

@@ -4,27 +4,26 @@
 // wait is over) and the image written, on a FirmwareWorker that holds the
 // library's image for the whole write. The end is told through finished();
 // stop() ends the write at its next step through the library and joins it.
-// The volume written is the row's own: the one it names when the row is a
-// keyboard in its update mode, else one that was not there when the update
-// started. When the volume goes before the verdict, the update waits for the
-// volume or for its keyboard to come back listed: back with the image's
-// version is a success.
+// Which volume is written, and when a write of a listed keyboard ends, is
+// the UpdateTargetTracker's to say: the row's own volume, or one that
+// appeared after the keyboard left the list, alone of its model; success
+// once the keyboard is listed again with the image's version. When the
+// volume goes before the verdict, the update waits for the volume or for
+// its keyboard to come back listed.
 #ifndef UFWVOLUMEUPDATE_H
 #define UFWVOLUMEUPDATE_H
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <functional>
 
 #include "sdk/include/LumtarUfwLibrary.h"
 #include "ui/mainwidget/FirmwareTarget.h"
-#include "ui/mainwidget/KeyboardReturnWatch.h"
+#include "ui/mainwidget/UpdateTargetTracker.h"
 
 class FirmwareWorker;
 class QTimer;
@@ -49,6 +48,10 @@ public:
         int result = 0;
         // The folder of the volume written (Write).
         QString folder;
+        // Several new volumes of the model were there: none was written (Search).
+        bool several = false;
+        // The whole image had been placed on the volume (Write).
+        bool imageTaken = false;
     };
 
     // progress: the C function handed to the library; it runs on the
@@ -56,12 +59,15 @@ public:
     UfwVolumeUpdate(UfwLibrary *library, JL_progress_t progress, QObject *parent = nullptr);
     ~UfwVolumeUpdate() override;
 
-    // The keyboards listed now, asked when the volume goes and when the list changed.
-    void setListedKeyboards(std::function<QList<ListedKeyboard>()> listed);
+    // Which devices an update may write, and its keyboard's return.
+    UpdateTargetTracker &tracker() { return m_tracker; }
     void start(const FirmwareTarget &target);
     // The device page listed keyboards anew: the end of an update whose
-    // volume went before its verdict, when its keyboard is back.
+    // keyboard is awaited, when it is back.
     void onKeyboardsListed();
+    // A device came or went: while the row's keyboard may still be listed,
+    // the volumes there now are not its own.
+    void onDevicesChanged();
     // Searches the drives and writes, on a worker.
     void runJlUpgrade();
     void abandon();
@@ -79,26 +85,20 @@ private:
     friend class tst_FirmwareUpdate;
 
     void onWorkFinished(Outcome outcome);
+    void onWaitOver();
     static void logRefusedVolume(int result);
     void finish(bool success);
-    QList<ListedKeyboard> listedKeyboards() const;
 
     UfwLibrary *m_library;
     JL_progress_t m_progress;
-    std::function<QList<ListedKeyboard>()> m_listed;
-    FirmwareTarget m_target;
-    // The volume this update writes; empty until one was found.
-    QString m_folder;
-    // The volumes there when the update started: never this one's.
-    QSet<QString> m_presentAtStart;
-    // The volume each row's keyboard became, kept for its next update.
-    QHash<QString, QString> m_rowVolume;
-    KeyboardReturnWatch m_returnWatch;
+    UpdateTargetTracker m_tracker;
     bool m_pending = false;
     bool m_stopped = false;
     int m_waitMs = kWaitMs;
     QElapsedTimer m_waitClock;
     QTimer *m_startTimer = nullptr;
+    // The end of the wait for the keyboard written to be listed again.
+    QTimer *m_returnTimer = nullptr;
     QPointer<FirmwareWorker> m_worker;
 };
 

@@ -1,0 +1,154 @@
+#include "ui/mainwidget/UpdateTargetTracker.h"
+
+#include <QDebug>
+
+#include "ui/mainwidget/devicePage/KeyboardRoster.h"
+
+void UpdateTargetTracker::setListedKeyboards(std::function<QList<ListedKeyboard>()> listed)
+{
+    m_listed = std::move(listed);
+}
+
+QList<ListedKeyboard> UpdateTargetTracker::listedKeyboards() const
+{
+    return m_listed ? m_listed() : QList<ListedKeyboard>();
+}
+
+void UpdateTargetTracker::setVerdictWanted(std::function<bool()> wanted)
+{
+    m_verdictWanted = std::move(wanted);
+}
+
+void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList &present)
+{
+    end(false);
+    m_target = target;
+    m_named = target.deviceKnownAtStart(m_rowDevice);
+    m_notThis.clear();
+    m_seen.clear();
+    // The devices there now are never this update's new ones.
+    for (const QString &device : present)
+        m_seen.insert(device, false);
+    m_left = !target.sentIntoUpdateMode;
+    // The row's device comes from an earlier write of the row: its keyboard
+    // may have taken the image meanwhile.
+    if (!target.sentIntoUpdateMode && m_rowDevice.contains(target.rowPath)) {
+        if (m_rowWatch.contains(target.rowPath))
+            m_watch = m_rowWatch.value(target.rowPath);
+        else if (!target.serial.isEmpty())
+            m_watch.arm(target, listedKeyboards());
+    }
+}
+
+void UpdateTargetTracker::observe(const QStringList &present)
+{
+    if (!m_left && !KeyboardRoster::attachedPaths().contains(m_target.rowPath)) {
+        m_left = true;
+        qDebug() << "Keyboard" << m_target.model << "left the list: a new device in its update mode may be its own";
+    }
+    // A device gone and back is seen anew.
+    for (auto it = m_seen.begin(); it != m_seen.end();) {
+        if (present.contains(it.key()))
+            ++it;
+        else
+            it = m_seen.erase(it);
+    }
+    for (auto it = m_notThis.begin(); it != m_notThis.end();) {
+        if (present.contains(*it))
+            ++it;
+        else
+            it = m_notThis.erase(it);
+    }
+    for (const QString &device : present)
+        if (!m_seen.contains(device))
+            m_seen.insert(device, m_left);
+}
+
+bool UpdateTargetTracker::takesNew(const QStringList &present)
+{
+    observe(present);
+    return m_left;
+}
+
+QStringList UpdateTargetTracker::notNew() const
+{
+    QStringList out;
+    for (auto it = m_seen.cbegin(); it != m_seen.cend(); ++it)
+        if (!it.value() || m_notThis.contains(it.key()))
+            out << it.key();
+    for (const QString &device : m_notThis)
+        if (!m_seen.contains(device))
+            out << device;
+    return out;
+}
+
+void UpdateTargetTracker::setForeign(const QString &device)
+{
+    m_notThis.insert(device);
+}
+
+void UpdateTargetTracker::wrote(const QString &device)
+{
+    m_named = device;
+    m_rowDevice.insert(m_target.rowPath, device);
+}
+
+bool UpdateTargetTracker::writeSucceeded()
+{
+    if (m_target.serial.isEmpty() || (m_verdictWanted && !m_verdictWanted()))
+        return true;
+    qDebug() << "Image written into" << m_named << ": waiting for keyboard" << m_target.model << "to be listed again";
+    m_waitsForReturn = true;
+    m_watch.arm(m_target, listedKeyboards());
+    return false;
+}
+
+void UpdateTargetTracker::linkLost(bool imageTaken)
+{
+    if (!m_target.serial.isEmpty() || imageTaken)
+        m_watch.arm(m_target, listedKeyboards());
+    else
+        m_watch.disarm();
+}
+
+void UpdateTargetTracker::verdictMissing()
+{
+    KeyboardReturnWatch watch;
+    watch.arm(m_target, listedKeyboards());
+    m_rowWatch.insert(m_target.rowPath, watch);
+}
+
+UpdateTargetTracker::Look UpdateTargetTracker::look()
+{
+    if (!m_watch.isArmed())
+        return Waiting;
+    switch (m_watch.look(listedKeyboards())) {
+    case KeyboardReturnWatch::BackWithImage:
+        return Succeeded;
+    case KeyboardReturnWatch::BackOther:
+        return Failed;
+    case KeyboardReturnWatch::AnotherBack:
+        if (!m_waitsForReturn)
+            return Waiting;
+        qDebug() << "Another keyboard" << m_target.model << "came back: the image written into" << m_named
+                 << "was not this keyboard's";
+        m_notThis.insert(m_named);
+        m_rowDevice.remove(m_target.rowPath);
+        m_named.clear();
+        m_waitsForReturn = false;
+        m_watch.disarm();
+        return NotThisRow;
+    default:
+        return Waiting;
+    }
+}
+
+void UpdateTargetTracker::end(bool success)
+{
+    m_watch.disarm();
+    m_waitsForReturn = false;
+    if (success) {
+        m_rowDevice.remove(m_target.rowPath);
+        m_rowWatch.remove(m_target.rowPath);
+    }
+}

@@ -1,0 +1,104 @@
+// What one update path shares between its updates: which devices in their
+// update mode (HID bootloaders by path, update volumes by folder) an update
+// may write, and whether the row's keyboard came back listed.
+//
+// A row names its device when it is a keyboard in its update mode, or when
+// its keyboard became one in an earlier write of the row; that device is
+// written. Else a device of this update is one that appeared after the
+// row's keyboard left the list (looked at in the devices attached, whenever
+// the devices change, before every write), never one there before; while two
+// or more such are there it is not known which is the row's keyboard, and
+// none is written.
+//
+// Neither a bootloader nor a volume tells a serial number: for a row with
+// one, a write ends in success only once that keyboard is listed again with
+// the image's version. When another keyboard of the model comes back
+// instead, the write was that keyboard's, and the update goes on with the
+// next new device. For a row without one, the write's own end tells; after
+// a lost link a keyboard coming back counts only once the whole image had
+// reached the device. GUI thread.
+#ifndef UPDATETARGETTRACKER_H
+#define UPDATETARGETTRACKER_H
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "ui/mainwidget/FirmwareTarget.h"
+#include "ui/mainwidget/KeyboardReturnWatch.h"
+
+class UpdateTargetTracker
+{
+public:
+    enum Look { Waiting, Succeeded, Failed, NotThisRow };
+
+    // The keyboards listed now, asked when a write ended or a link was lost
+    // and when the list changed.
+    void setListedKeyboards(std::function<QList<ListedKeyboard>()> listed);
+    QList<ListedKeyboard> listedKeyboards() const;
+    // Whether anyone waits to be told the end (the update window is open):
+    // when nobody does, a write's success is not followed up.
+    void setVerdictWanted(std::function<bool()> wanted);
+
+    // A new update of target; present: the path's devices attached now.
+    void begin(const FirmwareTarget &target, const QStringList &present);
+    const FirmwareTarget &target() const { return m_target; }
+    // The device this update writes; empty while it has yet to appear.
+    QString named() const { return m_named; }
+    // Whether the row's keyboard may still be listed: the devices are
+    // looked at at every device change until it left.
+    bool awaitsDeparture() const { return !m_left; }
+    // Takes note of the devices attached now.
+    void observe(const QStringList &present);
+    // Whether a write may take a new device (the row's keyboard left), and
+    // the devices it must leave alone, looked at among those attached now;
+    // a device the write finds that is not among them is new.
+    bool takesNew(const QStringList &present);
+    QStringList notNew() const;
+    // The device is another model's or target's: never this update's.
+    void setForeign(const QString &device);
+
+    // A write of device was made: it is this update's from now on, and the row's.
+    void wrote(const QString &device);
+    // The write succeeded: true when that tells success (a row without a
+    // serial number); else the update waits for the row's keyboard.
+    bool writeSucceeded();
+    bool waitsForReturn() const { return m_waitsForReturn; }
+    // The device went before its verdict; imageTaken: after the whole image
+    // had reached it.
+    void linkLost(bool imageTaken);
+    // No verdict came, the whole image lying on the device: a later update
+    // of the row watches for its keyboard from the start.
+    void verdictMissing();
+    bool isWatching() const { return m_watch.isArmed(); }
+    // The listed keyboards now against the watch.
+    Look look();
+    // The update ended (or was dropped): nothing is watched any more; on
+    // success the row's device is forgotten.
+    void end(bool success);
+
+private:
+    std::function<QList<ListedKeyboard>()> m_listed;
+    std::function<bool()> m_verdictWanted;
+    FirmwareTarget m_target;
+    QString m_named;
+    bool m_left = true;
+    // The devices seen attached during this update: true for a new one,
+    // which appeared after the row's keyboard left.
+    QHash<QString, bool> m_seen;
+    // Devices of another model, and devices written that were another
+    // keyboard's.
+    QSet<QString> m_notThis;
+    bool m_waitsForReturn = false;
+    KeyboardReturnWatch m_watch;
+    // The device each row's keyboard became, kept for its next update.
+    QHash<QString, QString> m_rowDevice;
+    // The watch of a row whose image lies on its device without a verdict.
+    QHash<QString, KeyboardReturnWatch> m_rowWatch;
+};
+
+#endif
