@@ -294,7 +294,7 @@ unsigned long long AtomicFileWriter::syncCount()
 }
 
 bool AtomicFileWriter::write(const std::string &path, const std::string &data, bool noReplace,
-                             FileStamp *stamp, std::string *error)
+                             FileStamp *stamp, std::string *error, bool withTestFaults)
 {
     Target target;
     target.path = path;
@@ -318,7 +318,7 @@ bool AtomicFileWriter::write(const std::string &path, const std::string &data, b
         ::fchmod(fd, target.st.st_mode & 0777);
     }
 
-    const Fault fault = g_fault.load();
+    const Fault fault = withTestFaults ? g_fault.load() : Fault::None;
     int err = 0;
     bool ok = true;
     if (fault == Fault::DiskFull) {

@@ -35,9 +35,10 @@ public:
 
     // Writes data to path. With noReplace the call fails when something
     // exists at path already (a link included, dangling or not). On success
-    // stamp describes the new file.
+    // stamp describes the new file. The faults set for testing apply only
+    // where withTestFaults is true (the stores' writes).
     static bool write(const std::string &path, const std::string &data, bool noReplace,
-                      FileStamp *stamp, std::string *error);
+                      FileStamp *stamp, std::string *error, bool withTestFaults = true);
 
     // How many times the writes so far flushed a file or a folder to the
     // disk (benchmarks and tests count them).
