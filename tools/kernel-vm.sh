@@ -188,6 +188,8 @@ chmod +x "$root/init"
 (cd "$root" && find . | "$busybox" cpio -o -H newc 2>/dev/null | gzip -1) >"$work/initrd.gz"
 
 status_file=$work/console.log
+# The guest kernel skips its check of the timer (no_timer_check), which
+# fails, and panics, when the emulation runs slowly on a busy host.
 set +e
 timeout --kill-after=5 "$timeout_s" "$qemu" -accel tcg -smp 2 -m 1024 -nodefaults -no-reboot \
   -display none -monitor none -serial stdio \
