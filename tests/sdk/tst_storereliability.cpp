@@ -50,6 +50,21 @@ QByteArray xmlEscaped(const QByteArray &text)
     return QString::fromUtf8(text).toHtmlEscaped().toUtf8();
 }
 
+// A profile file of one profile padded past the bound of files from outside
+// the program's own folder (16 MiB).
+QByteArray oversizedProfileFile()
+{
+    return "<lumtarStore version=\"1\"><profile index=\"1\" name=\"Profile1\"/><!--" + QByteArray(16 * 1024 * 1024, 'x')
+           + "--></lumtarStore>";
+}
+
+// The program's own store folder, set for a scope.
+struct OwnStoreFolder
+{
+    explicit OwnStoreFolder(const std::string &folder) { CLumtarXML_SetStoreFolder(folder.c_str()); }
+    ~OwnStoreFolder() { CLumtarXML_SetStoreFolder(""); }
+};
+
 } // namespace
 
 class TestStoreReliability : public QObject
@@ -146,11 +161,7 @@ private slots:
         QFETCH(QString, kind);
         const std::string own = newPath("own");
         QVERIFY(QDir().mkpath(QString::fromStdString(own)));
-        CLumtarXML_SetStoreFolder(own.c_str());
-        struct OwnFolderOff
-        {
-            ~OwnFolderOff() { CLumtarXML_SetStoreFolder(""); }
-        } ownFolderOff;
+        const OwnStoreFolder ownFolder(own);
         const std::string path = newPath(".xml");
         const std::string pipe = newPath("pipe");
         if (kind == "pipe")
@@ -162,8 +173,7 @@ private slots:
         if (kind == "folder")
             QCOMPARE(::mkdir(path.c_str(), 0700), 0);
         if (kind == "large")
-            writeFile(path, "<lumtarStore version=\"1\"><profile index=\"1\" name=\"Profile1\"/><!--"
-                                + QByteArray(16 * 1024 * 1024, 'x') + "--></lumtarStore>");
+            writeFile(path, oversizedProfileFile());
         const char *p = path.c_str();
         LumtarIndexNameList profiles;
         QVERIFY(!CLumtarXML_SelectProFileAllNodes(p, &profiles));
@@ -200,14 +210,9 @@ private slots:
         // elsewhere.
         const std::string own = newPath("own");
         QVERIFY(QDir().mkpath(QString::fromStdString(own)));
-        CLumtarXML_SetStoreFolder(own.c_str());
-        struct OwnFolderOff
-        {
-            ~OwnFolderOff() { CLumtarXML_SetStoreFolder(""); }
-        } ownFolderOff;
+        const OwnStoreFolder ownFolder(own);
         const std::string large = own + "/appProfile_Default.xml";
-        writeFile(large, "<lumtarStore version=\"1\"><profile index=\"1\" name=\"Profile1\"/><!--"
-                             + QByteArray(16 * 1024 * 1024, 'x') + "--></lumtarStore>");
+        writeFile(large, oversizedProfileFile());
         LumtarIndexNameList ownProfiles;
         QVERIFY(CLumtarXML_SelectProFileAllNodes(large.c_str(), &ownProfiles));
         QCOMPARE(int(ownProfiles.size()), 1);
