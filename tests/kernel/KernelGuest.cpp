@@ -33,6 +33,17 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
+UhidDevice::Config foreignKeyboard(const std::string &uniq, const std::vector<uint8_t> &descriptor)
+{
+    UhidDevice::Config c;
+    c.name = "Foreign keyboard";
+    c.uniq = uniq;
+    c.vendorId = 0x1209;
+    c.productId = 0x0001;
+    c.descriptor = descriptor;
+    return c;
+}
+
 std::unique_ptr<KernelKeyboard> plugKeyboard(const char *model, const std::string &serial, KernelKeyboard::Bus bus)
 {
     auto keyboard = std::make_unique<KernelKeyboard>(*deviceTable().findModel(model), serial, bus);
@@ -51,7 +62,7 @@ bool installUdevRules(bool withInputRule, QString *rules)
     *rules = qEnvironmentVariable("LUMTAR_BIN_DIR");
     if (!QDir().mkpath(folder))
         return false;
-    for (const QString name : {QStringLiteral("70-lumtar.rules"), QStringLiteral("70-lumtar-input.rules")}) {
+    for (const QString &name : {QStringLiteral("70-lumtar.rules"), QStringLiteral("70-lumtar-input.rules")}) {
         QFile::remove(folder + name);
         const bool wanted = withInputRule || name == QLatin1String("70-lumtar.rules");
         if (wanted && !QFile::copy(*rules + QLatin1Char('/') + name, folder + name))

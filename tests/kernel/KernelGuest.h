@@ -6,6 +6,7 @@
 #define KERNELGUEST_H
 
 #include "kernel/KernelKeyboard.h"
+#include "kernel/UhidDevice.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,10 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs);
 // warning) when it could not be.
 std::unique_ptr<KernelKeyboard> plugKeyboard(const char *model, const std::string &serial,
                                              KernelKeyboard::Bus bus = KernelKeyboard::Bus::Uhid);
+
+// A keyboard of ids no table knows (pid.codes' test ids), over uhid, with
+// `descriptor` and the serial `uniq`.
+UhidDevice::Config foreignKeyboard(const std::string &uniq, const std::vector<uint8_t> &descriptor);
 
 // Copies the generated default rule (LUMTAR_BIN_DIR/70-lumtar.rules) into
 // the guest's /run/udev/rules.d, and the optional one

@@ -329,12 +329,7 @@ void tst_KernelHid::enumeration()
     QVERIFY(first && second);
     // A device of foreign ids with the same interface is not ours.
     UhidDevice foreign;
-    UhidDevice::Config c;
-    c.name = "Foreign keyboard";
-    c.uniq = "enumeration-foreign";
-    c.vendorId = 0x1209;
-    c.productId = 0x0001;
-    c.descriptor = KeyboardDescriptors::vendorInterface(0xff60);
+    const UhidDevice::Config c = KernelGuest::foreignKeyboard("enumeration-foreign", KeyboardDescriptors::vendorInterface(0xff60));
     std::string error;
     QVERIFY2(foreign.create(c, nullptr, &error), error.c_str());
     QVERIFY(!foreign.waitForNode(10000).empty());

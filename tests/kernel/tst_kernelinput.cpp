@@ -562,12 +562,8 @@ void tst_KernelInput::udevRuleTagsInputNodes()
                         5000));
         sysPath = QStringLiteral("/sys/class/input/") + nodes.first().section(QLatin1Char('/'), -1);
     } else if (device == QLatin1String("foreign")) {
-        UhidDevice::Config c;
-        c.name = "Foreign keyboard";
-        c.uniq = "rule-foreign-" + std::to_string(++plugged);
-        c.vendorId = 0x1209;
-        c.productId = 0x0001;
-        c.descriptor = KeyboardDescriptors::bootKeyboard();
+        const UhidDevice::Config c =
+            KernelGuest::foreignKeyboard("rule-foreign-" + std::to_string(++plugged), KeyboardDescriptors::bootKeyboard());
         std::string error;
         QVERIFY2(foreign.create(c, nullptr, &error), error.c_str());
         const QString node = QString::fromStdString(foreign.waitForNode(10000));
@@ -649,12 +645,7 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
     std::unique_ptr<KernelKeyboard> keyboard = KernelGuest::plugKeyboard(kModel, "acl-ours");
     QVERIFY(keyboard);
     UhidDevice foreign;
-    UhidDevice::Config c;
-    c.name = "Foreign keyboard";
-    c.uniq = "acl-foreign";
-    c.vendorId = 0x1209;
-    c.productId = 0x0001;
-    c.descriptor = KeyboardDescriptors::bootKeyboard();
+    const UhidDevice::Config c = KernelGuest::foreignKeyboard("acl-foreign", KeyboardDescriptors::bootKeyboard());
     std::string error;
     QVERIFY2(foreign.create(c, nullptr, &error), error.c_str());
     const QString foreignHidraw = QString::fromStdString(foreign.waitForNode(10000));
