@@ -1,5 +1,6 @@
 // The key hover card: key name, function-type name and function detail, one
-// line each. The Fn key and keys that cannot be changed are shown in orange.
+// line each. The Fn key and keys that cannot be changed are shown in a light
+// orange, which reads on the card of every theme.
 #ifndef DCUSTOMEVENTTIPEXPLAIN_H
 #define DCUSTOMEVENTTIPEXPLAIN_H
 

@@ -128,11 +128,11 @@ void sliderCustomWidget::paintEvent(QPaintEvent *event)
         painter.drawLine(x, m_lineY - 3, x, m_lineY - 1);
 
     painter.setPen(Qt::NoPen);
-    QRadialGradient gradient(QPointF(m_knobX, m_knobY), 6);
+    QRadialGradient gradient(QPointF(m_knobX, m_knobY), kKnobRadius);
     gradient.setColorAt(0, m_knobColor);
     gradient.setColorAt(1, Qt::transparent);
     painter.setBrush(gradient);
-    painter.drawEllipse(QPointF(m_knobX, m_knobY), 6, 6);
+    painter.drawEllipse(QPointF(m_knobX, m_knobY), kKnobRadius, kKnobRadius);
     painter.end();
 
     QWidget::paintEvent(event);

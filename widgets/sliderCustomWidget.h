@@ -11,6 +11,9 @@ class sliderCustomWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // The knob's radius; it is painted as a disc fading out towards its edge.
+    static constexpr int kKnobRadius = 6;
+
     explicit sliderCustomWidget(QWidget *parent = nullptr);
 
     void setSliderSize(int w, int h);
@@ -50,7 +53,8 @@ private:
     int m_margin = 10;
     QColor m_lineColor{138, 128, 128, 255};
     QColor m_tickColor{138, 128, 128, 255};
-    QColor m_knobColor{255, 143, 31, 255};
+    // Dark enough to stand out from the default groove and a light window.
+    QColor m_knobColor{60, 30, 0, 255};
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "support/PaintedText.h"
 #include "support/ShownWidgets.h"
 #include "widgets/ThemeColorText.h"
+#include "widgets/sliderCustomWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -283,6 +284,77 @@ QVector<TextContrast::Text> TextContrast::measureMarks(const QStringList &plates
             marks += measureMarks(top, plates);
     }
     return marks;
+}
+
+QVector<TextContrast::Text> TextContrast::measureKnobs(QWidget *window)
+{
+    QVector<Text> knobs;
+    if (!window || !window->isVisible())
+        return knobs;
+    const QImage image = windowImage(window);
+    for (sliderCustomWidget *slider : window->findChildren<sliderCustomWidget *>()) {
+        if (slider->window() != window || !slider->isVisible() || !slider->isEnabled())
+            continue;
+        const int r = sliderCustomWidget::kKnobRadius;
+        const QRect disc(slider->knobX() - r, slider->knobY() - r, 2 * r + 1, 2 * r + 1);
+        if (!slider->visibleRegion().boundingRect().contains(disc))
+            continue;
+        const QPoint origin = slider->mapTo(window, QPoint(0, 0));
+        const QColor page = mostCommon(image, slider->visibleRegion().boundingRect().translated(origin));
+        // The groove's middle row, left and right of the knob.
+        QHash<QRgb, int> counts;
+        const int y = origin.y() + slider->lineY();
+        for (int x = slider->ticks().value(0, 0); x <= slider->rightEnd(); ++x) {
+            if (qAbs(x - slider->knobX()) > r + 1 && image.rect().contains(origin.x() + x, y))
+                ++counts[image.pixel(origin.x() + x, y)];
+        }
+        QRgb groove = page.rgb();
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                groove = it.key();
+            }
+        }
+        // The knob's core: the pixel of its disc that stands out most from both grounds.
+        QColor ink = page;
+        double best = 0;
+        const QRect inWindow = disc.translated(origin).intersected(image.rect());
+        for (int py = inWindow.top(); py <= inWindow.bottom(); ++py) {
+            for (int px = inWindow.left(); px <= inWindow.right(); ++px) {
+                const QColor pixel = QColor::fromRgb(image.pixel(px, py));
+                const double least = qMin(ratio(pixel, page), ratio(pixel, QColor::fromRgb(groove)));
+                if (least > best) {
+                    best = least;
+                    ink = pixel;
+                }
+            }
+        }
+        Text knob;
+        knob.widget = slider;
+        knob.where = widgetPath(slider);
+        knob.ink = ink;
+        knob.box = inWindow;
+        knob.text = QStringLiteral("knob on the page");
+        knob.ground = page;
+        knob.ratio = ratio(ink, page);
+        knobs.append(knob);
+        knob.text = QStringLiteral("knob on the groove");
+        knob.ground = QColor::fromRgb(groove);
+        knob.ratio = ratio(ink, knob.ground);
+        knobs.append(knob);
+    }
+    return knobs;
+}
+
+QVector<TextContrast::Text> TextContrast::measureKnobs()
+{
+    QVector<Text> knobs;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            knobs += measureKnobs(top);
+    }
+    return knobs;
 }
 
 QVector<TextContrast::Text> TextContrast::measurePictures(QWidget *window)

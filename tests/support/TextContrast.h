@@ -55,6 +55,15 @@ public:
     // mark is seen has a ratio of 1.
     static QVector<Text> measureMarks(QWidget *window, const QStringList &plates);
     static QVector<Text> measureMarks(const QStringList &plates);
+
+    // The knob of every visible, enabled stepped slider (sliderCustomWidget)
+    // whose knob shows whole, twice: against the page it lies on (text
+    // "knob on the page": the colour most of the slider's box shows) and
+    // against its groove ("knob on the groove": the colour most of the
+    // groove's middle row shows beside the knob). The ink is the pixel of
+    // the knob's disc that stands out most from both, the box the knob's.
+    static QVector<Text> measureKnobs(QWidget *window);
+    static QVector<Text> measureKnobs();
 };
 
 #endif

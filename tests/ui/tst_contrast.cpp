@@ -8,6 +8,10 @@
 // at least 3:1, measured on the rendered windows. A mark drawn on a fill of
 // its own (the tick of a check box, the logo's letter on its plate) differs
 // from that fill by at least 3:1 too; each mark's ratio is told in the log.
+// The knob of every stepped slider (brightness and speed of the lighting
+// page, the trigger page's two) differs by at least 3:1 from the page and
+// from its groove, and the highlighted lines of a key's hover card (the Fn
+// key's) read at 4.5:1; each of their ratios is told in the log as well.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -17,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -36,15 +42,20 @@
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
+#include "widgets/DCustomEventTipExplain.h"
 #include "widgets/DropDownLook.h"
+#include "widgets/sliderCustomWidget.h"
 
 namespace {
 
 const double kLeast = 4.5;
 const double kLeastPicture = 3.0;
 const int kKeyA = 4;
+const int kKeyFn = -10;
 const int kListed = 30;
 
 const char *const kThemes[] = {"Black", "Light", "Blue", "Pink", "Other"};
@@ -105,16 +116,25 @@ QString markLine(const TextContrast::Text &m)
         .arg(m.ratio, 0, 'f', 2);
 }
 
-// The marks below their least ratio against their own fill, each once.
-QStringList faintMarks(const QVector<TextContrast::Text> &marks, const QString &view)
+// The marks (or knobs) below their least ratio against their own fill, each once.
+QStringList faintMarks(const QVector<TextContrast::Text> &marks, const QString &view, const QString &kind)
 {
     QStringList lines;
     for (const TextContrast::Text &m : marks) {
         if (m.ratio < kLeastPicture)
-            lines << view + QStringLiteral(": mark ") + markLine(m);
+            lines << view + QStringLiteral(": ") + kind + QLatin1Char(' ') + markLine(m);
     }
     lines.removeDuplicates();
     return lines;
+}
+
+bool onHoverCard(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (qobject_cast<const DCustomEventTipExplain *>(w))
+            return true;
+    }
+    return false;
 }
 
 template <typename Dialog>
@@ -148,11 +168,16 @@ private:
     // over the dimmed main window), then each visible drop-down list of
     // them opened in turn.
     QStringList measureWithLists(const QString &view, QWidget *dialog = nullptr);
+    // The knobs of the stepped sliders the visible windows (or `dialog`)
+    // show, each ratio told; the faint ones.
+    QStringList measureKnobs(const QString &view, QWidget *dialog = nullptr);
 
     SimMainWindow m_window;
     int m_theme = -1;
-    // The marks whose ratio the log told in this theme.
+    // The marks and knobs whose ratio the log told in this theme.
     QSet<QString> m_toldMarks;
+    // The sliders whose knob this row measured.
+    QSet<QWidget *> m_measuredKnobs;
 };
 
 void tst_Contrast::initTestCase()
@@ -308,6 +333,45 @@ void tst_Contrast::measuresWhatIsPainted()
     }
     QVERIFY2(tickRatio > 1 && tickRatio < 1.5, qPrintable(QString::number(tickRatio)));
     QVERIFY2(plateRatio > 1 && plateRatio < 1.6, qPrintable(QString::number(plateRatio)));
+
+    // Stepped sliders on a light page: an orange knob on a light grey
+    // groove, faint against both, and one left at the slider's own colours,
+    // which reads on both.
+    auto *sliderGround = new QWidget(&fixture);
+    sliderGround->setGeometry(10, 150, 380, 60);
+    sliderGround->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240);"));
+    auto *faintSlider = new sliderCustomWidget(sliderGround);
+    faintSlider->setGeometry(0, 10, 140, 40);
+    faintSlider->setSliderSize(140, 40);
+    faintSlider->setMargin(6);
+    faintSlider->setSteps(5);
+    faintSlider->setCurrentIndex(2);
+    faintSlider->setKnobColor(QColor(255, 143, 31));
+    faintSlider->setLineColor(QColor(200, 200, 200));
+    faintSlider->setTickColor(QColor(200, 200, 200));
+    auto *plainSlider = new sliderCustomWidget(sliderGround);
+    plainSlider->setGeometry(200, 10, 140, 40);
+    plainSlider->setSliderSize(140, 40);
+    plainSlider->setMargin(6);
+    plainSlider->setSteps(5);
+    plainSlider->setCurrentIndex(2);
+    sliderGround->show();
+    settle();
+    QMap<QString, double> knobRatios;
+    for (const TextContrast::Text &k : TextContrast::measureKnobs(&fixture)) {
+        QCOMPARE(k.box.size(), QSize(13, 13));
+        knobRatios.insert((k.widget == faintSlider ? QStringLiteral("faint ") : QStringLiteral("plain ")) + k.text,
+                          k.ratio);
+    }
+    QCOMPARE(knobRatios.size(), 4);
+    const double faintOnPage = knobRatios.value(QStringLiteral("faint knob on the page"));
+    const double faintOnGroove = knobRatios.value(QStringLiteral("faint knob on the groove"));
+    QVERIFY2(faintOnPage > 1.5 && faintOnPage < 2.2, qPrintable(QString::number(faintOnPage)));
+    QVERIFY2(faintOnGroove > 1.1 && faintOnGroove < 1.6, qPrintable(QString::number(faintOnGroove)));
+    QVERIFY2(knobRatios.value(QStringLiteral("plain knob on the page")) >= kLeastPicture,
+             qPrintable(QString::number(knobRatios.value(QStringLiteral("plain knob on the page")))));
+    QVERIFY2(knobRatios.value(QStringLiteral("plain knob on the groove")) >= kLeastPicture,
+             qPrintable(QString::number(knobRatios.value(QStringLiteral("plain knob on the groove")))));
 }
 
 void tst_Contrast::showMainPage(const char *button)
@@ -331,7 +395,8 @@ QStringList tst_Contrast::measureWithLists(const QString &view, QWidget *dialog)
             qInfo().noquote() << "mark in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(view) << told;
         }
     }
-    lines += faintMarks(marks, view);
+    lines += faintMarks(marks, view, QStringLiteral("mark"));
+    lines += measureKnobs(view, dialog);
     withEachListOpened(
         openableComboBoxes(dialog), [](bool opened) { settle(opened ? 150 : 60); },
         [&lines, &view](QComboBox *combo, QWidget *list) {
@@ -341,12 +406,28 @@ QStringList tst_Contrast::measureWithLists(const QString &view, QWidget *dialog)
     return lines;
 }
 
+QStringList tst_Contrast::measureKnobs(const QString &view, QWidget *dialog)
+{
+    const QVector<TextContrast::Text> knobs =
+        dialog ? TextContrast::measureKnobs(dialog) : TextContrast::measureKnobs();
+    for (const TextContrast::Text &k : knobs) {
+        m_measuredKnobs.insert(k.widget);
+        const QString told = markLine(k);
+        if (!m_toldMarks.contains(told)) {
+            m_toldMarks.insert(told);
+            qInfo().noquote() << "knob in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(view) << told;
+        }
+    }
+    return faintMarks(knobs, view, QStringLiteral("slider"));
+}
+
 void tst_Contrast::everyViewInEveryTheme_data()
 {
     QTest::addColumn<int>("theme");
     QTest::addColumn<QString>("view");
     const QStringList views = {QStringLiteral("key assignment"), QStringLiteral("key pages"),
-                               QStringLiteral("key hover card"), QStringLiteral("lighting"),
+                               QStringLiteral("key hover card"), QStringLiteral("key hover card of Fn"),
+                               QStringLiteral("lighting"),
                                QStringLiteral("custom schemes"), QStringLiteral("trigger"),
                                QStringLiteral("performance"), QStringLiteral("profile menu"),
                                QStringLiteral("settings"), QStringLiteral("macro editor"),
@@ -371,22 +452,35 @@ void tst_Contrast::everyViewInEveryTheme()
     }
 
     QStringList lines;
+    m_measuredKnobs.clear();
     if (view == QLatin1String("key assignment")) {
         showMainPage("toolButton_CustomKey");
         lines = measureWithLists(view);
-    } else if (view == QLatin1String("key pages") || view == QLatin1String("key hover card")) {
+    } else if (view == QLatin1String("key pages") || view.startsWith(QLatin1String("key hover card"))) {
         showMainPage("toolButton_CustomKey");
         keyboardButCustom *key = data->keyButtonMap().value(kKeyA, nullptr);
         QVERIFY(key);
         key->click();
         settle();
-        if (view == QLatin1String("key hover card")) {
+        if (view.startsWith(QLatin1String("key hover card"))) {
+            // The Fn key's card shows its name and detail highlighted.
+            const bool fn = view.endsWith(QLatin1String("Fn"));
+            keyboardButCustom *hovered = fn ? data->keyButtonMap().value(kKeyFn, nullptr) : key;
+            QVERIFY(hovered);
             QEvent enter(QEvent::Enter);
-            QApplication::sendEvent(key, &enter);
+            QApplication::sendEvent(hovered, &enter);
             settle();
             lines = measureWithLists(view);
+            bool titleMeasured = false;
+            for (const TextContrast::Text &t : TextContrast::measure()) {
+                if (!onHoverCard(t.widget))
+                    continue;
+                titleMeasured = titleMeasured || t.text == hovered->keyCaption();
+                qInfo().noquote() << "card text in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(view) << line(t);
+            }
             QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(key, &leave);
+            QApplication::sendEvent(hovered, &leave);
+            QVERIFY2(titleMeasured, "the hover card's title was not measured");
         } else {
             auto *host = page()->findChild<DCustomKeysPage *>();
             QVERIFY(host);
@@ -409,9 +503,64 @@ void tst_Contrast::everyViewInEveryTheme()
             settle(300);
         }
         lines = measureWithLists(view);
+        if (view == QLatin1String("lighting")) {
+            // The static light shows no speed; a breathing one does.
+            auto *lighting = page()->findChild<DLightsConfigPage *>();
+            QVERIFY(lighting);
+            auto *breath = lighting->findChild<QAbstractButton *>(QStringLiteral("toolButton_Breath"));
+            auto *still = lighting->findChild<QAbstractButton *>(QStringLiteral("toolButton_Static"));
+            QVERIFY(breath && still);
+            breath->click();
+            settle(300);
+            lines += measureWithLists(view + QStringLiteral(", breathing"));
+            still->click();
+            settle(300);
+            QVERIFY2(m_measuredKnobs.contains(lighting->brightnessSlider()), "the brightness knob was not measured");
+            QVERIFY2(m_measuredKnobs.contains(lighting->speedSlider()), "the speed knob was not measured");
+        }
     } else if (view == QLatin1String("trigger")) {
         showMainPage("toolButton_TriggerSetting");
         lines = measureWithLists(view);
+        // The page's stepped sliders (anti-shake, rate of return) stand in
+        // frames it keeps hidden for now: their knobs are measured with
+        // those frames shown for the while, scrolled into view.
+        auto *trigger = page()->findChild<DTriggerSettingPage *>();
+        QVERIFY(trigger);
+        const QList<sliderCustomWidget *> sliders = {trigger->antiShakeSlider(), trigger->rateSlider()};
+        QList<QWidget *> revealed;
+        QHash<QStackedWidget *, QWidget *> stackPages;
+        for (sliderCustomWidget *slider : sliders) {
+            for (QWidget *w = slider; w && w != trigger; w = w->parentWidget()) {
+                if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
+                    if (!stackPages.contains(stack))
+                        stackPages.insert(stack, stack->currentWidget());
+                    stack->setCurrentWidget(w);
+                } else if (w->isHidden()) {
+                    w->show();
+                    revealed << w;
+                }
+            }
+        }
+        settle();
+        for (sliderCustomWidget *slider : sliders) {
+            for (QWidget *w = slider; w; w = w->parentWidget()) {
+                if (auto *area = qobject_cast<QScrollArea *>(w)) {
+                    area->ensureWidgetVisible(slider);
+                    settle();
+                    break;
+                }
+            }
+            lines += measureKnobs(view + QStringLiteral(", hidden sliders shown"));
+        }
+        for (QWidget *w : qAsConst(revealed))
+            w->hide();
+        for (auto it = stackPages.cbegin(); it != stackPages.cend(); ++it)
+            it.key()->setCurrentWidget(it.value());
+        settle();
+        for (sliderCustomWidget *slider : sliders) {
+            QVERIFY2(m_measuredKnobs.contains(slider),
+                     qPrintable(slider->objectName() + QStringLiteral(": the knob was not measured")));
+        }
     } else if (view == QLatin1String("performance")) {
         showMainPage("toolButton_Performance");
         lines = measureWithLists(view);

@@ -101,7 +101,9 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
         return slider;
     };
     m_brightnessSlider = makeSlider(ui->frame_SliderBrightness, 2);
+    m_brightnessSlider->setObjectName(QStringLiteral("slider_Brightness"));
     m_speedSlider = makeSlider(ui->frame_SliderSpeed, 3);
+    m_speedSlider->setObjectName(QStringLiteral("slider_Speed"));
     connect(m_brightnessSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DLightsConfigPage::onBackCurrentPositionNum_Brightness);
     connect(m_speedSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,

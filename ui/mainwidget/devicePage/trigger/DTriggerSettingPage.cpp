@@ -71,6 +71,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
             &DTriggerSettingPage::onMouseReleaseOperate);
 
     m_antiShakeSlider = new sliderCustomWidget(ui->frame_SliderNum);
+    m_antiShakeSlider->setObjectName(QStringLiteral("slider_AntiShake"));
     ui->frame_SliderNum->layout()->addWidget(m_antiShakeSlider);
     connect(m_antiShakeSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DTriggerSettingPage::onBackCurrentPositionNum_Speed);
@@ -80,6 +81,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     m_antiShakeSlider->setCurrentIndex(0);
 
     m_rateSlider = new sliderCustomWidget(ui->frame_SliderRateNum);
+    m_rateSlider->setObjectName(QStringLiteral("slider_Rate"));
     ui->frame_SliderRateNum->layout()->addWidget(m_rateSlider);
     connect(m_rateSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DTriggerSettingPage::onBackCurrentPositionNum_RateOfReturn);
