@@ -396,6 +396,18 @@ void tst_RunApp::startedThroughSudoStops()
     const Run asAdvised = lineAsUser(advised);
     QVERIFY2(asAdvised.exitCode == 0, qPrintable(advised + QLatin1Char('\n') + asAdvised.output));
     QCOMPARE(readFile(home() + QStringLiteral("/started")), m_user.toUtf8() + "\n--an argument\n");
+
+    // The test command advises the same way.
+    const Run tests = run(systemTool("runuser"),
+                          {QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"), QStringLiteral("-i"),
+                           QStringLiteral("HOME=") + home(), QStringLiteral("USER=") + m_user,
+                           QStringLiteral("PATH=") + home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin"), QStringLiteral("sudo"),
+                           QStringLiteral("-n"), QStringLiteral("bash"), clone + QStringLiteral("/tools/run-tests.sh"), QStringLiteral("-R"),
+                           QStringLiteral("a test")});
+    QCOMPARE(tests.exitCode, 1);
+    QCOMPARE(lineAfter(tests.output, QStringLiteral("run it as yourself, without sudo:")),
+             QStringLiteral("bash ") + shellQuoted(clone + QStringLiteral("/tools/run-tests.sh")) + QStringLiteral(" -R a\\ test"));
+    QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-tests")));
 }
 
 void tst_RunApp::inputAccessOnRequestOnly()
