@@ -18,16 +18,21 @@
 # carries the keyboards' key reports (and their keys' live travel while the
 # program asks for it), so any of those programs can read keys typed on our
 # keyboards while they send those reports, and can send a keyboard into its
-# update mode and write its firmware. Two commands (which do not start the
-# program) install or remove the optional rule 70-lumtar-input.rules, after
-# saying what it grants:
+# update mode and write its firmware. By the keyboards' protocol (not tried
+# on a keyboard), any of those programs can also change what our keys type:
+# remaps and macros are downloaded to the keyboard and played by it, so a
+# key press can be made to type into any window. Two commands (which do not
+# start the program) install or remove the optional rule
+# 70-lumtar-input.rules, after saying what it grants:
 #   bash tools/run-app.sh --input-access
 #   bash tools/run-app.sh --no-input-access
 # It adds our keyboards' input nodes (every key typed on them, whatever they
 # send on their report interface) and /dev/uinput (typing into any window).
 # Removing it takes back what it gave: the user's own ACL entry on the nodes
-# it matched that no longer carry the tag (setfacl, package acl); entries
-# others gave stay.
+# it matched that no longer carry the tag (setfacl, package acl; entries
+# others gave stay), and the link udevd made for /dev/uinput in
+# /run/udev/static_node-tags/uaccess, through which logind would give the
+# node again at each login, unless another rule still tags it.
 #
 # Without a keyboard at hand, try it with a simulated one:
 #   LUMTAR_SIMULATED_DEVICES=<model> bash tools/run-app.sh
@@ -89,26 +94,35 @@ need_root() {
 
 # What root runs to put a rule file ($1) in place as $2, or with an empty $1
 # to take $2 away; udev then applies the rules again to the nodes concerned
-# when $2 is among the system's rules. With a user name $3 (taking the
-# optional rule away), that user's own ACL entry (logind's, given for the
-# tag) goes from each input node and /dev/uinput that carried uaccess before
-# and carries it no longer: logind changes the ACLs of tagged nodes only, so
-# it would stay until the node goes. Entries of other users stay.
+# when $2 is among the system's rules. A third argument (empty when no user
+# was found) says the optional rule is being taken away from that user:
+# the user's own ACL entry (logind's, given for the tag) goes from each
+# input node and /dev/uinput that carried uaccess before and carries it no
+# longer, since logind changes the ACLs of tagged nodes only and it would
+# stay until the node goes; entries of other users stay. With no user, it
+# says so and prints the command that takes a user's entry back. The link
+# /run/udev/static_node-tags/uaccess/uinput goes too once /dev/uinput
+# carries the tag no longer: udevd makes it at its start for a rule's
+# static_node, and logind gives the user at the seat every node listed
+# there at each login, tagged or not. A rule of another package that still
+# tags /dev/uinput keeps it.
 place_rule=$(cat <<'EOF'
 set -e
-tagged() {
+# known NODE: udev knows the node; tagged NODE: it carries uaccess.
+known() { udevadm info --query=property --name="$1" >/dev/null 2>&1; }
+tagged() { udevadm info --query=property --name="$1" 2>/dev/null | grep -q '^CURRENT_TAGS=.*:uaccess:'; }
+tagged_nodes() {
   for node in /dev/uinput /dev/input/event*; do
     [ -c "$node" ] || continue
-    if udevadm info --query=property --name="$node" 2>/dev/null | grep -q '^CURRENT_TAGS=.*:uaccess:'; then
-      echo "$node"
-    fi
+    if tagged "$node"; then echo "$node"; fi
   done
 }
 case "$2" in /etc/udev/rules.d/*|/run/udev/rules.d/*) system=1 ;; *) system= ;; esac
+taking_back=
+if [ $# -ge 3 ] && [ -n "$system" ] && command -v udevadm >/dev/null; then taking_back=1; fi
+user=${3:-}
 before=
-if [ -n "$system" ] && [ -n "${3:-}" ] && command -v udevadm >/dev/null; then
-  before=$(tagged)
-fi
+[ -z "$taking_back" ] || before=$(tagged_nodes)
 if [ -n "$1" ]; then install -m 0644 -- "$1" "$2"; else rm -f -- "$2"; fi
 if [ -n "$system" ]; then
   modprobe uinput 2>/dev/null || true
@@ -117,22 +131,46 @@ if [ -n "$system" ]; then
       udevadm trigger --settle --subsystem-match=hidraw --subsystem-match=input --subsystem-match=misc 2>/dev/null || true
   fi
 fi
-[ -n "$before" ] || exit 0
-after=$(tagged)
+[ -n "$taking_back" ] || exit 0
 status=0
+link=/run/udev/static_node-tags/uaccess/uinput
+if [ -L "$link" ]; then
+  if ! known /dev/uinput; then
+    echo "run-app: udev does not know /dev/uinput: $link stays until the machine restarts (as root: rm $link)" >&2
+  elif ! tagged /dev/uinput; then
+    if rm -f -- "$link"; then
+      echo "run-app: removed $link, through which logind gave /dev/uinput again at each login" >&2
+    else
+      status=1
+    fi
+  fi
+fi
+after=$(tagged_nodes)
+lost=
 for node in $before; do
   case "
 $after
 " in *"
 $node
 "*) continue ;; esac
+  lost="$lost $node"
+done
+if [ -z "$user" ]; then
+  echo "run-app: no user was found (not run through sudo, and no one active at the seat): no ACL entry was taken back" >&2
+  if [ -n "$lost" ]; then
+    echo "run-app: to take back a user's own entry from the nodes that lost the tag, run as root, with that user's name for USER:" >&2
+    echo "    setfacl -x u:USER --$lost" >&2
+  fi
+  exit $status
+fi
+for node in $lost; do
   if ! command -v setfacl >/dev/null || ! command -v getfacl >/dev/null; then
-    echo "run-app: setfacl (package acl) is missing: $3 keeps access to $node until it goes" >&2
+    echo "run-app: setfacl (package acl) is missing: $user keeps access to $node until it goes" >&2
     continue
   fi
-  if getfacl -cp -- "$node" 2>/dev/null | awk -F: -v user="$3" '$1 == "user" && $2 == user { found = 1 } END { exit !found }'; then
-    if setfacl -x "u:$3" -- "$node"; then
-      echo "run-app: took back $3's access to $node" >&2
+  if getfacl -cp -- "$node" 2>/dev/null | awk -F: -v user="$user" '$1 == "user" && $2 == user { found = 1 } END { exit !found }'; then
+    if setfacl -x "u:$user" -- "$node"; then
+      echo "run-app: took back $user's access to $node" >&2
     else
       status=1
     fi
@@ -163,7 +201,7 @@ seat_user() {
 }
 
 if [ "$mode" = grant ]; then
-  command -v cmake >/dev/null 2>&1 || { say "cmake is missing: run bash tools/run-app.sh once first"; exit 1; }
+  command -v cmake >/dev/null 2>&1 || { say "cmake is missing: run $(this_script) once first"; exit 1; }
   say "This installs $rules_dir/$input_rule. Until you remove it, it lets every"
   say "program you run, not only this one:"
   say "  - type and click into any window, on X11 and Wayland alike, and press the"
@@ -172,7 +210,7 @@ if [ "$mode" = grant ]; then
   say "  - read every key typed on our keyboards, through their input nodes."
   say "With it, text keys paste into every program and the reactive light effects"
   say "see our keyboards' presses whatever program has the focus."
-  say "Remove it with: bash tools/run-app.sh --no-input-access"
+  say "Remove it with: $(this_script --no-input-access)"
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
   chmod 0755 "$tmp"
@@ -197,7 +235,7 @@ fi
 
 if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   say "started through sudo: run it as yourself, without sudo:"
-  say "    bash tools/run-app.sh"
+  echo "    $(this_script "$@")" >&2
   say "It asks sudo itself for what needs root (missing packages, the udev rule),"
   say "then builds and starts the program as you. Run as root, it would leave a"
   say "root-owned $build/ in your clone and start the program as root."

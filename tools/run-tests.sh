@@ -21,8 +21,10 @@ say() { echo "run-tests: $*" >&2; }
 is_root() { [ "$(id -u)" -eq 0 ]; }
 
 if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  advice=$(printf 'bash %q' "$PWD/tools/run-tests.sh")
+  for a; do advice+=" $(printf '%q' "$a")"; done
   say "started through sudo: run it as yourself, without sudo:"
-  say "    bash tools/run-tests.sh"
+  echo "    $advice" >&2
   say "It asks sudo itself for the missing packages, then builds and runs the"
   say "tests as you. Run as root, it would leave a root-owned $build/ in your clone."
   exit 1

@@ -6,8 +6,9 @@
 # "run" is what building and running the program needs (tools/run-app.sh);
 # "tests", the default, adds what the tests and the benchmarks need
 # (tools/run-tests.sh, CI). Safe to run again: it only installs what is
-# missing. With --check it installs nothing: it names the missing packages
-# and fails when there are any.
+# missing, and never a package whose installing would remove another. With
+# --check it installs nothing: it names the missing packages and fails when
+# there are any.
 set -euo pipefail
 check_only=false
 purpose=tests
@@ -40,9 +41,11 @@ run_packages=(
   # The udev rules and the access they grant (setfacl takes back what the
   # optional rule gave).
   udev acl
-  # tools/run-app.sh asks it for what needs root; its test makes a user with it.
-  sudo
 )
+# tools/run-app.sh asks sudo for what needs root; its test makes a user
+# with it. The command is what counts: sudo-ldap provides it in place of the
+# package sudo, which would replace it (and the rights granted through LDAP).
+commands=(sudo)
 
 # The tests and the benchmarks, on top of the run set.
 test_packages=(
@@ -62,12 +65,18 @@ test_packages=(
 packages=("${run_packages[@]}")
 [ "$purpose" = tests ] && packages+=("${test_packages[@]}")
 
-# One query for all of them (tools/run-app.sh checks on every start).
+# One query for all of them (tools/run-app.sh checks on every start). A
+# package counts when it is installed, whatever is wanted of it (a held one
+# reads "hold ok installed").
 installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
-  awk '$2 == "install" && $3 == "ok" && $4 == "installed" { printf "%s ", $1 }' || true) "
+  awk '$3 == "ok" && $4 == "installed" { printf "%s ", $1 }' || true) "
 missing=()
 for p in "${packages[@]}"; do
   [[ "$installed" == *" $p "* ]] || missing+=("$p")
+done
+# A command missing brings the package of its name.
+for c in "${commands[@]}"; do
+  command -v "$c" >/dev/null 2>&1 || missing+=("$c")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -82,5 +91,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # --no-remove: it stops rather than remove a package in the way.
+  apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}"
 fi

@@ -1,6 +1,13 @@
 cmake_policy(VERSION 3.25)
 # Writes OUTPUT, a C++ source holding the bytes of INPUT (the device table)
 # as lumtar::SYMBOL (default kBuiltinDeviceTable) and its size as SYMBOLSize.
+# Stops the build when INPUT or OUTPUT is not given, or OUTPUT was not
+# written.
+foreach(argument INPUT OUTPUT)
+  if(NOT ${argument})
+    message(FATAL_ERROR "EmbedDeviceTable.cmake: -D${argument}=<path> is missing")
+  endif()
+endforeach()
 if(NOT SYMBOL)
   set(SYMBOL kBuiltinDeviceTable)
 endif()
@@ -16,3 +23,6 @@ file(WRITE "${OUTPUT}.tmp"
 "extern const std::size_t ${SYMBOL}Size = ${size};\n"
 "}\n")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")
+if(NOT EXISTS "${OUTPUT}")
+  message(FATAL_ERROR "EmbedDeviceTable.cmake: ${OUTPUT} was not written")
+endif()

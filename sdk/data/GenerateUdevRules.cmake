@@ -12,7 +12,9 @@ cmake_policy(VERSION 3.25)
 # reports 0x04 and 0x05, and the keys' live travel values while they are
 # asked for): any program of the user can read keys typed on our keyboards
 # while they send those reports, send a keyboard into its update mode and
-# write its firmware through the bootloader. Nothing short of a privileged
+# write its firmware through the bootloader, and (by the protocol, not tried
+# on a keyboard) change what our keys type, since remaps and macros are
+# downloaded to the keyboard and played by it. Nothing short of a privileged
 # helper could narrow that. The interface the keyboard types through is left
 # alone: its HID node would hand every key typed to any program of the user,
 # whatever the keyboard sends on its report interface.
@@ -96,9 +98,17 @@ function(append_rules json listName suffix kind)
   set(seen "${seen}" PARENT_SCOPE)
 endfunction()
 
+# Stops the build when INPUT or OUTPUT is not given, or a rule file was not
+# written.
+foreach(argument INPUT OUTPUT)
+  if(NOT ${argument})
+    message(FATAL_ERROR "GenerateUdevRules.cmake: -D${argument}=<path> is missing")
+  endif()
+endforeach()
+
 file(READ "${INPUT}" json)
 
-set(rules "# Generated from the device table. Lets the user at the seat open the HID\n# node of our keyboards' report interface (not the one they type through)\n# and of their bootloaders' interface 00, over USB only. Every program of\n# that user can then read the key reports our keyboards send there, send a\n# keyboard into its update mode and write its firmware. Install into\n# /etc/udev/rules.d/.\n")
+set(rules "# Generated from the device table. Lets the user at the seat open the HID\n# node of our keyboards' report interface (not the one they type through)\n# and of their bootloaders' interface 00, over USB only. Every program of\n# that user can then read the key reports our keyboards send there, send a\n# keyboard into its update mode and write its firmware. By the keyboards'\n# protocol (not tried on a keyboard), any program of that user can also\n# change what our keys type: remaps and macros are downloaded to the\n# keyboard and played by it. Install into /etc/udev/rules.d/.\n")
 set(seen "")
 append_rules("${json}" ids "" report)
 # Flashing opens the keyboards' bootloaders too.
@@ -117,3 +127,9 @@ if(INPUT_OUTPUT)
   string(APPEND rules "# Virtual keyboard of the text keys\nSUBSYSTEM==\"misc\", KERNEL==\"uinput\", OPTIONS+=\"static_node=uinput\", TAG+=\"uaccess\"\n")
   file(WRITE "${INPUT_OUTPUT}" "${rules}")
 endif()
+
+foreach(written OUTPUT INPUT_OUTPUT)
+  if(${written} AND NOT EXISTS "${${written}}")
+    message(FATAL_ERROR "GenerateUdevRules.cmake: ${${written}} was not written")
+  endif()
+endforeach()

@@ -2,6 +2,7 @@
 
 #include "sdk/hid/HidNodeIdentity.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -9,9 +10,50 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace lumtar {
+
+namespace {
+
+// The report descriptor of an opened node, `size` bytes as the node says.
+// HIDIOCGRDESC gives at most HID_MAX_DESCRIPTOR_SIZE - 1 bytes while the
+// kernel takes descriptors of HID_MAX_DESCRIPTOR_SIZE: a longer one is read
+// as hidapi's listing reads every one, from report_descriptor in sysfs, the
+// HID device above the node of the opened node's device number. That file
+// must hold exactly `size` bytes.
+bool readDescriptor(int fd, const struct stat& st, int size, hidraw_report_descriptor* descriptor)
+{
+    descriptor->size = static_cast<uint32_t>(size);
+    if (size < HID_MAX_DESCRIPTOR_SIZE)
+        return ioctl(fd, HIDIOCGRDESC, descriptor) == 0;
+    const std::string path = "/sys/dev/char/" + std::to_string(major(st.st_rdev)) + ":"
+        + std::to_string(minor(st.st_rdev)) + "/device/report_descriptor";
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    // One byte of room past the largest size, to tell a longer file.
+    uint8_t buffer[HID_MAX_DESCRIPTOR_SIZE + 1];
+    size_t got = 0;
+    while (got < sizeof(buffer)) {
+        const ssize_t n = ::read(file, buffer + got, sizeof(buffer) - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(file);
+    if (got != static_cast<size_t>(size))
+        return false;
+    std::copy(buffer, buffer + got, descriptor->value);
+    return true;
+}
+
+} // namespace
 
 std::unique_ptr<HidrawConnection> HidrawConnection::open(const HidEndpoint& listed, int* errorNumber)
 {
@@ -34,9 +76,7 @@ std::unique_ptr<HidrawConnection> HidrawConnection::open(const HidEndpoint& list
     const bool isNode = fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && ioctl(fd, HIDIOCGRAWINFO, &info) == 0
         && ioctl(fd, HIDIOCGRDESCSIZE, &descriptorSize) == 0 && descriptorSize >= 0
         && descriptorSize <= HID_MAX_DESCRIPTOR_SIZE;
-    if (isNode)
-        descriptor.size = static_cast<uint32_t>(descriptorSize);
-    const bool listedNode = isNode && ioctl(fd, HIDIOCGRDESC, &descriptor) == 0
+    const bool listedNode = isNode && readDescriptor(fd, st, descriptorSize, &descriptor)
         && HidNodeIdentity::matches(listed, info.bustype, static_cast<uint16_t>(info.vendor),
                                     static_cast<uint16_t>(info.product), descriptor.value, descriptor.size);
     if (!listedNode) {

@@ -17,7 +17,8 @@ class HidrawConnection : public HidConnection {
 public:
     // Opens the node of a listed interface. Null when it cannot be opened,
     // is no hidraw node, or is not that interface (HidNodeIdentity: its ids,
-    // bus and report descriptor, read from the opened node); errorNumber
+    // bus and report descriptor, read from the opened node, or from sysfs
+    // for the device of its number where the node cannot give it); errorNumber
     // receives the reason (errno; ENODEV for a node that is not the one
     // listed).
     static std::unique_ptr<HidrawConnection> open(const HidEndpoint& listed, int* errorNumber);

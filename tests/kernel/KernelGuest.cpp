@@ -71,15 +71,47 @@ bool installUdevRules(bool withInputRule, QString *rules)
     return true;
 }
 
+namespace {
+
+const QString kUdevDaemon = QStringLiteral("/lib/systemd/systemd-udevd");
+const QString kUdevControl = QStringLiteral("/run/udev/control");
+bool udevDaemonRunning = false;
+
+bool launchUdevDaemon()
+{
+    QProcess::execute(kUdevDaemon, {QStringLiteral("--daemon")});
+    udevDaemonRunning = waitFor([] { return QFile::exists(kUdevControl); }, 5000);
+    return udevDaemonRunning;
+}
+
+} // namespace
+
 bool startUdevDaemon()
 {
-    static bool running = false;
-    const QString daemon = QStringLiteral("/lib/systemd/systemd-udevd");
-    if (running || !QFile::exists(daemon))
-        return running;
-    QProcess::execute(daemon, {QStringLiteral("--daemon")});
-    running = waitFor([] { return QFile::exists(QStringLiteral("/run/udev/control")); }, 5000);
-    return running;
+    if (udevDaemonRunning || !QFile::exists(kUdevDaemon))
+        return udevDaemonRunning;
+    return launchUdevDaemon();
+}
+
+bool restartUdevDaemon()
+{
+    if (!QFile::exists(kUdevDaemon))
+        return false;
+    if (udevDaemonRunning) {
+        // The tests run in a chroot of the host's root, where udevadm would
+        // ignore the request.
+        QProcess stop;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SYSTEMD_IGNORE_CHROOT"), QStringLiteral("1"));
+        stop.setProcessEnvironment(env);
+        stop.start(QStandardPaths::findExecutable(QStringLiteral("udevadm")), {QStringLiteral("control"), QStringLiteral("--exit")});
+        if (!stop.waitForFinished(60000) || stop.exitCode() != 0)
+            return false;
+        udevDaemonRunning = false;
+        // Its socket stays behind: gone, it tells when the new daemon listens.
+        QFile::remove(kUdevControl);
+    }
+    return launchUdevDaemon();
 }
 
 UdevTest udevTest(const QString &sysPath)

@@ -42,6 +42,10 @@ bool installUdevRules(bool withInputRule, QString *rules);
 // Starts the guest's udev daemon once (systemd-udevd --daemon); whether it
 // runs.
 bool startUdevDaemon();
+// Stops the daemon when it runs and starts it again, as at boot: it reads
+// the rules installed by then and applies their static_node options once
+// more; whether it runs.
+bool restartUdevDaemon();
 
 // What "udevadm test" says of a device of the sysfs path.
 struct UdevTest

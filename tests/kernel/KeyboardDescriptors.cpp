@@ -54,4 +54,23 @@ std::vector<uint8_t> bootKeyboard()
     };
 }
 
+std::vector<uint8_t> paddedTo(const std::vector<uint8_t> &descriptor, size_t size)
+{
+    if (descriptor.size() >= size)
+        return descriptor;
+    const size_t room = size - descriptor.size();
+    std::vector<uint8_t> padded;
+    padded.reserve(size);
+    // Unit Exponent (0) in two bytes; an odd byte left over is the same item
+    // without data.
+    for (size_t i = 0; i + 1 < room; i += 2) {
+        padded.push_back(0x55);
+        padded.push_back(0x00);
+    }
+    if (room % 2)
+        padded.push_back(0x54);
+    padded.insert(padded.end(), descriptor.begin(), descriptor.end());
+    return padded;
+}
+
 } // namespace KeyboardDescriptors

@@ -5,6 +5,7 @@
 #ifndef KEYBOARDDESCRIPTORS_H
 #define KEYBOARDDESCRIPTORS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace KeyboardDescriptors {
 std::vector<uint8_t> vendorInterface(int usagePage);
 // The boot keyboard: modifier byte, reserved byte, six key slots; LEDs out.
 std::vector<uint8_t> bootKeyboard();
+// `descriptor` grown to `size` bytes by global items that change nothing
+// the reports carry (Unit Exponent 0) put before it; as it is when it is
+// that long already.
+std::vector<uint8_t> paddedTo(const std::vector<uint8_t> &descriptor, size_t size);
 
 } // namespace KeyboardDescriptors
 

@@ -110,6 +110,8 @@ private slots:
 
     void enumeration();
     void usbInterfaceAndRelease();
+    void descriptorOfEverySizeOpens_data();
+    void descriptorOfEverySizeOpens();
     void openSequenceAndDownload();
     void udevRule_data();
     void udevRule();
@@ -420,6 +422,61 @@ void tst_KernelHid::usbInterfaceAndRelease()
     QVERIFY(!lumtar::HidrawConnection::open(passed, &openError));
     QCOMPARE(openError, ENODEV);
     QVERIFY(lumtar::HidrawConnection::open(listed, &openError));
+}
+
+void tst_KernelHid::descriptorOfEverySizeOpens_data()
+{
+    QTest::addColumn<int>("size");
+    // HIDIOCGRDESC gives at most 4095 bytes; the kernel takes 4096, and
+    // hidapi lists such a node (it reads the descriptor from sysfs).
+    QTest::newRow("4095 bytes, the most HIDIOCGRDESC gives") << 4095;
+    QTest::newRow("4096 bytes, the most the kernel takes") << 4096;
+}
+
+void tst_KernelHid::descriptorOfEverySizeOpens()
+{
+    REQUIRE_KERNEL();
+    QFETCH(int, size);
+    // The report interface of a keyboard of the table, its descriptor grown
+    // to that size.
+    const lumtar::DeviceModel &model = *deviceTable().findModel(kModel);
+    const lumtar::DeviceIds *ids = model.idsFor(0, -2);
+    QVERIFY(ids);
+    UhidDevice::Config c;
+    c.name = model.productName;
+    c.vendorId = static_cast<uint16_t>(ids->vendorId);
+    c.productId = static_cast<uint16_t>(ids->productId);
+    c.uniq = "descriptor-" + std::to_string(size);
+    c.phys = "uhid-" + c.uniq + "/input1";
+    c.descriptor = KeyboardDescriptors::paddedTo(KeyboardDescriptors::vendorInterface(model.usagePage), size_t(size));
+    QCOMPARE(int(c.descriptor.size()), size);
+    UhidDevice device;
+    std::string error;
+    QVERIFY2(device.create(c, nullptr, &error), error.c_str());
+    std::string sysPath;
+    const std::string node = device.waitForNode(10000, &sysPath);
+    QVERIFY(!node.empty());
+    QFile sysfs(QString::fromStdString(sysPath) + QStringLiteral("/device/report_descriptor"));
+    QVERIFY(sysfs.open(QIODevice::ReadOnly));
+    QCOMPARE(sysfs.readAll().size(), size);
+
+    // Listed, and opened as the interface listed.
+    const std::string path = listedPathOf(node);
+    QVERIFY(!path.empty());
+    lumtar::HidapiTransport transport;
+    const lumtar::HidEndpoint listed = listedEndpoint(transport, node);
+    QCOMPARE(listed.usagePage, model.usagePage);
+    int openError = 0;
+    QVERIFY(lumtar::HidrawConnection::open(listed, &openError));
+    QCOMPARE(openError, 0);
+    const int handle = CLumtarHid_OpenPath(path.c_str());
+    QVERIFY(handle > 0);
+    CLumtarHid_Close(handle);
+    // Another interface's usage page is still refused at that size.
+    lumtar::HidEndpoint other = listed;
+    other.usagePage = 1;
+    QVERIFY(!lumtar::HidrawConnection::open(other, &openError));
+    QCOMPARE(openError, ENODEV);
 }
 
 void tst_KernelHid::openSequenceAndDownload()

@@ -11,7 +11,9 @@
 // udev rule opens neither our keyboards' input nodes nor /dev/uinput; the
 // optional one opens exactly those, and removing it through
 // tools/run-app.sh takes the user's ACL entry back from them (the guest has
-// no logind: the test gives the entry as logind would). It needs /dev/uhid
+// no logind: the test gives the entry as logind would) and the link udevd
+// made for /dev/uinput at its start, unless another rule still tags the
+// node. It needs /dev/uhid
 // and /dev/uinput, which tools/kernel-vm.sh provides in a small virtual
 // machine.
 #include "core/DDataManager.h"
@@ -122,6 +124,7 @@ private slots:
     void virtualKeyboardHasItsKeysOnly();
     void udevRuleTagsInputNodes_data();
     void udevRuleTagsInputNodes();
+    void removingTheOptionalRuleTakesBackItsAccess_data();
     void removingTheOptionalRuleTakesBackItsAccess();
 
 private:
@@ -625,23 +628,56 @@ bool taggedNow(const QString &node)
 
 } // namespace
 
+void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess_data()
+{
+    QTest::addColumn<bool>("otherRule");
+    QTest::addColumn<bool>("userBehind");
+    QTest::newRow("through sudo by the user at the seat") << false << true;
+    // A rule of another package (a game controller's, say) that tags
+    // /dev/uinput as ours did keeps the node's tag, entry and link.
+    QTest::newRow("another rule tags /dev/uinput too") << true << true;
+    // A root login away from the seat: no user to take an entry from.
+    QTest::newRow("as root with no user behind it") << false << false;
+}
+
 void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
 {
     REQUIRE_KERNEL();
+    QFETCH(bool, otherRule);
+    QFETCH(bool, userBehind);
     for (const char *tool : {"udevadm", "setfacl", "getfacl"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is missing (tools/setup-debian.sh installs it)").arg(tool)));
     }
-    if (!KernelGuest::startUdevDaemon())
+    const QString uinput = QStringLiteral("/dev/uinput");
+    const QString link = QStringLiteral("/run/udev/static_node-tags/uaccess/uinput");
+    const QString otherRuleFile = QStringLiteral("/run/udev/rules.d/60-other-uinput.rules");
+    auto restore = qScopeGuard([&] {
+        QFile::remove(otherRuleFile);
+        runProgram(QStringLiteral("setfacl"), {QStringLiteral("-b"), uinput});
+        qunsetenv("SYSTEMD_IGNORE_CHROOT");
+    });
+    // Both rules among the system's (and the other one) when the daemon
+    // starts, as at boot after an earlier --input-access: it makes the link
+    // for the rule's static_node then.
+    QString rules;
+    QVERIFY2(KernelGuest::installUdevRules(true, &rules), qPrintable(rules));
+    QFile::remove(otherRuleFile);
+    if (otherRule) {
+        QFile other(otherRuleFile);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("KERNEL==\"uinput\", SUBSYSTEM==\"misc\", TAG+=\"uaccess\", OPTIONS+=\"static_node=uinput\"\n");
+    }
+    QFile::remove(link);
+    runProgram(QStringLiteral("setfacl"), {QStringLiteral("-b"), uinput});
+    if (!KernelGuest::restartUdevDaemon())
         QSKIP("no udev daemon in this machine");
+    QVERIFY(waitFor([&] { return QFileInfo(link).isSymLink(); }, 30000));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), uinput);
     // The guest runs the tests in a chroot of the host's root, where udevadm
     // would ignore control and trigger requests: the daemon is the guest's
     // own all the same.
     qputenv("SYSTEMD_IGNORE_CHROOT", "1");
-    // Both rules among the system's, applied by the daemon to what is there.
-    QString rules;
-    QVERIFY2(KernelGuest::installUdevRules(true, &rules), qPrintable(rules));
-    QCOMPARE(runProgram(QStringLiteral("udevadm"), {QStringLiteral("control"), QStringLiteral("--reload-rules")}).exitCode, 0);
     std::unique_ptr<KernelKeyboard> keyboard = KernelGuest::plugKeyboard(kModel, "acl-ours");
     QVERIFY(keyboard);
     UhidDevice foreign;
@@ -654,7 +690,6 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
     QVERIFY(waitFor([&] { return !(ours = KeyboardInputNodes::forHidraw(QString::fromStdString(keyboard->node()))).isEmpty(); },
                     10000));
     QVERIFY(waitFor([&] { return !(theirs = KeyboardInputNodes::forHidraw(foreignHidraw)).isEmpty(); }, 10000));
-    const QString uinput = QStringLiteral("/dev/uinput");
     const Ran triggered = runProgram(QStringLiteral("udevadm"),
                                      {QStringLiteral("trigger"), QStringLiteral("--settle"), QStringLiteral("--subsystem-match=input"),
                                       QStringLiteral("--subsystem-match=misc")});
@@ -674,9 +709,12 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
              0);
     QCOMPARE(aclUsers(ours.first()), (QStringList{otherUser, seatUser}));
 
-    // The seat user removes the optional rule (through sudo, as root here).
+    // The optional rule removed: by the seat user through sudo (as root
+    // here), or by root with no user behind it.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SUDO_USER"), seatUser);
+    env.remove(QStringLiteral("SUDO_USER"));
+    if (userBehind)
+        env.insert(QStringLiteral("SUDO_USER"), seatUser);
     env.insert(QStringLiteral("LUMTAR_UDEV_RULES_DIR"), QStringLiteral("/run/udev/rules.d"));
     const QString script = qEnvironmentVariable("LUMTAR_TEST_DATA") + QStringLiteral("/../../tools/run-app.sh");
     const Ran removed = runProgram(QStringLiteral("bash"), {script, QStringLiteral("--no-input-access")}, env);
@@ -684,18 +722,40 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
     QVERIFY2(removed.exitCode == 0, qPrintable(removed.output));
     QVERIFY(!QFile::exists(QStringLiteral("/run/udev/rules.d/70-lumtar-input.rules")));
 
-    // The nodes it matched carry uaccess no more and the seat user's entry
-    // is gone from them; the other user's entry stays, and so does the one
-    // on the node the rule never matched.
+    // The nodes it matched carry uaccess no more, and /dev/uinput's link is
+    // gone with its tag; another rule that still tags it keeps both.
     QVERIFY(!taggedNow(ours.first()));
-    QVERIFY(!taggedNow(uinput));
+    QCOMPARE(taggedNow(uinput), otherRule);
+    QCOMPARE(QFileInfo(link).isSymLink(), otherRule);
+    QCOMPARE(removed.output.contains(QStringLiteral("removed %1").arg(link)), !otherRule);
+    if (!userBehind) {
+        // No entry taken back: it says so and prints the command, which
+        // takes them back as printed, with the user's name put in.
+        QVERIFY2(removed.output.contains(QStringLiteral("no user was found")), qPrintable(removed.output));
+        QVERIFY(!removed.output.contains(QStringLiteral("took back")));
+        QCOMPARE(aclUsers(ours.first()), (QStringList{otherUser, seatUser}));
+        QCOMPARE(aclUsers(uinput), QStringList{seatUser});
+        const QStringList lines = removed.output.split(QLatin1Char('\n'));
+        const int said = lines.indexOf(QRegularExpression(QStringLiteral(".*with that user's name for USER:$")));
+        QVERIFY2(said >= 0 && said + 1 < lines.size(), qPrintable(removed.output));
+        const QString printed = lines.at(said + 1).trimmed();
+        QVERIFY2(printed.startsWith(QStringLiteral("setfacl -x u:USER -- ")), qPrintable(printed));
+        QVERIFY2(printed.contains(ours.first()) && printed.contains(uinput), qPrintable(printed));
+        QString command = printed;
+        command.replace(QStringLiteral("u:USER"), QStringLiteral("u:") + seatUser);
+        const Ran taken = runProgram(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+        QVERIFY2(taken.exitCode == 0, qPrintable(taken.output));
+    } else {
+        QVERIFY2(removed.output.contains(QStringLiteral("took back %1's access to %2").arg(seatUser, ours.first())),
+                 qPrintable(removed.output));
+    }
+    // The seat user's entry is gone from them, but from /dev/uinput only
+    // when it lost the tag; the other user's entry stays, and so does the
+    // one on the node the rule never matched.
     QCOMPARE(aclUsers(ours.first()), QStringList{otherUser});
-    QCOMPARE(aclUsers(uinput), QStringList());
+    QCOMPARE(aclUsers(uinput), otherRule ? QStringList{seatUser} : QStringList());
     QCOMPARE(aclUsers(theirs.first()), QStringList{seatUser});
-    QVERIFY2(removed.output.contains(QStringLiteral("took back %1's access to %2").arg(seatUser, ours.first())),
-             qPrintable(removed.output));
     runProgram(QStringLiteral("setfacl"), {QStringLiteral("-b"), ours.first()});
-    qunsetenv("SYSTEMD_IGNORE_CHROOT");
 }
 
 QTEST_MAIN(tst_KernelInput)

@@ -5,12 +5,18 @@
 // asks for the packages of building and running the program only; the test
 // command, tools/run-tests.sh, asks for the tests' too, and builds and tests
 // as the user. Where sudo is missing, the command it prints for root works
-// as root, from a clone whose path holds a space too.
+// as root, from a clone whose path holds a space and a quote too, and so
+// do the hints it prints.
+//
+// The Debian packages counted present or missing by tools/setup-debian.sh
+// come from a table of states a stand-in dpkg-query reports; its stand-in
+// apt-get records what would be installed. The udev rules' generator stops
+// the build when an argument is missing.
 //
 // The test makes that user (useradd, a file in /etc/sudoers.d, Debian's
 // sudo) and removes it at the end, so it runs only as root, as in CI. The
-// clone holds the real scripts and rule generator, but a stand-in project
-// whose build writes the rules and a program that only says who started it:
+// clone holds the real scripts, the real rules' build step and generator,
+// and a stand-in project around them whose program only says who started it:
 // what is checked is the script's handling of users and root, not the
 // build. The rules go to a folder of the test (LUMTAR_UDEV_RULES_DIR), never
 // the system's. Packages are seen missing through a stand-in dpkg-query on
@@ -67,10 +73,12 @@ struct Run
     QString output;
 };
 
-Run run(const QString &program, const QStringList &args)
+Run run(const QString &program, const QStringList &args, const QString &folder = {})
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
     p.start(program, args);
     Run r;
     if (!p.waitForFinished(300000)) {
@@ -84,17 +92,16 @@ Run run(const QString &program, const QStringList &args)
     return r;
 }
 
-// The stand-in project: the real rule generator and tables, and a program
-// that writes who started it, with its arguments, to ~/started.
+// The stand-in project: the real rules' build step with its generator and
+// tables, and a program that writes who started it, with its arguments, to
+// ~/started.
 const char kStandInProject[] = R"(cmake_minimum_required(VERSION 3.25)
 project(run_app_stand_in LANGUAGES NONE)
 set(bin ${CMAKE_BINARY_DIR}/bin)
-set(data ${CMAKE_SOURCE_DIR}/sdk/data)
-add_custom_command(OUTPUT ${bin}/70-lumtar.rules ${bin}/70-lumtar-input.rules
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}
-  COMMAND ${CMAKE_COMMAND} -DINPUT=${data}/lumtar-devices.json -DFIRMWARE=${data}/lumtar-firmware.json
-          -DOUTPUT=${bin}/70-lumtar.rules -DINPUT_OUTPUT=${bin}/70-lumtar-input.rules -P ${data}/GenerateUdevRules.cmake)
-add_custom_target(rules ALL DEPENDS ${bin}/70-lumtar.rules)
+set(LUMTAR_BIN_DIR ${bin})
+set(LUMTAR_DEVICE_TABLE ${CMAKE_SOURCE_DIR}/sdk/data/lumtar-devices.json)
+set(LUMTAR_FIRMWARE_TABLE ${CMAKE_SOURCE_DIR}/sdk/data/lumtar-firmware.json)
+include(${CMAKE_SOURCE_DIR}/sdk/data/UdevRules.cmake)
 file(COPY ${CMAKE_SOURCE_DIR}/stand-in/lumtar DESTINATION ${bin}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 enable_testing()
@@ -116,6 +123,32 @@ const char kSudoRefused[] = "#!/bin/sh\n{ printf '%s ' \"$@\"; echo; } >>\"$HOME
 const char *const kTestOnlyPackages[] = {"clang", "qemu-system-x86", "linux-image-amd64", "busybox-static", "usbip",
                                          "weston", "openbox", "mutter", "dbus-daemon", "xvfb", "xdotool", "pulseaudio"};
 
+// A path as bash's printf %q writes it when it holds no control characters:
+// every character outside the ones a shell leaves alone behind a backslash.
+QString shellQuoted(const QString &path)
+{
+    static const QRegularExpression plain(QStringLiteral("[A-Za-z0-9_./,:=+@%-]"));
+    QString quoted;
+    for (const QChar c : path) {
+        if (!plain.match(QString(c)).hasMatch())
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    return quoted;
+}
+
+// The line after the one ending in `said` in a script's output, trimmed;
+// empty when there is none.
+QString lineAfter(const QString &output, const QString &said)
+{
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (lines.at(i).endsWith(said))
+            return lines.at(i + 1).trimmed();
+    }
+    return {};
+}
+
 // The packages named on the "Missing packages:" line of a script's output.
 QStringList missingPackages(const QString &output)
 {
@@ -136,6 +169,7 @@ class tst_RunApp : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void userWithSudoRights_data();
     void userWithSudoRights();
     void startedThroughSudoStops();
     void inputAccessOnRequestOnly();
@@ -145,6 +179,10 @@ private slots:
     void testCommandWithoutSudo();
     void withoutSudoPrintsWhatRootRuns_data();
     void withoutSudoPrintsWhatRootRuns();
+    void packageStates_data();
+    void packageStates();
+    void generatorStopsWithoutItsArguments_data();
+    void generatorStopsWithoutItsArguments();
 
 private:
     // A fresh clone in `folder`, owned by `owner`.
@@ -156,8 +194,12 @@ private:
     bool makeStandIn(const QString &folder, const QString &name, const QByteArray &text);
     // tools/run-app.sh of the clone as the user (through sudo with viaSudo),
     // with a clean environment. With withoutSudo, the user's PATH holds every
-    // program of /usr/bin but sudo.
-    Run runAsUser(const QString &clone, const QStringList &args, bool viaSudo = false, bool withoutSudo = false);
+    // program of /usr/bin but sudo; `standIns` comes first on it.
+    Run runAsUser(const QString &clone, const QStringList &args, bool viaSudo = false, bool withoutSudo = false,
+                  const QString &standIns = {});
+    // A command line a script printed, run by bash as the user from /, with
+    // a clean environment.
+    Run lineAsUser(const QString &line);
     // A folder of links to every program of /usr/bin but sudo.
     bool makeBinWithoutSudo();
     QString home() const { return m_root.path() + QStringLiteral("/home"); }
@@ -218,7 +260,7 @@ bool tst_RunApp::makeClone(const QString &folder, const QString &owner)
             return false;
     }
     for (const char *file : {"tools/run-app.sh", "tools/run-tests.sh", "tools/setup-debian.sh", "sdk/data/GenerateUdevRules.cmake",
-                             "sdk/data/lumtar-devices.json", "sdk/data/lumtar-firmware.json"}) {
+                             "sdk/data/UdevRules.cmake", "sdk/data/lumtar-devices.json", "sdk/data/lumtar-firmware.json"}) {
         if (!QFile::copy(src + QLatin1Char('/') + QLatin1String(file), folder + QLatin1Char('/') + QLatin1String(file)))
             return false;
     }
@@ -243,10 +285,13 @@ bool tst_RunApp::makeBinWithoutSudo()
     return true;
 }
 
-Run tst_RunApp::runAsUser(const QString &clone, const QStringList &args, bool viaSudo, bool withoutSudo)
+Run tst_RunApp::runAsUser(const QString &clone, const QStringList &args, bool viaSudo, bool withoutSudo,
+                          const QString &standIns)
 {
-    const QString path = withoutSudo ? home() + QStringLiteral("/bin-without-sudo")
-                                     : home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin");
+    QString path = withoutSudo ? home() + QStringLiteral("/bin-without-sudo")
+                               : home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin");
+    if (!standIns.isEmpty())
+        path.prepend(standIns + QLatin1Char(':'));
     QStringList command{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"), QStringLiteral("-i"),
                         QStringLiteral("HOME=") + home(), QStringLiteral("USER=") + m_user,
                         QStringLiteral("PATH=") + path,
@@ -256,6 +301,16 @@ Run tst_RunApp::runAsUser(const QString &clone, const QStringList &args, bool vi
                 << QStringLiteral("LUMTAR_UDEV_RULES_DIR=") + rulesDir();
     command << QStringLiteral("bash") << clone + QStringLiteral("/tools/run-app.sh") << args;
     return run(systemTool("runuser"), command);
+}
+
+Run tst_RunApp::lineAsUser(const QString &line)
+{
+    return run(systemTool("runuser"),
+               {QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"), QStringLiteral("-i"),
+                QStringLiteral("HOME=") + home(), QStringLiteral("USER=") + m_user,
+                QStringLiteral("PATH=") + home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin"), QStringLiteral("bash"),
+                QStringLiteral("-c"), line},
+               QStringLiteral("/"));
 }
 
 Run tst_RunApp::scriptAsUser(const QString &clone, const QString &script, const QString &standIns)
@@ -275,13 +330,23 @@ bool tst_RunApp::makeStandIn(const QString &folder, const QString &name, const Q
            && run(QStringLiteral("chown"), {QStringLiteral("-R"), m_user + QLatin1Char(':') + m_user, folder}).exitCode == 0;
 }
 
+void tst_RunApp::userWithSudoRights_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("clone in a plain folder") << "lumtar";
+    // Every path of the build reaches the build steps whole.
+    QTest::newRow("clone path with a space and a quote") << "my project's files/lumtar";
+}
+
 void tst_RunApp::userWithSudoRights()
 {
-    const QString clone = home() + QStringLiteral("/lumtar");
+    QFETCH(QString, folder);
+    const QString clone = home() + QLatin1Char('/') + folder;
     QVERIFY(makeClone(clone, m_user));
     const QString rule = rulesDir() + QStringLiteral("/70-lumtar.rules");
     QFile::remove(rule);
     QFile::remove(home() + QStringLiteral("/sudo.log"));
+    QFile::remove(home() + QStringLiteral("/started"));
 
     // First run: sudo only for the rule, the program started as the user.
     const Run first = runAsUser(clone, {QStringLiteral("--first")});
@@ -311,10 +376,10 @@ void tst_RunApp::userWithSudoRights()
 
 void tst_RunApp::startedThroughSudoStops()
 {
-    const QString clone = home() + QStringLiteral("/through-sudo");
+    const QString clone = home() + QStringLiteral("/through sudo's clone");
     QVERIFY(makeClone(clone, m_user));
     QFile::remove(home() + QStringLiteral("/started"));
-    const Run r = runAsUser(clone, {}, true);
+    const Run r = runAsUser(clone, {QStringLiteral("--an argument")}, true);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.output.contains(QStringLiteral("run it as yourself, without sudo")), qPrintable(r.output));
     // Nothing built, nothing started, nothing of root's left in the clone.
@@ -322,11 +387,32 @@ void tst_RunApp::startedThroughSudoStops()
     QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/started")));
     const Run notTheUsers = run(QStringLiteral("find"), {clone, QStringLiteral("!"), QStringLiteral("-user"), m_user});
     QVERIFY2(notTheUsers.output.isEmpty(), qPrintable(notTheUsers.output));
+
+    // The command it advises names the script by its absolute path, quoted,
+    // and runs as printed from another folder.
+    const QString advised = lineAfter(r.output, QStringLiteral("run it as yourself, without sudo:"));
+    const QString script = shellQuoted(clone + QStringLiteral("/tools/run-app.sh"));
+    QVERIFY2(advised.contains(QStringLiteral("bash ") + script + QStringLiteral(" --an\\ argument")), qPrintable(r.output));
+    const Run asAdvised = lineAsUser(advised);
+    QVERIFY2(asAdvised.exitCode == 0, qPrintable(advised + QLatin1Char('\n') + asAdvised.output));
+    QCOMPARE(readFile(home() + QStringLiteral("/started")), m_user.toUtf8() + "\n--an argument\n");
+
+    // The test command advises the same way.
+    const Run tests = run(systemTool("runuser"),
+                          {QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"), QStringLiteral("-i"),
+                           QStringLiteral("HOME=") + home(), QStringLiteral("USER=") + m_user,
+                           QStringLiteral("PATH=") + home() + QStringLiteral("/bin:/usr/local/bin:/usr/bin:/bin"), QStringLiteral("sudo"),
+                           QStringLiteral("-n"), QStringLiteral("bash"), clone + QStringLiteral("/tools/run-tests.sh"), QStringLiteral("-R"),
+                           QStringLiteral("a test")});
+    QCOMPARE(tests.exitCode, 1);
+    QCOMPARE(lineAfter(tests.output, QStringLiteral("run it as yourself, without sudo:")),
+             QStringLiteral("bash ") + shellQuoted(clone + QStringLiteral("/tools/run-tests.sh")) + QStringLiteral(" -R a\\ test"));
+    QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-tests")));
 }
 
 void tst_RunApp::inputAccessOnRequestOnly()
 {
-    const QString clone = home() + QStringLiteral("/input-access");
+    const QString clone = home() + QStringLiteral("/input access's clone");
     QVERIFY(makeClone(clone, m_user));
     const QString rule = rulesDir() + QStringLiteral("/70-lumtar-input.rules");
     QFile::remove(rule);
@@ -346,9 +432,14 @@ void tst_RunApp::inputAccessOnRequestOnly()
     QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/started")));
     QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build")));
 
-    // Taken away the same way.
-    const Run revoked = runAsUser(clone, {QStringLiteral("--no-input-access")});
-    QVERIFY2(revoked.exitCode == 0, qPrintable(revoked.output));
+    // Taken away by the command it named, as printed, from another folder.
+    const QString hint = granted.output.section(QStringLiteral("Remove it with: "), 1).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(hint.contains(QStringLiteral("bash ") + shellQuoted(clone + QStringLiteral("/tools/run-app.sh"))
+                           + QStringLiteral(" --no-input-access")),
+             qPrintable(granted.output));
+    const Run revoked = lineAsUser(hint);
+    QVERIFY2(revoked.exitCode == 0, qPrintable(hint + QLatin1Char('\n') + revoked.output));
+    QVERIFY2(revoked.output.contains(QStringLiteral("removed ") + rule), qPrintable(revoked.output));
     QVERIFY(!QFileInfo::exists(rule));
     QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/started")));
 }
@@ -387,8 +478,10 @@ void tst_RunApp::runSetOnly()
     const Run r = scriptAsUser(clone, QStringLiteral("tools/run-app.sh"), standIns);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const QStringList missing = missingPackages(r.output);
-    for (const char *package : {"cmake", "qtbase5-dev", "libhidapi-dev", "fonts-noto-cjk", "acl", "sudo"})
+    for (const char *package : {"cmake", "qtbase5-dev", "libhidapi-dev", "fonts-noto-cjk", "acl"})
         QVERIFY2(missing.contains(QLatin1String(package)), qPrintable(package + QStringLiteral(" not in: ") + missing.join(QLatin1Char(' '))));
+    // The sudo command is there: its package is not asked for.
+    QVERIFY2(!missing.contains(QStringLiteral("sudo")), qPrintable(missing.join(QLatin1Char(' '))));
     for (const char *package : kTestOnlyPackages)
         QVERIFY2(!missing.contains(QLatin1String(package)), qPrintable(package + QStringLiteral(" in: ") + missing.join(QLatin1Char(' '))));
     const QList<QByteArray> asked = readFile(home() + QStringLiteral("/sudo.log")).split('\n');
@@ -448,42 +541,60 @@ void tst_RunApp::testCommandWithoutSudo()
 void tst_RunApp::withoutSudoPrintsWhatRootRuns_data()
 {
     QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("sudoMissing");
     QTest::addColumn<QString>("ruleName");
     QTest::addColumn<bool>("ruleThere");
     QTest::addColumn<int>("exitCode");
-    // The default rule: the program starts without it (only root could open
-    // the keyboards); the command puts the built rule in place.
-    QTest::newRow("first run, clone path with a space") << QString() << "70-lumtar.rules" << true << 0;
+    // The default rule, sudo there but refusing: the program starts without
+    // it (only root could open the keyboards); the command puts the built
+    // rule in place.
+    QTest::newRow("first run, clone path with a space and a quote") << QString() << false << "70-lumtar.rules" << true << 0;
+    // Without the sudo command its package is missing: the command root
+    // runs first is the packages' (nothing built yet, no rule).
+    QTest::newRow("first run without sudo, clone path with a space and a quote")
+        << QString() << true << QString() << false << 1;
     // The optional rule: root runs this script with the same argument (the
     // rule it made is gone by then).
-    QTest::newRow("--input-access, clone path with a space") << "--input-access" << "70-lumtar-input.rules" << true << 1;
-    QTest::newRow("--no-input-access, clone path with a space")
-        << "--no-input-access" << "70-lumtar-input.rules" << false << 1;
+    QTest::newRow("--input-access, clone path with a space and a quote")
+        << "--input-access" << true << "70-lumtar-input.rules" << true << 1;
+    QTest::newRow("--no-input-access, clone path with a space and a quote")
+        << "--no-input-access" << true << "70-lumtar-input.rules" << false << 1;
 }
 
 void tst_RunApp::withoutSudoPrintsWhatRootRuns()
 {
     QFETCH(QString, argument);
+    QFETCH(bool, sudoMissing);
     QFETCH(QString, ruleName);
     QFETCH(bool, ruleThere);
     QFETCH(int, exitCode);
     QVERIFY(makeBinWithoutSudo());
-    const QString clone = home() + QStringLiteral("/my clones/lumtar");
+    const QString refusing = home() + QStringLiteral("/sudo-refuses");
+    QVERIFY(makeStandIn(refusing, QStringLiteral("sudo"), kSudoRefused));
+    const QString clone = home() + QStringLiteral("/my project's clones/lumtar");
     if (!QFileInfo::exists(clone))
         QVERIFY(makeClone(clone, m_user));
-    const QString rule = rulesDir() + QLatin1Char('/') + ruleName;
+    const bool packagesFirst = ruleName.isEmpty();
+    const QString rule = rulesDir() + QLatin1Char('/') + (packagesFirst ? QStringLiteral("70-lumtar.rules") : ruleName);
     QFile::remove(rule);
-    if (!ruleThere)
+    if (!ruleThere && !packagesFirst)
         QVERIFY(writeFile(rule, "# installed earlier\n"));
 
-    const Run asUser = runAsUser(clone, argument.isEmpty() ? QStringList() : QStringList{argument}, false, true);
+    const Run asUser = runAsUser(clone, argument.isEmpty() ? QStringList() : QStringList{argument}, false, sudoMissing,
+                                 sudoMissing ? QString() : refusing);
     QVERIFY2(asUser.exitCode == exitCode, qPrintable(asUser.output));
-    QVERIFY2(asUser.output.contains(QStringLiteral("sudo is missing. As root, run:")), qPrintable(asUser.output));
-    QCOMPARE(QFileInfo::exists(rule), !ruleThere);
+    QVERIFY2(asUser.output.contains(sudoMissing ? QStringLiteral("sudo is missing. As root, run:")
+                                                : QStringLiteral("sudo did not do it. As root, run:")),
+             qPrintable(asUser.output));
+    QCOMPARE(QFileInfo::exists(rule), !ruleThere && !packagesFirst);
     const QStringList lines = asUser.output.split(QLatin1Char('\n'));
     const int said = lines.indexOf(QRegularExpression(QStringLiteral(".*As root, run:$")));
     QVERIFY2(said >= 0 && said + 1 < lines.size(), qPrintable(asUser.output));
     const QString printed = lines.at(said + 1).trimmed();
+    if (packagesFirst) {
+        QCOMPARE(printed, QStringLiteral("bash ") + shellQuoted(clone + QStringLiteral("/tools/setup-debian.sh")) + QStringLiteral(" run"));
+        QVERIFY2(!asUser.output.contains(QStringLiteral("starting")), qPrintable(asUser.output));
+    }
 
     // Run by root as printed, from another folder.
     QProcess root;
@@ -501,6 +612,127 @@ void tst_RunApp::withoutSudoPrintsWhatRootRuns()
         QVERIFY(readFile(rule).contains("KERNEL==\"uinput\""));
     QFile::remove(rule);
 }
+
+void tst_RunApp::packageStates_data()
+{
+    // The packages' states as dpkg reports them ("package=wanted error
+    // state"; nothing after "=": dpkg knows no such package), whether the
+    // sudo command is there, and what the check finds missing.
+    QTest::addColumn<QString>("states");
+    QTest::addColumn<bool>("sudoCommand");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("every package installed") << QString() << true << QStringList();
+    QTest::newRow("cmake held") << "cmake=hold ok installed" << true << QStringList();
+    QTest::newRow("cmake to be removed, still installed") << "cmake=deinstall ok installed" << true << QStringList();
+    QTest::newRow("cmake removed, its configuration kept") << "cmake=deinstall ok config-files" << true
+                                                           << QStringList{"cmake"};
+    QTest::newRow("cmake half installed") << "cmake=install reinstreq half-installed" << true << QStringList{"cmake"};
+    QTest::newRow("cmake unknown to dpkg") << "cmake=" << true << QStringList{"cmake"};
+    // sudo-ldap provides the command, conflicts with sudo and replaces it.
+    QTest::newRow("sudo-ldap in place of sudo") << "sudo=;sudo-ldap=install ok installed" << true << QStringList();
+    QTest::newRow("no sudo command") << "sudo=" << false << QStringList{"sudo"};
+}
+
+void tst_RunApp::packageStates()
+{
+    QFETCH(QString, states);
+    QFETCH(bool, sudoCommand);
+    QFETCH(QStringList, missing);
+    QVERIFY(makeBinWithoutSudo());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString standIns = folder.path() + QStringLiteral("/bin");
+    const QString installs = folder.path() + QStringLiteral("/apt-get.log");
+    // A stand-in dpkg-query that reports the row's states, every other
+    // package installed; an apt-get that records what it is asked.
+    QByteArray query = "#!/bin/sh\nstatus=0\nfor p; do\n  case \"$p\" in -*) continue ;; esac\n  case \"$p\" in\n";
+    for (const QString &state : states.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString package = state.section(QLatin1Char('='), 0, 0), status = state.section(QLatin1Char('='), 1);
+        query += "    " + package.toUtf8() + ") ";
+        query += status.isEmpty() ? "echo \"dpkg-query: no packages found matching $p\" >&2; status=1 ;;\n"
+                                  : "echo \"$p " + status.toUtf8() + "\" ;;\n";
+    }
+    query += "    *) echo \"$p install ok installed\" ;;\n  esac\ndone\nexit $status\n";
+    QVERIFY(QDir().mkpath(standIns));
+    QVERIFY(writeFile(standIns + QStringLiteral("/dpkg-query"), query, QFileDevice::ExeOwner));
+    QVERIFY(writeFile(standIns + QStringLiteral("/apt-get"), "#!/bin/sh\necho \"$*\" >>'" + installs.toUtf8() + "'\n",
+                      QFileDevice::ExeOwner));
+    const QString path = standIns + QLatin1Char(':')
+                         + (sudoCommand ? QStringLiteral("/usr/local/bin:/usr/bin:/bin") : home() + QStringLiteral("/bin-without-sudo"))
+                         + QStringLiteral(":/usr/sbin:/sbin");
+    const QString script = sourceDir() + QStringLiteral("/tools/setup-debian.sh");
+    auto setUp = [&](const QStringList &args) {
+        return run(QStringLiteral("env"), QStringList{QStringLiteral("-i"), QStringLiteral("PATH=") + path, QStringLiteral("bash"), script} + args);
+    };
+
+    // The check names what is missing and fails when anything is.
+    const Run checked = setUp({QStringLiteral("--check"), QStringLiteral("run")});
+    QVERIFY2(checked.exitCode == (missing.isEmpty() ? 0 : 1), qPrintable(checked.output));
+    QCOMPARE(missingPackages(checked.output), missing);
+    QVERIFY(!QFileInfo::exists(installs));
+
+    // As root it installs exactly that, and never at the cost of another
+    // package; with nothing missing it asks apt-get nothing.
+    const Run installed = setUp({QStringLiteral("run")});
+    QVERIFY2(installed.exitCode == 0, qPrintable(installed.output));
+    const QByteArray asked = readFile(installs);
+    if (missing.isEmpty()) {
+        QVERIFY2(asked.isEmpty(), asked.constData());
+    } else {
+        QCOMPARE(asked, "update -qq\ninstall -y -qq --no-install-recommends --no-remove " + missing.join(QLatin1Char(' ')).toUtf8() + "\n");
+    }
+}
+
+void tst_RunApp::generatorStopsWithoutItsArguments_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    const QString rules = QStringLiteral("GenerateUdevRules.cmake"), table = QStringLiteral("EmbedDeviceTable.cmake");
+    QTest::newRow("rules without OUTPUT") << rules << QStringList{"INPUT"} << "-DOUTPUT=<path> is missing";
+    QTest::newRow("rules without INPUT") << rules << QStringList{"OUTPUT", "INPUT_OUTPUT"} << "-DINPUT=<path> is missing";
+    QTest::newRow("table without OUTPUT") << table << QStringList{"INPUT"} << "-DOUTPUT=<path> is missing";
+    QTest::newRow("table without INPUT") << table << QStringList{"OUTPUT"} << "-DINPUT=<path> is missing";
+    // Given whole, paths with a space and a quote are written as named.
+    QTest::newRow("rules, every argument") << rules << QStringList{"INPUT", "OUTPUT", "INPUT_OUTPUT"} << QString();
+    QTest::newRow("table, every argument") << table << QStringList{"INPUT", "OUTPUT"} << QString();
+}
+
+void tst_RunApp::generatorStopsWithoutItsArguments()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.path() + QStringLiteral("/my project's build");
+    QVERIFY(QDir().mkpath(folder));
+    const QMap<QString, QString> paths{{QStringLiteral("INPUT"), sourceDir() + QStringLiteral("/sdk/data/lumtar-devices.json")},
+                                       {QStringLiteral("OUTPUT"), folder + QStringLiteral("/first output")},
+                                       {QStringLiteral("INPUT_OUTPUT"), folder + QStringLiteral("/second output")}};
+    QStringList args;
+    for (const QString &name : arguments)
+        args << QStringLiteral("-D%1=%2").arg(name, paths.value(name));
+    args << QStringLiteral("-P") << sourceDir() + QStringLiteral("/sdk/data/") + script;
+    const Run r = run(QStringLiteral("cmake"), args, folder);
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    if (!said.isEmpty()) {
+        QVERIFY2(r.exitCode != 0, qPrintable(r.output));
+        QVERIFY2(r.output.contains(script + QStringLiteral(": ") + said), qPrintable(r.output));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+        return;
+    }
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QStringList expected;
+    for (const QString &name : arguments) {
+        if (name != QLatin1String("INPUT"))
+            expected << QFileInfo(paths.value(name)).fileName();
+    }
+    QCOMPARE(written, expected);
+    for (const QString &name : expected)
+        QVERIFY(!readFile(folder + QLatin1Char('/') + name).isEmpty());
+}
+
 
 QTEST_GUILESS_MAIN(tst_RunApp)
 #include "tst_runapp.moc"
