@@ -60,7 +60,7 @@ void DCustomEventTipExplain::setInfo(QString title, QString typeText, QString de
         || title == QLatin1String("FN") || !normal;
     const QString style = QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";")
                               .arg(QStringLiteral("Microsoft YaHei"),
-                                   highlight ? QStringLiteral("255,200,144") : QStringLiteral("245,245,245"));
+                                   highlight ? QStringLiteral("255,205,150") : QStringLiteral("245,245,245"));
     m_title->setStyleSheet(style);
     m_detail->setStyleSheet(style);
 

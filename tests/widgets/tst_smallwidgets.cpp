@@ -179,7 +179,7 @@ void TestSmallWidgets::keyCardHighlightAndElision()
                                                card.detailText());
     QVERIFY2(detailLabel->contentsRect().contains(painted),
              qPrintable(QStringLiteral("detail needs %1 x %2").arg(painted.width()).arg(painted.height())));
-    const QString colour = orange ? QStringLiteral("255,200,144") : QStringLiteral("245,245,245");
+    const QString colour = orange ? QStringLiteral("255,205,150") : QStringLiteral("245,245,245");
     QVERIFY(titleLabel->styleSheet().contains(colour));
     QVERIFY(detailLabel->styleSheet().contains(colour));
     QCOMPARE(typeLabel->styleSheet(),
