@@ -8,8 +8,10 @@
 // path, keyboards left in their update mode (offered by the check and
 // finished), the end of an update whose link was lost after the image
 // was verified, two keyboards of one model (which one was written, and
-// which came back), and quitting while bootloaders that never answer are
-// asked who they are.
+// which came back), a row pressed again after a press that wrote nothing,
+// a keyboard list that lags behind the devices, and quitting while
+// bootloaders that never answer are asked who they are (by the scan or by a
+// write).
 #include <QtTest>
 
 #include <QPushButton>
@@ -109,20 +111,22 @@ struct FakeLibrary
     }
 };
 
-// A write through the volume cut before the image lay there whole: the
-// volume goes at 40 %.
+// A write through the volume cut before its verdict: the volume goes once
+// the share reported reached atPercent (90: the image lay there whole).
 struct CutVolume
 {
     static std::string folder;
+    static int atPercent;
     static int upgrade(int, int, int, JL_progress_t progress)
     {
         progress(0);
-        progress(40);
+        progress(atPercent);
         SimController::instance().unplug(folder);
         return JL_ERR_VANISHED;
     }
 };
 std::string CutVolume::folder;
+int CutVolume::atPercent = 40;
 
 int FakeLibrary::foundOn = 0;
 int FakeLibrary::searchError = 0;
@@ -178,6 +182,8 @@ private slots:
     void updateModeRowCutThenAnotherPlugged();
     void oneRowWhenTwoScansFindIt();
     void retryAfterNoVerdictSeesTheKeyboardBack();
+    void pressedAgainAfterNothingWasWritten_data();
+    void pressedAgainAfterNothingWasWritten();
 
 private:
     // The window with the keyboards of these models, after the first
@@ -915,27 +921,43 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
 
 void tst_FirmwareUpdate::quitWhileBootloadersAreAsked_data()
 {
-    // How many of the two bootloaders had been asked who they are when the
-    // window goes.
+    // How many of the silent bootloaders had been asked who they are when the
+    // window goes; byWrite: asked by an update's write (one bootloader)
+    // rather than by the check's scan (two).
     QTest::addColumn<int>("askedBeforeQuit");
-    QTest::newRow("two silent bootloaders, quit while the first is asked") << 1;
-    QTest::newRow("two silent bootloaders, quit while the second is asked") << 2;
+    QTest::addColumn<bool>("byWrite");
+    QTest::newRow("two silent bootloaders, quit while the first is asked") << 1 << false;
+    QTest::newRow("two silent bootloaders, quit while the second is asked") << 2 << false;
+    QTest::newRow("a write asks a silent bootloader, quit while it is asked") << 1 << true;
 }
 
 void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
 {
     QFETCH(int, askedBeforeQuit);
+    QFETCH(bool, byWrite);
     auto &sim = SimController::instance();
-    // Each takes the question and never answers: the update-mode scan waits
-    // out the time a bootloader has to answer (1 s) on each in turn.
+    // Each takes the question and never answers: the update-mode scan, or
+    // the write looking for its bootloader, waits out the time a bootloader
+    // has to answer (1 s) on each in turn.
     SimFaults silent;
     silent.silentAfterReports = 0;
-    const std::vector<std::string> bootloaders = {sim.plugInUpdateMode("LT108HE"), sim.plugInUpdateMode("LT104RGB")};
-    for (const std::string &b : bootloaders)
-        QVERIFY(sim.setFaults(b, silent));
-    DMainWidget *w = startWindow({});
-    w->checkUpgradeableDevices(true);
-    QVERIFY(w->m_updateModeScan->isRunning());
+    std::vector<std::string> bootloaders;
+    DMainWidget *w = nullptr;
+    if (byWrite) {
+        w = startWindow({});
+        bareUpdateWindow(w);
+        w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
+        QVERIFY(w->m_bootloaderUpdate->isPending());
+        bootloaders.push_back(sim.plugInUpdateMode("LT104RGB"));
+        QVERIFY(sim.setFaults(bootloaders.front(), silent));
+    } else {
+        bootloaders = {sim.plugInUpdateMode("LT108HE"), sim.plugInUpdateMode("LT104RGB")};
+        for (const std::string &b : bootloaders)
+            QVERIFY(sim.setFaults(b, silent));
+        w = startWindow({});
+        w->checkUpgradeableDevices(true);
+        QVERIFY(w->m_updateModeScan->isRunning());
+    }
     const auto asked = [&bootloaders] {
         int n = 0;
         for (const std::string &b : bootloaders)
@@ -943,9 +965,11 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
         return n;
     };
     QTRY_COMPARE_WITH_TIMEOUT(asked(), askedBeforeQuit, 10000);
+    if (byWrite)
+        QVERIFY(w->m_bootloaderUpdate->isWriting());
     QElapsedTimer t;
     t.start();
-    m_window.reset(); // the scan's thread is ended and joined
+    m_window.reset(); // the thread that asks is ended and joined
     const qint64 took = t.elapsed();
     // No other bootloader is asked, and the question under way is not
     // waited out: well under the second a bootloader has to answer.
@@ -958,11 +982,16 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("backAfterMs");
     QTest::addColumn<QString>("version");
-    QTest::newRow("bootloader, back after 150 ms") << "LT104RGB" << 150 << "V2.01.01";
-    QTest::newRow("bootloader, back after 1000 ms") << "LT104RGB" << 1000 << "V2.01.01";
-    QTest::newRow("bootloader behind the receiver") << "LT108HE@receiver" << 150 << "V1.00.07";
-    QTest::newRow("volume, back after 150 ms") << "LT68HE" << 150 << "V104";
-    QTest::newRow("volume, back after 1000 ms") << "LT68HE" << 1000 << "V104";
+    // The keyboard list the update looks at still holds B's record from
+    // before its update mode while B is not listed anew.
+    QTest::addColumn<bool>("listLags");
+    QTest::newRow("bootloader, back after 150 ms") << "LT104RGB" << 150 << "V2.01.01" << false;
+    QTest::newRow("bootloader, back after 1000 ms") << "LT104RGB" << 1000 << "V2.01.01" << false;
+    QTest::newRow("bootloader behind the receiver") << "LT108HE@receiver" << 150 << "V1.00.07" << false;
+    QTest::newRow("volume, back after 150 ms") << "LT68HE" << 150 << "V104" << false;
+    QTest::newRow("volume, back after 1000 ms") << "LT68HE" << 1000 << "V104" << false;
+    QTest::newRow("bootloader, the list lagging") << "LT104RGB" << 150 << "V2.01.01" << true;
+    QTest::newRow("volume, the list lagging") << "LT68HE" << 150 << "V104" << true;
 }
 
 void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
@@ -970,6 +999,7 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     QFETCH(QString, model);
     QFETCH(int, backAfterMs);
     QFETCH(QString, version);
+    QFETCH(bool, listLags);
     const QString name = model.section('@', 0, 0);
     const int connectType = model.contains('@') ? 1 : 0;
     // Keyboard A waits in its update mode, unplugged.
@@ -986,6 +1016,20 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     QVERIFY(SimController::instance().setFaults(keyboard, late));
     const QString serial = QString::fromStdString(SimController::instance().state(keyboard).serialNumber);
     QTRY_COMPARE_WITH_TIMEOUT(listedVersionOf(serial).isEmpty(), false, kSettleMs);
+    if (listLags) {
+        ListedKeyboard before;
+        for (const ListedKeyboard &k : w->listedKeyboards())
+            if (k.serial == serial)
+                before = k;
+        for (UpdateTargetTracker *tracker : {&w->m_bootloaderUpdate->tracker(), &w->m_ufwUpdate->tracker()})
+            tracker->setListedKeyboards([w, before]() {
+                QList<ListedKeyboard> listed = w->listedKeyboards();
+                for (const ListedKeyboard &k : listed)
+                    if (k.path == before.path)
+                        return listed;
+                return listed << before;
+            });
+    }
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     QVERIFY(dialog);
     QCOMPARE(dialog->rows().size(), 1);
@@ -1005,38 +1049,47 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     QCOMPARE(success.size(), 1);
     QCOMPARE(versionAtSuccess, QStringList{version});
     QVERIFY(failure.isEmpty());
-    Q_UNUSED(w);
 }
 
 void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("version");
-    QTest::newRow("bootloader, cut before its last block") << "LT104RGB" << "V2.01.01";
-    QTest::newRow("volume, cut before the image lay there") << "LT68HE" << "V104";
+    // Where the write is cut: the image bytes a bootloader took, or the
+    // share a volume's write reported; -1 not cut.
+    QTest::addColumn<int>("cutAt");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("bootloader, cut before its last block") << "LT104RGB" << "V2.01.01" << 100000 << false;
+    QTest::newRow("volume, cut before the image lay there") << "LT68HE" << "V104" << 40 << false;
+    QTest::newRow("volume, cut after the image lay there") << "LT68HE" << "V104" << 90 << false;
+    QTest::newRow("volume, not cut") << "LT68HE" << "V104" << -1 << true;
 }
 
 void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
 {
     QFETCH(QString, model);
     QFETCH(QString, version);
+    QFETCH(int, cutAt);
+    QFETCH(bool, success);
     const std::string stuck = SimController::instance().plugInUpdateMode(model.toStdString());
     DMainWidget *w = startWindow({});
     w->m_bootloaderUpdate->setWaitMs(3000);
     w->m_ufwUpdate->setWaitMs(3000);
-    if (SimController::instance().updateVolumes().empty()) {
+    const bool byVolume = !SimController::instance().updateVolumes().empty();
+    if (cutAt >= 0 && !byVolume) {
         SimFaults cut;
-        cut.vanishAfterImageBytes = 100000;
+        cut.vanishAfterImageBytes = cutAt;
         QVERIFY(SimController::instance().setFaults(stuck, cut));
-    } else {
+    } else if (cutAt >= 0) {
         CutVolume::folder = stuck;
+        CutVolume::atPercent = cutAt;
         w->m_ufwLibrary.upgradeDevice = &CutVolume::upgrade;
     }
     DUpdateFirmwareDia *dialog = checkAndScan();
     QVERIFY(dialog);
     UpdateFirmwareInfoItem *row = updateModeRow(dialog, model);
     QVERIFY(row);
-    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
     QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(SimController::instance().bootloaderPaths().empty()
@@ -1045,10 +1098,10 @@ void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
     // Another keyboard of the model, already on the image's version, comes.
     const std::string other = SimController::instance().plug(model.toStdString());
     QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
-    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty() || !success.isEmpty(), kUpdateMs);
-    QVERIFY(success.isEmpty());
-    QCOMPARE(failure.size(), 1);
-    QVERIFY(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)));
+    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty() || !succeeded.isEmpty(), kUpdateMs);
+    QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)), kSettleMs);
+    QCOMPARE(succeeded.size(), success ? 1 : 0);
+    QCOMPARE(failure.size(), success ? 0 : 1);
 }
 
 void tst_FirmwareUpdate::oneRowWhenTwoScansFindIt()
@@ -1090,6 +1143,66 @@ void tst_FirmwareUpdate::retryAfterNoVerdictSeesTheKeyboardBack()
     QVERIFY(SimController::instance().updateVolumes().empty());
     QCOMPARE(pressAndWait(dialog, row), 1);
     QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
+}
+
+void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten_data()
+{
+    // Another keyboard of the model waits in its bootloader too when the row
+    // is pressed again.
+    QTest::addColumn<bool>("anotherWaits");
+    QTest::newRow("its own bootloader alone: written") << false;
+    QTest::newRow("two bootloaders of the model: none written") << true;
+}
+
+void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
+{
+    QFETCH(bool, anotherWaits);
+    auto &sim = SimController::instance();
+    DMainWidget *w = startWindow({"LT104RGB"});
+    w->m_bootloaderUpdate->setWaitMs(8000);
+    const std::string keyboard = pathOf("LT104RGB");
+    const QString serial = QString::fromStdString(sim.state(keyboard).serialNumber);
+    // Its bootloader answers later than the second it has to tell who it is.
+    SimFaults late;
+    late.replyDelayMs = 2500;
+    QVERIFY(sim.setFaults(keyboard, late));
+    DUpdateFirmwareDia *dialog = openUpdateWindow();
+    QVERIFY(dialog);
+    UpdateFirmwareInfoItem *row = rowOf(dialog, "LT104RGB");
+    LogCapture log;
+    QCOMPARE(pressAndWait(dialog, row), 0);
+    QCOMPARE(sim.bootloaderPaths().size(), size_t(1));
+    const std::string boot = sim.bootloaderPaths().front();
+    QVERIFY(countOf(boot, 0x40) >= 1);
+    QCOMPARE(countOf(boot, 0x41), 0);
+    // The question that went unanswered is told, with the bootloader's path.
+    int told = 0;
+    for (const QString &m : log.messages())
+        if (m.contains(QString::fromStdString(boot)) && m.contains(QStringLiteral("did not tell who it is")))
+            ++told;
+    QVERIFY2(told >= 1, qPrintable(log.messages().join('\n')));
+
+    // Pressed again with the bootloader answering in time: it was there at
+    // the start, and it is asked who it is all the same.
+    QVERIFY(sim.setFaults(boot, SimFaults()));
+    const std::string other = anotherWaits ? sim.plugInUpdateMode("LT104RGB") : std::string();
+    QStringList versionAtSuccess;
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, dialog,
+            [&]() { versionAtSuccess << listedVersionOf(serial); });
+    const int outcome = pressAndWait(dialog, row);
+    if (!anotherWaits) {
+        // Told once the keyboard, by its serial number, is listed again with
+        // the image's version.
+        QCOMPARE(outcome, 1);
+        QCOMPARE(versionAtSuccess, QStringList{QStringLiteral("V2.01.01")});
+        return;
+    }
+    // Which of the two is this keyboard's is not known: neither is written.
+    QCOMPARE(outcome, 0);
+    QVERIFY(countOf(other, 0x40) >= 1);
+    QCOMPARE(countOf(boot, 0x41), 0);
+    QCOMPARE(countOf(other, 0x41), 0);
+    QVERIFY(log.countContaining(QStringLiteral("Several bootloaders of")) >= 1);
 }
 
 QTEST_MAIN(tst_FirmwareUpdate)

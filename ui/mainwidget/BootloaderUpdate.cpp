@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "device/RecordFieldText.h"
 #include "ui/firmware/FirmwareImageCheck.h"
 #include "ui/firmware/FirmwareWorker.h"
+#include "ui/mainwidget/BootloaderQuestion.h"
 
 // What an attempt found out, for the GUI thread: the bootloader it wrote,
 // those of another model or target, and whether the whole image had been
@@ -80,9 +82,12 @@ int writeAttempt(FirmwareWorker &worker, const QString &fileName, int receiverFl
         if (choice.leftAlone.count(path))
             continue;
         BootloaderIdentityStu identity;
-        if (CLumtarHid_IdentifyBootloader(path.c_str(), &identity) != LUMTAR_FW_OK)
+        const int asked = askBootloader(worker, path, &identity);
+        if (worker.isCancelled())
+            return LUMTAR_FW_DEVICE_GONE;
+        if (asked != LUMTAR_FW_OK)
             continue;
-        if (std::string(identity.hidModel) != choice.model || identity.connectType != receiverFlag) {
+        if (recordFieldText(identity.hidModel) != choice.model.c_str() || identity.connectType != receiverFlag) {
             out->foreign.push_back(path);
             continue;
         }
@@ -138,7 +143,9 @@ void BootloaderUpdate::start(const FirmwareTarget &target)
     m_stopped = false;
     m_retryCount = 0;
     m_attemptsOver = false;
-    m_tracker.begin(target, attachedBootloaders());
+    // A keyboard pressed again after a press that wrote nothing may wait in
+    // its bootloader already: the bootloaders there are asked too.
+    m_tracker.begin(target, attachedBootloaders(), true);
     m_pending = true;
     restartWait();
     onKeyboardsListed();
@@ -184,7 +191,7 @@ bool BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
 
 void BootloaderUpdate::onDevicesChanged()
 {
-    if (m_pending && m_tracker.awaitsDeparture())
+    if (m_pending)
         m_tracker.observe(attachedBootloaders());
 }
 
@@ -237,6 +244,7 @@ void BootloaderUpdate::openBootloaderAndFlash()
         this);
     connect(worker, &FirmwareWorker::sigProgress, this, &BootloaderUpdate::progress);
     connect(worker, &QThread::finished, this, [this, worker, attempt]() { onAttemptFinished(worker, *attempt); });
+    m_tracker.attemptStarts();
     m_worker = worker;
     worker->start();
 }
@@ -270,8 +278,8 @@ void BootloaderUpdate::onAttemptFinished(FirmwareWorker *worker, const Attempt &
         finish(false);
         break;
     case AttemptSeveral:
-        qDebug() << "Several new bootloaders of" << model() << "are there: none is written, as it is not known"
-                 << "which is this keyboard's";
+        qDebug() << "Several bootloaders of" << model() << "that may be this keyboard's are there: none is written,"
+                 << "as it is not known which is this keyboard's";
         onNothingWritten();
         break;
     case AttemptNoBootloader:

@@ -3,10 +3,12 @@
 // most kRetries retries, and the end told through finished(). Which
 // bootloader is written, and when a write of a listed keyboard ends, is
 // the UpdateTargetTracker's to say: the row's own bootloader, or one that
-// appeared after the keyboard left the list, alone of its model; success
-// once the keyboard is listed again with the image's version. After a lost
-// link the update waits for its bootloader or for its keyboard to come back
-// listed. Every step is a reply or a single-shot timer; stop() ends it at
+// appeared after the keyboard left the list (or, pressed again after a
+// press that wrote nothing, one there at the start), alone of its model;
+// each is asked who it is so that quitting ends the question at once;
+// success once the keyboard is listed again with the image's version.
+// After a lost link the update waits for its bootloader or for its
+// keyboard to come back listed. Every step is a reply or a single-shot timer; stop() ends it at
 // any step (the write at its next block).
 #ifndef BOOTLOADERUPDATE_H
 #define BOOTLOADERUPDATE_H
@@ -56,7 +58,8 @@ public:
     // keyboard is awaited, when it is back.
     void onKeyboardsListed();
     // A device came or went: while the row's keyboard may still be listed,
-    // the bootloaders there now are not its own.
+    // the bootloaders there now are not its own; a keyboard awaited
+    // back counts once it was seen away since its write began.
     void onDevicesChanged();
     // Finds the update's bootloader and writes the image on a worker.
     void openBootloaderAndFlash();

@@ -4,9 +4,11 @@
 
 #include "ui/firmware/FirmwareImageCheck.h"
 
-void KeyboardReturnWatch::arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow)
+void KeyboardReturnWatch::arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow,
+                              const QSet<QString> &attachedThroughout)
 {
     m_armed = true;
+    m_attachedThroughout = attachedThroughout;
     m_target = target;
     m_pathsAtArming.clear();
     m_serialsAtArming.clear();
@@ -22,10 +24,22 @@ bool KeyboardReturnWatch::wasListed(const ListedKeyboard &k) const
     return m_pathsAtArming.contains(k.path) || (!k.serial.isEmpty() && m_serialsAtArming.contains(k.serial));
 }
 
-KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> &listed) const
+void KeyboardReturnWatch::observe(const QStringList &attachedNow)
+{
+    for (auto it = m_attachedThroughout.begin(); it != m_attachedThroughout.end();) {
+        if (attachedNow.contains(*it))
+            ++it;
+        else
+            it = m_attachedThroughout.erase(it);
+    }
+}
+
+KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> &listed,
+                                                    const QStringList &attachedNow)
 {
     if (!m_armed)
         return NotBack;
+    observe(attachedNow);
     Back found = NotBack;
     for (const ListedKeyboard &k : listed) {
         if (k.model != m_target.model || k.connectType != m_target.connectType)
@@ -35,6 +49,10 @@ KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> 
                 found = AnotherBack;
             continue;
         }
+        // A record whose keyboard was not away since the write began may be
+        // the one it had before its update mode.
+        if (!attachedNow.contains(k.path) || m_attachedThroughout.contains(k.path))
+            continue;
         // A keyboard listed when the watch was armed never counts for a row
         // without a serial number: a replug may change its path.
         if (m_target.serial.isEmpty() && wasListed(k))

@@ -6,12 +6,19 @@
 // connection whose path and serial number were not listed when the watch
 // was armed. For a row with a serial number, another keyboard of the model
 // and connection that was not listed then is told apart (AnotherBack).
+//
+// The list of keyboards may lag behind the devices: it can still hold the
+// record a keyboard had before its update mode. A listed keyboard counts as
+// the row's back only when its path is attached now and was not attached at
+// some moment since the write the watch follows began (looked at whenever
+// the devices change, and at each look).
 #ifndef KEYBOARDRETURNWATCH_H
 #define KEYBOARDRETURNWATCH_H
 
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "ui/mainwidget/FirmwareTarget.h"
 
@@ -20,13 +27,18 @@ class KeyboardReturnWatch
 public:
     enum Back { NotBack = -1, BackOther = 0, BackWithImage = 1, AnotherBack = 2 };
 
-    // listedNow are the keyboards listed at this moment.
-    void arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow);
+    // listedNow are the keyboards listed at this moment; attachedThroughout
+    // the paths of the keyboards attached at every moment since the write
+    // began.
+    void arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow,
+             const QSet<QString> &attachedThroughout);
     void disarm() { m_armed = false; }
     bool isArmed() const { return m_armed; }
+    // The paths of the keyboards attached now.
+    void observe(const QStringList &attachedNow);
     // Whether the keyboard is among the listed ones, and with the image's
     // version; a keyboard found back is logged.
-    Back look(const QList<ListedKeyboard> &listed) const;
+    Back look(const QList<ListedKeyboard> &listed, const QStringList &attachedNow);
 
 private:
     bool wasListed(const ListedKeyboard &k) const;
@@ -35,6 +47,7 @@ private:
     FirmwareTarget m_target;
     QSet<QString> m_pathsAtArming;
     QSet<QString> m_serialsAtArming;
+    QSet<QString> m_attachedThroughout;
 };
 
 #endif

@@ -168,7 +168,7 @@ void UfwVolumeUpdate::start(const FirmwareTarget &target)
 
 void UfwVolumeUpdate::onDevicesChanged()
 {
-    if (m_pending && m_tracker.awaitsDeparture())
+    if (m_pending)
         m_tracker.observe(attachedVolumes());
 }
 
@@ -247,6 +247,7 @@ void UfwVolumeUpdate::runJlUpgrade()
         worker->deleteLater();
         onWorkFinished(*outcome);
     });
+    m_tracker.attemptStarts();
     m_worker = worker;
     worker->start();
 }
@@ -289,6 +290,15 @@ void UfwVolumeUpdate::onWorkFinished(Outcome outcome)
             // Its keyboard comes back within the wait.
             m_returnTimer->start(m_waitMs);
             onKeyboardsListed();
+            break;
+        }
+        if (outcome.result == JL_ERR_VANISHED && m_tracker.target().serial.isEmpty()) {
+            // A row without a serial number cannot tell its keyboard from
+            // another of the model that comes: the update failed, and the
+            // next check offers the keyboard again while it waits.
+            qDebug() << "The update volume of" << m_tracker.target().model << "went before its verdict: the keyboard"
+                     << "in its update mode tells no serial number, so its return cannot be told from another's";
+            finish(false);
             break;
         }
         if (outcome.result == JL_ERR_VANISHED) {

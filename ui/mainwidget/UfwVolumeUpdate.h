@@ -8,8 +8,9 @@
 // the UpdateTargetTracker's to say: the row's own volume, or one that
 // appeared after the keyboard left the list, alone of its model; success
 // once the keyboard is listed again with the image's version. When the
-// volume goes before the verdict, the update waits for the volume or for
-// its keyboard to come back listed.
+// volume goes before the verdict, the update of a listed keyboard waits for
+// the volume or for its keyboard to come back listed; that of a keyboard
+// in its update mode, which tells no serial number, has failed.
 #ifndef UFWVOLUMEUPDATE_H
 #define UFWVOLUMEUPDATE_H
 
@@ -66,7 +67,8 @@ public:
     // keyboard is awaited, when it is back.
     void onKeyboardsListed();
     // A device came or went: while the row's keyboard may still be listed,
-    // the volumes there now are not its own.
+    // the volumes there now are not its own; a keyboard awaited
+    // back counts once it was seen away since its write began.
     void onDevicesChanged();
     // Searches the drives and writes, on a worker.
     void runJlUpgrade();

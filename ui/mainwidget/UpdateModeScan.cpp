@@ -9,33 +9,24 @@
 #include "device/RecordFieldText.h"
 #include "sdk/include/LumtarFirmware.h"
 #include "ui/firmware/FirmwareWorker.h"
+#include "ui/mainwidget/BootloaderQuestion.h"
 
 namespace {
 
 // On the scan's thread. A cancel of the worker ends it between two
-// bootloaders, and ends the exchange under way by closing its handle.
+// bootloaders, and ends the question under way by closing its handle.
 QList<UpdateModeDevice> scan(FirmwareWorker &worker)
 {
     QList<UpdateModeDevice> out;
     std::list<std::string> paths;
     CLumtarHid_GetBootloaderList(&paths);
     for (const std::string &path : paths) {
+        BootloaderIdentityStu identity;
+        const int result = askBootloader(worker, path, &identity);
         if (worker.isCancelled())
             return out;
-        const int handle = CLumtarHid_OpenPath(path.c_str());
-        if (handle <= 0)
+        if (result != LUMTAR_FW_OK)
             continue;
-        worker.setCancelHook([handle] { CLumtarHid_Close(handle); });
-        BootloaderIdentityStu identity = {};
-        const int result = CLumtarHid_IdentifyOpenedBootloader(handle, &identity);
-        if (worker.takeCancelHook())
-            CLumtarHid_Close(handle);
-        if (worker.isCancelled())
-            return out;
-        if (result != LUMTAR_FW_OK) {
-            qDebug() << "Bootloader" << QString::fromStdString(path) << "did not tell who it is:" << result;
-            continue;
-        }
         UpdateModeDevice d;
         d.kind = UpdateModeDevice::Bootloader;
         d.path = QString::fromStdString(path);

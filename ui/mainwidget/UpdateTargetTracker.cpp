@@ -19,30 +19,42 @@ void UpdateTargetTracker::setVerdictWanted(std::function<bool()> wanted)
     m_verdictWanted = std::move(wanted);
 }
 
-void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList &present)
+void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList &present, bool presentMayBeTheRow)
 {
     end(false);
     m_target = target;
     m_named = target.deviceKnownAtStart(m_rowDevice);
     m_notThis.clear();
     m_seen.clear();
-    // The devices there now are never this update's new ones.
+    // The devices there now are this update's new ones only for a row whose
+    // keyboard may be among them: one that names none and was not sent into
+    // its update mode now.
+    const bool candidates =
+        presentMayBeTheRow && m_named.isEmpty() && !target.inUpdateMode && !target.sentIntoUpdateMode;
+    if (candidates && !present.isEmpty())
+        qDebug() << "No device named for keyboard" << target.model << ": the" << present.size()
+                 << "there now are asked who they are";
     for (const QString &device : present)
-        m_seen.insert(device, false);
+        m_seen.insert(device, candidates);
     m_left = !target.sentIntoUpdateMode;
+    attemptStarts();
     // The row's device comes from an earlier write of the row: its keyboard
     // may have taken the image meanwhile.
     if (!target.sentIntoUpdateMode && m_rowDevice.contains(target.rowPath)) {
         if (m_rowWatch.contains(target.rowPath))
             m_watch = m_rowWatch.value(target.rowPath);
+        // The write it follows is that earlier one, during which the
+        // keyboard was away: none counts as attached throughout.
         else if (!target.serial.isEmpty())
-            m_watch.arm(target, listedKeyboards());
+            m_watch.arm(target, listedKeyboards(), QSet<QString>());
     }
 }
 
 void UpdateTargetTracker::observe(const QStringList &present)
 {
-    if (!m_left && !KeyboardRoster::attachedPaths().contains(m_target.rowPath)) {
+    const QStringList keyboards = KeyboardRoster::attachedPaths();
+    observeKeyboards(keyboards);
+    if (!m_left && !keyboards.contains(m_target.rowPath)) {
         m_left = true;
         qDebug() << "Keyboard" << m_target.model << "left the list: a new device in its update mode may be its own";
     }
@@ -62,6 +74,29 @@ void UpdateTargetTracker::observe(const QStringList &present)
     for (const QString &device : present)
         if (!m_seen.contains(device))
             m_seen.insert(device, m_left);
+}
+
+void UpdateTargetTracker::observeKeyboards(const QStringList &attached)
+{
+    for (auto it = m_keyboardsThroughout.begin(); it != m_keyboardsThroughout.end();) {
+        if (attached.contains(*it))
+            ++it;
+        else
+            it = m_keyboardsThroughout.erase(it);
+    }
+    m_watch.observe(attached);
+}
+
+QSet<QString> UpdateTargetTracker::keyboardsThroughout()
+{
+    observeKeyboards(KeyboardRoster::attachedPaths());
+    return m_keyboardsThroughout;
+}
+
+void UpdateTargetTracker::attemptStarts()
+{
+    const QStringList attached = KeyboardRoster::attachedPaths();
+    m_keyboardsThroughout = QSet<QString>(attached.cbegin(), attached.cend());
 }
 
 bool UpdateTargetTracker::takesNew(const QStringList &present)
@@ -99,14 +134,14 @@ bool UpdateTargetTracker::writeSucceeded()
         return true;
     qDebug() << "Image written into" << m_named << ": waiting for keyboard" << m_target.model << "to be listed again";
     m_waitsForReturn = true;
-    m_watch.arm(m_target, listedKeyboards());
+    m_watch.arm(m_target, listedKeyboards(), keyboardsThroughout());
     return false;
 }
 
 void UpdateTargetTracker::linkLost(bool imageTaken)
 {
     if (!m_target.serial.isEmpty() || imageTaken)
-        m_watch.arm(m_target, listedKeyboards());
+        m_watch.arm(m_target, listedKeyboards(), keyboardsThroughout());
     else
         m_watch.disarm();
 }
@@ -114,7 +149,7 @@ void UpdateTargetTracker::linkLost(bool imageTaken)
 void UpdateTargetTracker::verdictMissing()
 {
     KeyboardReturnWatch watch;
-    watch.arm(m_target, listedKeyboards());
+    watch.arm(m_target, listedKeyboards(), keyboardsThroughout());
     m_rowWatch.insert(m_target.rowPath, watch);
 }
 
@@ -122,7 +157,7 @@ UpdateTargetTracker::Look UpdateTargetTracker::look()
 {
     if (!m_watch.isArmed())
         return Waiting;
-    switch (m_watch.look(listedKeyboards())) {
+    switch (m_watch.look(listedKeyboards(), KeyboardRoster::attachedPaths())) {
     case KeyboardReturnWatch::BackWithImage:
         return Succeeded;
     case KeyboardReturnWatch::BackOther:

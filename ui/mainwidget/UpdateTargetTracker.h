@@ -8,7 +8,10 @@
 // row's keyboard left the list (looked at in the devices attached, whenever
 // the devices change, before every write), never one there before; while two
 // or more such are there it is not known which is the row's keyboard, and
-// none is written.
+// none is written. A path may take the devices there before as candidates
+// too, for a row that names none and whose keyboard was neither in its
+// update mode nor sent into it now (pressed again after a press that wrote
+// nothing: its keyboard may wait in its update mode already).
 //
 // Neither a bootloader nor a volume tells a serial number: for a row with
 // one, a write ends in success only once that keyboard is listed again with
@@ -44,16 +47,22 @@ public:
     // when nobody does, a write's success is not followed up.
     void setVerdictWanted(std::function<bool()> wanted);
 
-    // A new update of target; present: the path's devices attached now.
-    void begin(const FirmwareTarget &target, const QStringList &present);
+    // A new update of target; present: the path's devices attached now;
+    // presentMayBeTheRow: those are candidates when the row names no
+    // device and its keyboard was not sent into its update mode now.
+    void begin(const FirmwareTarget &target, const QStringList &present, bool presentMayBeTheRow = false);
     const FirmwareTarget &target() const { return m_target; }
     // The device this update writes; empty while it has yet to appear.
     QString named() const { return m_named; }
     // Whether the row's keyboard may still be listed: the devices are
     // looked at at every device change until it left.
     bool awaitsDeparture() const { return !m_left; }
-    // Takes note of the devices attached now.
+    // Takes note of the devices attached now, and of the keyboards attached
+    // now for the watch.
     void observe(const QStringList &present);
+    // A write (or a search for its device) starts now: a keyboard awaited
+    // back after it counts only once it was away since this moment.
+    void attemptStarts();
     // Whether a write may take a new device (the row's keyboard left), and
     // the devices it must leave alone, looked at among those attached now;
     // a device the write finds that is not among them is new.
@@ -82,6 +91,10 @@ public:
     void end(bool success);
 
 private:
+    void observeKeyboards(const QStringList &attached);
+    // The keyboards attached at every moment since the attempt started.
+    QSet<QString> keyboardsThroughout();
+
     std::function<QList<ListedKeyboard>()> m_listed;
     std::function<bool()> m_verdictWanted;
     FirmwareTarget m_target;
@@ -93,6 +106,7 @@ private:
     // Devices of another model, and devices written that were another
     // keyboard's.
     QSet<QString> m_notThis;
+    QSet<QString> m_keyboardsThroughout;
     bool m_waitsForReturn = false;
     KeyboardReturnWatch m_watch;
     // The device each row's keyboard became, kept for its next update.

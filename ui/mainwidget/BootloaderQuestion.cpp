@@ -1,0 +1,26 @@
+#include "ui/mainwidget/BootloaderQuestion.h"
+
+#include <QDebug>
+#include <QString>
+
+#include "ui/firmware/FirmwareWorker.h"
+
+int askBootloader(FirmwareWorker &worker, const std::string &path, BootloaderIdentityStu *identity)
+{
+    *identity = {};
+    if (worker.isCancelled())
+        return LUMTAR_FW_DEVICE_GONE;
+    const int handle = CLumtarHid_OpenPath(path.c_str());
+    int result = LUMTAR_FW_DEVICE_GONE;
+    if (handle > 0) {
+        worker.setCancelHook([handle] { CLumtarHid_Close(handle); });
+        result = CLumtarHid_IdentifyOpenedBootloader(handle, identity);
+        if (worker.takeCancelHook())
+            CLumtarHid_Close(handle);
+    }
+    if (worker.isCancelled())
+        return LUMTAR_FW_DEVICE_GONE;
+    if (result != LUMTAR_FW_OK)
+        qDebug() << "Bootloader" << QString::fromStdString(path) << "did not tell who it is:" << result;
+    return result;
+}
