@@ -96,6 +96,9 @@ public:
     bool hasSideLight() const { return m_hasSideLight; }
     void setGamePadMode(int mode) { m_gamePadMode = mode; }
     int gamePadMode() const { return m_gamePadMode; }
+    // The shown keyboard's prohibit-sleep flag; a keyboard that never told
+    // its own shows the initial value.
+    static constexpr int InitialProhibitSleepStatus = 0;
     void setProhibitSleepStatus(int status) { m_prohibitSleepStatus = status; }
     int prohibitSleepStatus() const { return m_prohibitSleepStatus; }
 
@@ -190,7 +193,7 @@ private:
     bool m_heavyPressLayerEnabled = false;
     bool m_hasSideLight = false;
     int m_gamePadMode = -1;
-    int m_prohibitSleepStatus = 0;
+    int m_prohibitSleepStatus = InitialProhibitSleepStatus;
 
     int m_maxSensitivityNum = 0;
     int m_keyAntiShakeNum = 0;

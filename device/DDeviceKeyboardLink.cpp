@@ -137,8 +137,15 @@ void DDeviceKeyboardLink::setShown(bool shown)
         shared->setKeyAntiShakeNum(m_antiShake);
     if (m_deviceInfoReady)
         shared->setHasSideLight(!m_sideLightModeList.modeCodes.empty());
-    if (m_prohibitSleep >= 0)
-        shared->setProhibitSleepStatus(m_prohibitSleep);
+    // Never the flag of the keyboard shown before.
+    shared->setProhibitSleepStatus(m_prohibitSleep >= 0 ? m_prohibitSleep : DDataManager::InitialProhibitSleepStatus);
+}
+
+void DDeviceKeyboardLink::setProhibitSleep(int prohibitSleep)
+{
+    m_prohibitSleep = prohibitSleep;
+    if (m_shown)
+        DDataManager::getInstance()->setProhibitSleepStatus(prohibitSleep);
 }
 
 void DDeviceKeyboardLink::queryDeviceInfo()
@@ -459,9 +466,7 @@ void DDeviceKeyboardLink::handleCustomKeyBitmap(const CustomKeyBitmap &r)
 
 void DDeviceKeyboardLink::handleSleepTimes(const SleepTimes &r)
 {
-    m_prohibitSleep = r.prohibitSleep;
-    if (m_shown)
-        DDataManager::getInstance()->setProhibitSleepStatus(r.prohibitSleep);
+    setProhibitSleep(r.prohibitSleep);
     const QByteArray index = profileIndexText().toLatin1();
     if (hasProfileFile())
         CLumtarXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath, index.constData(), r.lightSeconds,

@@ -50,6 +50,10 @@ public:
     // becoming shown hands its kept values over.
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
+    // The prohibit-sleep flag the keyboard holds, as it told it or as it
+    // confirmed a sleep-time request sent through this link; it reaches the
+    // shared state while this keyboard is shown. -1 before either.
+    void setProhibitSleep(int prohibitSleep);
     void queryDeviceInfo();
     void saveLightInfoToProFile(int ledType);
 

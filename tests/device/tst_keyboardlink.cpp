@@ -627,9 +627,8 @@ void tst_KeyboardLink::repliesOfAKeyboardNotShown()
     QVERIFY(m_fx->waitUntilReady());
     QVERIFY(m_fx->sync());
     DeviceLinkFixture other;
-    QVERIFY(other.open("LT68HE"));
+    QVERIFY(other.open("LT68HE", 0, false));
     DDeviceKeyboardLink *hidden = other.link();
-    hidden->setShown(false);
     QVERIFY(other.waitUntilReady());
     QVERIFY(other.sync());
     DDataManager *shared = DDataManager::getInstance();
@@ -700,13 +699,33 @@ void tst_KeyboardLink::repliesOfAKeyboardNotShown()
     hidden->setShown(false);
     m_fx->link()->setShown(true);
     QVERIFY(shared->hasSideLight());
-    QVERIFY(other.open("LT68HE"));
-    other.link()->setShown(false);
+    QVERIFY(other.open("LT68HE", 0, false));
     QVERIFY(other.waitUntilReady());
     QVERIFY(other.sync());
     QVERIFY(other.link()->sideLightModeList().modeCodes.empty());
     QVERIFY(shared->hasSideLight());
     QCOMPARE(shared->prohibitSleepStatus(), 1);
+
+    // Never told its sleep flag, the new link shows the initial 0 when it
+    // becomes shown, not the flag of the keyboard shown before.
+    m_fx->link()->setShown(false);
+    other.link()->setShown(true);
+    QCOMPARE(shared->prohibitSleepStatus(), 0);
+    // A flag it takes (a confirmed sleep-time request) reaches the pages
+    // only while it is shown, and comes back with it.
+    other.link()->setShown(false);
+    m_fx->link()->setShown(true);
+    QCOMPARE(shared->prohibitSleepStatus(), 1);
+    QVERIFY(m_fx->deliver({{0, 1}, {1, 0x14}, {2, 2}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}, {13, 0}}));
+    QCOMPARE(shared->prohibitSleepStatus(), 0);
+    other.link()->setProhibitSleep(1);
+    QCOMPARE(shared->prohibitSleepStatus(), 0);
+    m_fx->link()->setShown(false);
+    other.link()->setShown(true);
+    QCOMPARE(shared->prohibitSleepStatus(), 1);
+    other.link()->setShown(false);
+    m_fx->link()->setShown(true);
+    QCOMPARE(shared->prohibitSleepStatus(), 0);
 }
 
 void tst_KeyboardLink::oneKeyQueryCollects()

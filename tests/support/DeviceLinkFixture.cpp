@@ -64,7 +64,7 @@ void DeviceLinkFixture::closeLink()
     m_link.reset();
 }
 
-bool DeviceLinkFixture::open(const char *model, int connectType)
+bool DeviceLinkFixture::open(const char *model, int connectType, bool shown)
 {
     m_path = SimController::instance().plug(model, connectType);
     if (m_path.empty())
@@ -77,7 +77,7 @@ bool DeviceLinkFixture::open(const char *model, int connectType)
     record.connectType = connectType;
     m_link = std::make_unique<DDeviceKeyboardLink>();
     // As the page does for the keyboard it shows.
-    m_link->setShown(true);
+    m_link->setShown(shown);
     m_link->setXmlProfilePath(m_profilePath.constData());
     m_link->setProfileIndex(1);
     m_link->openDevice(0, record);

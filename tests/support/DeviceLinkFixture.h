@@ -24,9 +24,10 @@ public:
     ~DeviceLinkFixture();
 
     // Plugs `model` (after setting the faults, if any), opens a link on it,
-    // marks it shown and points it at the profile file. False when any step
+    // marks it shown (unless `shown` is false: a keyboard listed beside the
+    // shown one) and points it at the profile file. False when any step
     // failed.
-    bool open(const char *model, int connectType = 0);
+    bool open(const char *model, int connectType = 0, bool shown = true);
     // Waits until the open sequence ran to its end: serial number, both mode
     // lists and the custom-key bitmap.
     bool waitUntilReady(int timeoutMs = 5000);

@@ -3,6 +3,7 @@
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/DOnboardDownloader.h"
+#include "device/MainHidInterFace.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -200,6 +201,90 @@ bool HotplugChurn::replugOne()
     return settle("replug");
 }
 
+bool HotplugChurn::replugNotShownAndUse(int gapMs)
+{
+    m_kinds << QStringLiteral("replug of a keyboard not shown");
+    if (plug("LT108HE", false).empty() || !settle("plug the keyboard to show"))
+        return false;
+    // Magnetic: its open writes the travel queries of every key.
+    const std::string path = plug("LT68HE", false);
+    if (path.empty() || !settle("plug the keyboard not shown"))
+        return false;
+    DevicePageProbe probe(m_page);
+    const QString key = qpath(path);
+    const QPointer<DDeviceKeyboardLink> old = probe.links().value(key);
+    if (!old || old == probe.currentLink()) {
+        m_why = QStringLiteral("%1 is not a listed keyboard beside the shown one").arg(key);
+        return false;
+    }
+
+    SimController &sim = SimController::instance();
+    // What the keyboard receives from here on comes through a handle of
+    // the keyboard plugged back.
+    const auto replug = [&sim, path] {
+        const bool samePath = sim.replug(path) == path;
+        sim.clearReceivedReports(path);
+        return samePath;
+    };
+    sim.unplug(path);
+    bool back = false;
+    bool samePath = true;
+    if (gapMs == 0) {
+        samePath = replug();
+        back = true;
+    } else {
+        QTimer::singleShot(gapMs, this, [&] {
+            samePath = replug();
+            back = true;
+        });
+    }
+    static_cast<void>(QTest::qWaitFor([&] { return back; }, 5000));
+    if (!back || !samePath) {
+        m_why = QStringLiteral("%1 did not come back under its path").arg(key);
+        return false;
+    }
+
+    // A new link asks the keyboard again and hears its light lists.
+    const auto relinked = [&] {
+        DDeviceKeyboardLink *link = probe.links().value(key);
+        return link && link != old.data() && link->isDeviceInfoReady();
+    };
+    if (!QTest::qWaitFor(relinked, SettleMs)) {
+        m_why = QStringLiteral("%1 back %2 ms after it went: its link %3")
+                    .arg(key)
+                    .arg(gapMs)
+                    .arg(probe.links().value(key) == old.data() ? QStringLiteral("is the one that lost it")
+                                                                 : QStringLiteral("never heard its light lists"));
+        return false;
+    }
+    const std::vector<std::array<uint8_t, 64>> asked = sim.receivedReports(path);
+    if (asked.empty() || asked.front()[1] != 0x14) {
+        m_why = QStringLiteral("%1: the new link did not ask for the serial number first").arg(key);
+        return false;
+    }
+    if (!settle("replug of the keyboard not shown"))
+        return false;
+
+    // Chosen, it opens; then a download reaches it.
+    QTest::mouseClick(probe.itemMap().value(key), Qt::LeftButton);
+    const auto opened = [&] {
+        return probe.currentLink() && probe.currentLink() == probe.links().value(key) && probe.isIdle()
+            && probe.isDevicePageShown();
+    };
+    if (!QTest::qWaitFor(opened, SettleMs)) {
+        m_why = QStringLiteral("%1 did not open when chosen").arg(key);
+        return false;
+    }
+    const int succeeded = m_downloadsSucceeded;
+    if (!download(key, false))
+        return false;
+    if (m_downloadsSucceeded != succeeded + 1) {
+        m_why = QStringLiteral("the download to %1 did not succeed").arg(key);
+        return false;
+    }
+    return settle("download");
+}
+
 bool HotplugChurn::receiverLosesOrFindsKeyboard()
 {
     m_kinds << QStringLiteral("receiver loses or finds its keyboard");
@@ -226,16 +311,29 @@ bool HotplugChurn::unplugWhileShownAndStreaming()
     return settle("unplug the shown keyboard");
 }
 
+QPushButton *HotplugChurn::downloadButton() const
+{
+    auto *keys = m_page->findChild<DCustomKeysPage *>();
+    return keys ? keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download")) : nullptr;
+}
+
 bool HotplugChurn::downloadAndMaybeUnplug()
 {
     DevicePageProbe probe(m_page);
     const QString shown = probe.links().key(probe.currentLink());
-    auto *keys = m_page->findChild<DCustomKeysPage *>();
-    auto *button = keys ? keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download")) : nullptr;
-    if (shown.isEmpty() || !button)
+    if (shown.isEmpty() || !downloadButton())
         return plugOne();
     const bool unplugDuring = pick(3) != 0;
     m_kinds << (unplugDuring ? QStringLiteral("download cut by an unplug") : QStringLiteral("download"));
+    if (!download(shown, unplugDuring))
+        return false;
+    return settle(unplugDuring ? "download cut by an unplug" : "download");
+}
+
+bool HotplugChurn::download(const QString &shown, bool unplugDuring)
+{
+    auto *keys = m_page->findChild<DCustomKeysPage *>();
+    QPushButton *button = downloadButton();
     m_downloadPath = shown.toStdString();
     m_downloadMagnetic = DDataManager::getInstance()->isMagneticKeyboard();
     m_downloadFault.clear();
@@ -274,7 +372,7 @@ bool HotplugChurn::downloadAndMaybeUnplug()
     }
     // The unplug may still be due: let it come before the page is checked.
     static_cast<void>(QTest::qWaitFor([this] { return m_pendingActions == 0; }, 5000));
-    return settle(unplugDuring ? "download cut by an unplug" : "download");
+    return true;
 }
 
 void HotplugChurn::onDownloadFinished(int outcome)
@@ -339,6 +437,9 @@ QString HotplugChurn::mismatch() const
         plugged.insert(path);
         if (!links.contains(path))
             return QStringLiteral("%1 is plugged but has no link").arg(path);
+        const MainHidInterFace *io = links.value(path)->hidInterface();
+        if (!io || io->isDeviceGone())
+            return QStringLiteral("%1 is plugged but its link lost its device").arg(path);
         DDeviceListItem *item = items.value(path);
         if (!item)
             return QStringLiteral("%1 is plugged but not listed").arg(path);

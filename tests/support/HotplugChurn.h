@@ -6,8 +6,10 @@
 // the caller's event loop runs until the page settles.
 //
 // After each cycle: the device list and the page match what is plugged,
-// and every download told as successful put every report on its keyboard.
-// Used by the churn test (a short run) and by the churn benchmark (a soak).
+// no plugged keyboard keeps a link that lost its device, and every download
+// told as successful put every report on its keyboard. Used by the churn
+// test (a short run, and the quick replug of a keyboard not shown) and by
+// the churn benchmark (a soak).
 #ifndef HOTPLUGCHURN_H
 #define HOTPLUGCHURN_H
 
@@ -26,6 +28,7 @@
 class DDevicePage;
 class DMainWidget;
 class DOnboardDownloader;
+class QPushButton;
 
 class HotplugChurn : public QObject
 {
@@ -48,6 +51,14 @@ public:
     // Unplugs every keyboard and waits until the page settled: a moment
     // to count what the process holds.
     bool unplugEverything();
+    // A magnetic keyboard listed beside the shown one is unplugged and
+    // plugged back under its path gapMs later (0: at once). Waits until its
+    // path has a new link that asked the keyboard again, first for its
+    // serial number, and heard its light lists; then chooses it, waits for
+    // its open, and downloads to it: the download must succeed with every
+    // report on the keyboard. Needs start() over no keyboard; false with
+    // why() when a step failed.
+    bool replugNotShownAndUse(int gapMs);
     // Closes the window and unplugs every simulated keyboard.
     void stop();
 
@@ -78,6 +89,12 @@ private:
     bool replugOne();
     bool receiverLosesOrFindsKeyboard();
     bool unplugWhileShownAndStreaming();
+    // Downloads to the shown keyboard `shown`; with unplugDuring, cuts it a
+    // random while in by an unplug (or, behind a receiver, by its keyboard
+    // going out of reach). False when the outcome never came or a download
+    // told successful left reports out.
+    bool download(const QString &shown, bool unplugDuring);
+    QPushButton *downloadButton() const;
 
     std::string plug(const char *model, bool receiver);
     void unplug(const std::string &path);

@@ -5,12 +5,15 @@
 // list and the page match what is plugged, and every download told as
 // successful put every report on its keyboard. The seed is printed;
 // LUMTAR_CHURN_SEED and LUMTAR_CHURN_CYCLES choose another run (the
-// benchmark bench_hotplugchurn runs long ones).
+// benchmark bench_hotplugchurn runs long ones). A keyboard not shown that
+// is plugged back under its path, sooner or later than the device-change
+// notices settle, is opened afresh, opens when chosen and takes a download.
 #include <QtTest>
 
 #include <cstdio>
 
 #include "support/HotplugChurn.h"
+#include "support/LogCapture.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 
@@ -21,6 +24,8 @@ class tst_HotplugChurn : public QObject
 private slots:
     void initTestCase();
     void mixedCycles();
+    void replugOfAKeyboardNotShown_data();
+    void replugOfAKeyboardNotShown();
 };
 
 void tst_HotplugChurn::initTestCase()
@@ -41,6 +46,27 @@ void tst_HotplugChurn::mixedCycles()
         QVERIFY2(churn.runCycle(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(churn.why())));
     std::printf("%s\n", qPrintable(churn.summary()));
     std::fflush(stdout);
+    churn.stop();
+}
+
+void tst_HotplugChurn::replugOfAKeyboardNotShown_data()
+{
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("back at once") << 0;
+    QTest::newRow("back after 70 ms") << 70;
+    QTest::newRow("back after 150 ms") << 150;
+    QTest::newRow("back after 400 ms, its removal passed on") << 400;
+}
+
+void tst_HotplugChurn::replugOfAKeyboardNotShown()
+{
+    QFETCH(int, gapMs);
+    LogCapture log;
+    HotplugChurn churn(HotplugChurn::seedFromEnvironment());
+    QVERIFY2(churn.start(), qPrintable(churn.why()));
+    QVERIFY2(churn.replugNotShownAndUse(gapMs), qPrintable(churn.why()));
+    // Nothing was written into a link that had lost its keyboard.
+    QCOMPARE(log.countContaining(QStringLiteral("[Write Sensitivity-data] Failed")), 0);
     churn.stop();
 }
 

@@ -1,9 +1,10 @@
 // The keyboard roster on its own, against simulated keyboards: the order of
 // the first enumeration, links that wait for their keyboards side by side
 // without blocking, a link that cannot open (dropped at once, tried again at
-// the next change), a device that goes while its link waits, closing every
-// link, the "like" names, the rule for a replacement keyboard, and device
-// work that waits its turn.
+// the next change), a device that goes while its link waits, a device
+// plugged back under its path (a new device when its link lost the old
+// one), closing every link, the "like" names, the rule for a replacement
+// keyboard, and device work that waits its turn.
 #include <QtTest>
 
 #include <QPointer>
@@ -66,6 +67,8 @@ private slots:
     void linksWaitSideBySide();
     void linkThatCannotOpenIsDroppedAndTriedAgain();
     void deviceGoneWhileItsLinkWaits();
+    void deviceBackUnderItsPath_data();
+    void deviceBackUnderItsPath();
     void closeAllJoinsEveryThread();
     void likeNamesStopAtTheirField();
     void replacementRule_data();
@@ -195,6 +198,71 @@ void tst_KeyboardRoster::deviceGoneWhileItsLinkWaits()
     QVERIFY(roster.links().isEmpty());
     QVERIFY(!io->isOpen());
     QTRY_VERIFY(link.isNull());
+}
+
+void tst_KeyboardRoster::deviceBackUnderItsPath_data()
+{
+    QTest::addColumn<bool>("answeredFirst");
+    QTest::newRow("after its keyboard's first replies") << true;
+    QTest::newRow("while its link waits for them") << false;
+}
+
+void tst_KeyboardRoster::deviceBackUnderItsPath()
+{
+    QFETCH(bool, answeredFirst);
+    auto &sim = SimController::instance();
+    const std::string path = sim.plug("LT108HE");
+    const QString key = qpath(path);
+    lumtar::sim::SimFaults faults;
+    faults.noSideLightList = !answeredFirst; // this link waits its whole time
+    QVERIFY(sim.setFaults(path, faults));
+    KeyboardRoster roster;
+    QSignalSpy settled(&roster, &KeyboardRoster::linksSettled);
+    QSignalSpy lostWhileAttached(&roster, &KeyboardRoster::deviceLostWhileAttached);
+    roster.createLink(recordOf(roster, path));
+    if (answeredFirst)
+        QVERIFY(settled.wait(5000));
+    const QPointer<DDeviceKeyboardLink> old = roster.link(key);
+    QVERIFY(old);
+    // Heard in the GUI thread after the roster heard it.
+    int heard = 0;
+    connect(old->hidInterface(), &MainHidInterFace::sigDeviceLost, &roster, [&heard] { ++heard; });
+    KeyboardRoster::Difference difference = roster.compareWithAttached();
+    QVERIFY(difference.gone.isEmpty());
+    QVERIFY(difference.arrived.isEmpty());
+
+    // Gone and back under its path before any comparison.
+    QVERIFY(sim.unplug(path));
+    QCOMPARE(sim.replug(path), path);
+    QVERIFY(sim.setFaults(path, lumtar::sim::SimFaults()));
+    QTRY_COMPARE(heard, 1);
+    QVERIFY(roster.hasLostDevice(key));
+    // Told only of a link that had heard its keyboard.
+    QCOMPARE(lostWhileAttached.count(), answeredFirst ? 1 : 0);
+    if (answeredFirst)
+        QCOMPARE(lostWhileAttached.first().first().toString(), key);
+    // Nothing waits any longer for the keyboard that link lost (a wait that
+    // ran out meanwhile has ended already).
+    roster.giveUpVanished();
+    QCOMPARE(settled.count(), 1);
+    QVERIFY(!roster.isSettling());
+
+    // The same path is a device gone and one arrived.
+    difference = roster.compareWithAttached();
+    QCOMPARE(difference.gone, QStringList({key}));
+    QCOMPARE(difference.arrived.size(), 1);
+    QCOMPARE(pathOf(difference.arrived.first()), key);
+
+    // Listed afresh, it has a new link that hears the keyboard.
+    roster.removeDevice(key);
+    roster.addDevice(difference.arrived.first());
+    roster.createLink(difference.arrived.first());
+    DDeviceKeyboardLink *fresh = roster.link(key);
+    QVERIFY(fresh && fresh != old.data());
+    QVERIFY(!roster.hasLostDevice(key));
+    QTRY_VERIFY(fresh->isDeviceInfoReady());
+    QVERIFY(roster.compareWithAttached().gone.isEmpty());
+    QVERIFY(roster.compareWithAttached().arrived.isEmpty());
 }
 
 void tst_KeyboardRoster::closeAllJoinsEveryThread()

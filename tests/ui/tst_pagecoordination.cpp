@@ -1,12 +1,16 @@
 // The device page's coordination on the real main window, against the
 // simulated keyboard: sleep times (the rule, the confirmation waited for on
-// a timer, one request at a time), the gamepad question, the Windows-key
+// a timer, one request at a time, the prohibit-sleep flag kept by the
+// keyboard it was sent to), the gamepad question, the Windows-key
 // lock, a profile switch asked for by the keyboard, the refresh of a
 // macro's copy, the light-mode relays and custom-light schemes rewritten
 // after the keyboard reported the scheme in use.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <list>
 #include <string>
@@ -21,6 +25,7 @@
 #include "support/SimMainWindow.h"
 #include "support/SimReportLog.h"
 #include "support/TempHome.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/dragShowArea.h"
 #include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
@@ -91,6 +96,8 @@ private slots:
     void sleepTimes_data();
     void sleepTimes();
     void secondSleepRequestIsRefused();
+    void prohibitSleepStaysWithItsKeyboard_data();
+    void prohibitSleepStaysWithItsKeyboard();
     void nothingWithoutAShownKeyboard();
     void gamePadQuestion();
     void windowsKeyLock();
@@ -189,6 +196,90 @@ void tst_PageCoordination::secondSleepRequestIsRefused()
     int light = 0, minutes = 0;
     QVERIFY(CLumtarXML_GetProFileIntoSleepTimeInfo(profilePath().constData(), "1", &light, &minutes));
     QCOMPARE(minutes, 10);
+}
+
+void tst_PageCoordination::prohibitSleepStaysWithItsKeyboard_data()
+{
+    QTest::addColumn<bool>("confirmedAfterSwitch");
+    QTest::newRow("confirmed while A is shown") << false;
+    QTest::newRow("confirmed after B was chosen") << true;
+}
+
+void tst_PageCoordination::prohibitSleepStaysWithItsKeyboard()
+{
+    QFETCH(bool, confirmedAfterSwitch);
+    // Two keyboards of one model: A shown, B listed. Neither is asked for
+    // its sleep times when it opens, so B never tells its flag.
+    startWindow("LT104RGB");
+    auto &sim = SimController::instance();
+    const QString a = QString::fromStdString(m_path);
+    const std::string bPath = sim.plug("LT104RGB");
+    const QString b = QString::fromStdString(bPath);
+    DevicePageProbe probe(m_page);
+    QTRY_VERIFY_WITH_TIMEOUT(probe.links().contains(b) && probe.links().value(b)->isDeviceInfoReady()
+                                 && probe.isIdle(),
+                             SimMainWindow::SettleMs);
+    QCOMPARE(probe.currentLink(), probe.links().value(a));
+    DDataManager *shared = DDataManager::getInstance();
+
+    m_page->onCurIndexChangedMainPage(DDevicePage::PerformancePage);
+    auto *box = m_page->findChild<QCheckBox *>(QStringLiteral("checkBox_ProhibitSleep"));
+    auto *keyboardSleep = m_page->findChild<QLineEdit *>(QStringLiteral("lineEdit_KeyboardSleep"));
+    auto *submit = m_page->findChild<QPushButton *>(QStringLiteral("pushButton_SubmitSleepTime"));
+    QVERIFY(box && keyboardSleep && submit);
+    QVERIFY(!box->isChecked());
+    // Choosing a keyboard by its item; the page then shows its values.
+    const auto choose = [&](const QString &path) {
+        QTest::mouseClick(probe.itemMap().value(path), Qt::LeftButton);
+    };
+    const auto shownAndOpen = [&](const QString &path) {
+        if (!QTest::qWaitFor([&] { return probe.currentLink() == probe.links().value(path) && probe.isIdle(); },
+                             SimMainWindow::SettleMs))
+            return false;
+        m_page->onCurIndexChangedMainPage(DDevicePage::PerformancePage);
+        return true;
+    };
+
+    if (confirmedAfterSwitch) {
+        lumtar::sim::SimFaults faults;
+        faults.replyDelayMs = 300;
+        QVERIFY(sim.setFaults(m_path, faults));
+    }
+    box->click();
+    QVERIFY(keyboardSleep->isReadOnly());
+    submit->click();
+    if (confirmedAfterSwitch) {
+        // B is chosen before the confirmation can come.
+        choose(b);
+        QCOMPARE(probe.currentLink(), probe.links().value(b));
+    }
+    const QString confirmed = QStringLiteral("Sleep time has been set");
+    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), confirmed, 10000);
+    QCOMPARE(sim.state(m_path).prohibitSleep, 1);
+    if (!confirmedAfterSwitch) {
+        QCOMPARE(shared->prohibitSleepStatus(), 1);
+        choose(b);
+    }
+
+    // B shows its own flag, the initial 0, never A's.
+    QVERIFY(shownAndOpen(b));
+    QCOMPARE(shared->prohibitSleepStatus(), 0);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!keyboardSleep->isReadOnly());
+    QCOMPARE(sim.state(bPath).prohibitSleep, 0);
+
+    // A, chosen again, shows what it took.
+    choose(a);
+    QVERIFY(shownAndOpen(a));
+    QCOMPARE(shared->prohibitSleepStatus(), 1);
+    QVERIFY(box->isChecked());
+    QVERIFY(keyboardSleep->isReadOnly());
+
+    // And B, once more, still its own.
+    choose(b);
+    QVERIFY(shownAndOpen(b));
+    QCOMPARE(shared->prohibitSleepStatus(), 0);
+    QVERIFY(!box->isChecked());
 }
 
 void tst_PageCoordination::nothingWithoutAShownKeyboard()

@@ -208,6 +208,10 @@ void tst_ProfileRules::sleepTimeRequestWaitsOnATimer()
     DDeviceKeyboardLink link;
     SleepTimeRequest request;
     QSignalSpy finished(&request, &SleepTimeRequest::finished);
+    // The request names the keyboard it was sent through.
+    const DDeviceKeyboardLink *sentThrough = nullptr;
+    connect(&request, &SleepTimeRequest::finished, this,
+            [&sentThrough](bool, const SleepTimeRequest::Request &r) { sentThrough = r.link.data(); });
     SleepTimeRequest::Request asked;
     asked.lightSeconds = 300;
     asked.keyboardSeconds = 600;
@@ -216,12 +220,19 @@ void tst_ProfileRules::sleepTimeRequestWaitsOnATimer()
     QVERIFY(request.isWaiting());
     // A second request while one waits is refused, not nested.
     QVERIFY(!request.start(&link, asked));
-    request.onConfirmed();
+    // Another keyboard's confirmation is not this request's.
+    DDeviceKeyboardLink other;
+    request.onConfirmed(&other);
+    request.onConfirmed(nullptr);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(request.isWaiting());
+    request.onConfirmed(&link);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(sentThrough == &link);
     QVERIFY(!request.isWaiting());
     // A late confirmation counts for nothing.
-    request.onConfirmed();
+    request.onConfirmed(&link);
     QCOMPARE(finished.count(), 1);
 
     QVERIFY(request.start(&link, asked));

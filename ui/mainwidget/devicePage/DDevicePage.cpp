@@ -95,6 +95,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_roster, &KeyboardRoster::linkCreated, this, &DDevicePage::wireKeyboardLink);
     connect(m_roster, &KeyboardRoster::linksSettled, this, &DDevicePage::onLinksSettled);
     connect(m_roster, &KeyboardRoster::taskDue, this, &DDevicePage::runDeferredTask);
+    // A keyboard back under its path at once brings no removal of its own.
+    connect(m_roster, &KeyboardRoster::deviceLostWhileAttached, this,
+            [this](const QString &path) { updateHidDeviceList(DeviceRemoved, path); });
     m_openSequence = new DeviceOpenSequence(this);
     connect(m_openSequence, &DeviceOpenSequence::sigLinkSettled, this, &DDevicePage::onOpenLinkSettled);
     connect(m_openSequence, &DeviceOpenSequence::sigStepsDone, this, &DDevicePage::onProfileFilesMade);

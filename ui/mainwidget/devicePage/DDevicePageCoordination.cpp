@@ -172,7 +172,10 @@ void DDevicePage::onSleepTimeRequestFinished(bool confirmed, const SleepTimeRequ
         onEveryPageBackTip(QObject::tr("Sleep time set failed"));
         return;
     }
-    DDataManager::getInstance()->setProhibitSleepStatus(request.prohibitSleep);
+    // The keyboard the request went to holds the flag now, shown or not; the
+    // pages show it while that keyboard is shown.
+    if (request.link)
+        request.link->setProhibitSleep(request.prohibitSleep);
     const QByteArray profile = QByteArray::number(request.profileIndex);
     if (!CLumtarXML_SetProFileIntoSleepTimeInfo(request.profilePath.constData(), profile.constData(),
                                                 request.lightSeconds,

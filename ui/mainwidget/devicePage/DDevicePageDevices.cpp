@@ -9,7 +9,9 @@
 // for their keyboards side by side and the roster tells when they are done.
 // A device change, a receiver report or a click that comes while an
 // enumeration or an open runs is looked at once that is over; a removal ends
-// at once the waits that are about the device that went.
+// at once the waits that are about the device that went. A keyboard whose
+// link lost its device is unlisted and, when it is attached again, listed
+// afresh with a new link, under whatever path it came back.
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -239,7 +241,9 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
             m_roster->defer(Task::Removal);
             // Nothing waits any longer for a keyboard that went.
             m_roster->giveUpVanished();
-            if (m_isOpeningDevice && !KeyboardRoster::attachedPaths().contains(pathOf(m_openingRecord)))
+            const QString opening = pathOf(m_openingRecord);
+            if (m_isOpeningDevice
+                && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening)))
                 abortOpen();
         }
         return;
@@ -268,6 +272,9 @@ void DDevicePage::rescanDevices(int changeType)
     m_rescanRemoved = !difference.gone.isEmpty();
     if (m_rescanRemoved)
         qDebug() << "-------------------- *** [OutPut end] *** --------------------";
+    // A keyboard back under its path comes with a removal.
+    if (changeType != DeviceArrived && !difference.arrived.isEmpty())
+        qDebug() << "-------------------- *** [Insert Start] *** --------------------";
     for (const hidStructInfoAll &record : difference.arrived) {
         listArrivedDevice(record);
         m_rescanArrived << pathOf(record);

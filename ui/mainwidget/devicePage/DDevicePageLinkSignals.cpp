@@ -62,6 +62,8 @@ void DDevicePage::wireKeyboardLink(DDeviceKeyboardLink *link)
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
     connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
     connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, [this, link]() {
+        // A sleep-time request waits for the keyboard it was sent to, shown or not.
+        m_sleepTimeRequest->onConfirmed(link);
         if (isShownLink(link))
             onSleepTimeSetSuccessful();
     });
@@ -173,7 +175,6 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
 void DDevicePage::onSleepTimeSetSuccessful()
 {
     m_sleepTimeAcked = true;
-    m_sleepTimeRequest->onConfirmed();
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)

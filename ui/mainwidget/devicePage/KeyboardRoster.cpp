@@ -104,12 +104,14 @@ KeyboardRoster::Difference KeyboardRoster::compareWithAttached() const
             fresh.insert(pathOf(record), record);
         }
     }
+    // A path is no proof of the same device: one plugged back under its path
+    // before the comparison is a new device when its link lost the old one.
     Difference difference;
     for (auto it = m_hidInfoMap.cbegin(); it != m_hidInfoMap.cend(); ++it)
-        if (!fresh.contains(it.key()))
+        if (!fresh.contains(it.key()) || hasLostDevice(it.key()))
             difference.gone << it.key();
     for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
-        if (!m_hidInfoMap.contains(it.key()))
+        if (!m_hidInfoMap.contains(it.key()) || hasLostDevice(it.key()))
             difference.arrived << it.value();
     return difference;
 }
@@ -191,6 +193,9 @@ void KeyboardRoster::createLink(const hidStructInfoAll &record)
         delete link;
         return;
     }
+    // Told from the I/O thread; looked at here, in the GUI thread.
+    const QPointer<DDeviceKeyboardLink> watched = link;
+    connect(io, &MainHidInterFace::sigDeviceLost, this, [this, path, watched] { onDeviceLost(path, watched); });
     if (link->isDeviceInfoReady())
         return;
     auto *wait = new LinkReadyWait(this);
@@ -217,6 +222,23 @@ void KeyboardRoster::settle(const QString &path)
         emit linksSettled();
 }
 
+bool KeyboardRoster::hasLostDevice(const QString &path) const
+{
+    const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    const MainHidInterFace *io = link ? link->hidInterface() : nullptr;
+    return io && io->isDeviceGone();
+}
+
+void KeyboardRoster::onDeviceLost(const QString &path, const QPointer<DDeviceKeyboardLink> &link)
+{
+    // A link retired or replaced meanwhile is no longer this path's.
+    if (!link || KeyboardLinkListMap.value(path) != link.data())
+        return;
+    qDebug().noquote() << "Keyboard link lost its device:" << path;
+    if (link->isDeviceInfoReady() && attachedPaths().contains(path))
+        emit deviceLostWhileAttached(path);
+}
+
 void KeyboardRoster::giveUpVanished()
 {
     if (m_settling.isEmpty())
@@ -224,7 +246,7 @@ void KeyboardRoster::giveUpVanished()
     const QStringList attached = attachedPaths();
     const QStringList waiting = m_settling.keys();
     for (const QString &path : waiting)
-        if (!attached.contains(path))
+        if (!attached.contains(path) || hasLostDevice(path))
             settle(path);
 }
 

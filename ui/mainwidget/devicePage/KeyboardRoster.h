@@ -10,7 +10,10 @@
 // blocking, up to 1.3 s for the keyboard's first replies; links wait side
 // by side, and linksSettled() tells when none waits any more. A link that
 // cannot open (no permission, device gone) is dropped at once and tried
-// again at the next device change. GUI thread only.
+// again at the next device change. A link whose device was lost (a read or
+// a write failed, its node went away) is never kept: the next comparison
+// counts its device gone and, when a device is attached under its path
+// again, arrived, so that one gets a link of its own. GUI thread only.
 #ifndef KEYBOARDROSTER_H
 #define KEYBOARDROSTER_H
 
@@ -43,8 +46,11 @@ public:
 
     struct Difference
     {
-        QStringList gone;                 // listed paths no longer attached
-        QList<hidStructInfoAll> arrived;  // attached devices not listed, in path order
+        // Listed paths no longer attached, or whose link lost its device.
+        QStringList gone;
+        // Attached devices not listed, or listed under a link that lost its
+        // device, in path order.
+        QList<hidStructInfoAll> arrived;
     };
 
     explicit KeyboardRoster(QObject *parent = nullptr);
@@ -84,7 +90,9 @@ public:
     QMap<QString, DDeviceKeyboardLink *> links() const { return KeyboardLinkListMap; }
     // Some link still waits for its keyboard's first replies.
     bool isSettling() const { return !m_settling.isEmpty(); }
-    // Ends the waits of links whose device is no longer attached.
+    // The listed device's link found its device gone.
+    bool hasLostDevice(const QString &path) const;
+    // Ends the waits of links whose device is no longer attached or lost.
     void giveUpVanished();
     // Closes a link (its I/O thread is joined) and deletes it once control
     // is back in the event loop.
@@ -121,9 +129,17 @@ signals:
     void linksSettled();
     // A deferred task can run now.
     void taskDue(KeyboardRoster::Task task);
+    // The link of a listed device lost its device after the keyboard's
+    // first replies while a device is attached under its path (plugged back
+    // at once, or still there): no device-change notice may come for it, so
+    // the attached devices are to be compared again now. A link that loses
+    // its device before its first replies is left to the next device change,
+    // so a keyboard that fails at once is not opened again and again.
+    void deviceLostWhileAttached(const QString &path);
 
 private:
     void settle(const QString &path);
+    void onDeviceLost(const QString &path, const QPointer<DDeviceKeyboardLink> &link);
     void schedule();
     void runDue();
 

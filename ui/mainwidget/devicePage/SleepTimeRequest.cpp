@@ -31,6 +31,7 @@ bool SleepTimeRequest::start(DDeviceKeyboardLink *link, const Request &request)
     if (isWaiting() || !link)
         return false;
     m_request = request;
+    m_request.link = link;
     m_timer->start(ConfirmWaitMs);
     link->sendSetSleepTime(request.lightSeconds, request.keyboardSeconds, request.prohibitSleep);
     return true;
@@ -46,10 +47,10 @@ void SleepTimeRequest::cancel()
     m_timer->stop();
 }
 
-void SleepTimeRequest::onConfirmed()
+void SleepTimeRequest::onConfirmed(const DDeviceKeyboardLink *from)
 {
     // A confirmation that comes after the wait ran out counts for nothing.
-    if (isWaiting())
+    if (isWaiting() && from && from == m_request.link)
         finish(true);
 }
 

@@ -1,8 +1,10 @@
 // Setting the light and keyboard sleep times of the shown keyboard: the
 // rule the two times must keep, and one request sent to the keyboard that
 // waits, on a single-shot timer, up to 1400 ms for its confirmation. One
-// request at a time; a second one while the first waits is refused.
-// Widget-free; GUI thread.
+// request at a time; a second one while the first waits is refused. The
+// request keeps the link it was sent through: only that keyboard's
+// confirmation counts, also once another keyboard is shown. Widget-free;
+// GUI thread.
 #ifndef SLEEPTIMEREQUEST_H
 #define SLEEPTIMEREQUEST_H
 
@@ -34,6 +36,8 @@ public:
         int lightSeconds = 0;
         int keyboardSeconds = 0;
         int prohibitSleep = 0;
+        // The keyboard it was sent through (set by start()).
+        QPointer<DDeviceKeyboardLink> link;
     };
 
     explicit SleepTimeRequest(QObject *parent = nullptr);
@@ -45,9 +49,9 @@ public:
     // Ends the wait without finished().
     void cancel();
 
-public slots:
-    // The keyboard confirmed a sleep-time setting.
-    void onConfirmed();
+    // A keyboard confirmed a sleep-time setting; only the confirmation of
+    // the keyboard the waiting request was sent through counts.
+    void onConfirmed(const DDeviceKeyboardLink *from);
 
 signals:
     // The keyboard confirmed within the wait, or did not.
