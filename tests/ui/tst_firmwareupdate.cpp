@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "core/DDataManager.h"
@@ -937,44 +938,72 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
     QFETCH(bool, byWrite);
     auto &sim = SimController::instance();
     // Each takes the question and never answers: the update-mode scan, or
-    // the write looking for its bootloader, waits out the time a bootloader
-    // has to answer (1 s) on each in turn.
+    // the write looking for its bootloader, would wait out the second a
+    // bootloader has to answer on each in turn.
     SimFaults silent;
     silent.silentAfterReports = 0;
-    std::vector<std::string> bootloaders;
-    DMainWidget *w = nullptr;
-    if (byWrite) {
-        w = startWindow({});
-        bareUpdateWindow(w);
-        w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
-        QVERIFY(w->m_bootloaderUpdate->isPending());
-        bootloaders.push_back(sim.plugInUpdateMode("LT104RGB"));
-        QVERIFY(sim.setFaults(bootloaders.front(), silent));
-    } else {
-        bootloaders = {sim.plugInUpdateMode("LT108HE"), sim.plugInUpdateMode("LT104RGB")};
-        for (const std::string &b : bootloaders)
-            QVERIFY(sim.setFaults(b, silent));
-        w = startWindow({});
-        w->checkUpgradeableDevices(true);
-        QVERIFY(w->m_updateModeScan->isRunning());
-    }
-    const auto asked = [&bootloaders] {
-        int n = 0;
-        for (const std::string &b : bootloaders)
-            n += countOf(b, 0x40) > 0 ? 1 : 0;
-        return n;
+    const auto nowUs = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(asked(), askedBeforeQuit, 10000);
-    if (byWrite)
-        QVERIFY(w->m_bootloaderUpdate->isWriting());
-    QElapsedTimer t;
-    t.start();
-    m_window.reset(); // the thread that asks is ended and joined
-    const qint64 took = t.elapsed();
-    // No other bootloader is asked, and the question under way is not
-    // waited out: well under the second a bootloader has to answer.
-    QCOMPARE(asked(), askedBeforeQuit);
-    QVERIFY2(took < 800, qPrintable(QString::number(took)));
+    // The quit must come while the question is under way. A loaded machine
+    // can hold this thread past the bootloader's second before it quits;
+    // such an attempt shows nothing, and the next one is made.
+    constexpr long long kAnswerLimitUs = 1000 * 1000;
+    for (int attempt = 1;; ++attempt) {
+        std::vector<std::string> bootloaders;
+        DMainWidget *w = nullptr;
+        if (byWrite) {
+            w = startWindow({});
+            bareUpdateWindow(w);
+            w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
+            QVERIFY(w->m_bootloaderUpdate->isPending());
+            bootloaders.push_back(sim.plugInUpdateMode("LT104RGB"));
+            QVERIFY(sim.setFaults(bootloaders.front(), silent));
+        } else {
+            bootloaders = {sim.plugInUpdateMode("LT108HE"), sim.plugInUpdateMode("LT104RGB")};
+            for (const std::string &b : bootloaders)
+                QVERIFY(sim.setFaults(b, silent));
+            w = startWindow({});
+            w->checkUpgradeableDevices(true);
+            QVERIFY(w->m_updateModeScan->isRunning());
+        }
+        const auto asked = [&bootloaders] {
+            int n = 0;
+            for (const std::string &b : bootloaders)
+                n += countOf(b, 0x40) > 0 ? 1 : 0;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked() >= askedBeforeQuit, 10000);
+        const std::string &underWay = bootloaders[askedBeforeQuit - 1];
+        LogCapture log;
+        const long long quitUs = nowUs();
+        m_window.reset(); // the thread that asks is ended and joined
+        long long askedUs = 0;
+        const auto reports = sim.receivedReports(underWay);
+        const auto times = sim.receivedTimes(underWay);
+        for (size_t i = 0; i < reports.size() && i < times.size(); ++i)
+            if (reports[i][1] == 0x40)
+                askedUs = times[i];
+        if (quitUs - askedUs < kAnswerLimitUs) {
+            // No other bootloader is asked, and the question under way ends
+            // as its handle is closed, not at the bootloader's second.
+            QCOMPARE(asked(), askedBeforeQuit);
+            QStringList ends;
+            for (const QString &m : log.messages())
+                if (m.contains(QString::fromStdString(underWay))
+                    && (m.contains(QStringLiteral("question ended")) || m.contains(QStringLiteral("did not tell"))))
+                    ends << m;
+            QVERIFY2(ends.size() == 1 && ends.front().contains(QStringLiteral("question ended on quitting: -6")),
+                     qPrintable(ends.join('\n')));
+            return;
+        }
+        qWarning("attempt %d: the quit came %lld ms after the question, past the bootloader's second", attempt,
+                 (quitUs - askedUs) / 1000);
+        QVERIFY2(attempt < 5, "the machine never let the quit come while a bootloader was asked");
+        cleanup();
+    }
 }
 
 void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile_data()

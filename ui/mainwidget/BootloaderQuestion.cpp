@@ -18,9 +18,11 @@ int askBootloader(FirmwareWorker &worker, const std::string &path, BootloaderIde
         if (worker.takeCancelHook())
             CLumtarHid_Close(handle);
     }
-    if (worker.isCancelled())
-        return LUMTAR_FW_DEVICE_GONE;
+    // On quitting the question ends as the handle closes (the device-gone
+    // result); any other result means it was not cut short.
+    const bool quitting = worker.isCancelled();
     if (result != LUMTAR_FW_OK)
-        qDebug() << "Bootloader" << QString::fromStdString(path) << "did not tell who it is:" << result;
-    return result;
+        qDebug() << "Bootloader" << QString::fromStdString(path)
+                 << (quitting ? "question ended on quitting:" : "did not tell who it is:") << result;
+    return quitting ? LUMTAR_FW_DEVICE_GONE : result;
 }
