@@ -393,7 +393,7 @@ void tst_UserSettings::lockNeverWaitedForLong()
         release = [lockPath] { QDir().rmdir(lockPath); };
     } else if (kind == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
-        release = HangBreaker::openPipe(lockPath);
+        release = HangBreaker::openPipe(lockPath, true);
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(folder + QStringLiteral("/elsewhere"), lockPath));
         release = [lockPath] { QFile::remove(lockPath); };

@@ -52,13 +52,16 @@ public:
     }
 
     // A release for a pipe: opened for reading and writing (which never
-    // waits) and closed again, so a reader waiting to open it goes on and
-    // reads an empty file.
-    static std::function<void()> openPipe(const QString &path)
+    // waits), so a reader waiting to open it goes on, then (with remove)
+    // taken away, then closed, so the reader reads an empty file and cannot
+    // wait on it again.
+    static std::function<void()> openPipe(const QString &path, bool remove = false)
     {
         const QByteArray local = QFile::encodeName(path);
-        return [local] {
+        return [local, remove] {
             const int fd = ::open(local.constData(), O_RDWR | O_CLOEXEC);
+            if (remove)
+                ::unlink(local.constData());
             if (fd >= 0)
                 ::close(fd);
         };

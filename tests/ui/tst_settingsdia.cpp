@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -70,7 +71,7 @@ QByteArray otherProgramsSettings(int mebibytes)
     for (int i = 0; out.size() < mebibytes * 1024 * 1024; ++i)
         out += "entry" + QByteArray::number(i) + "=a value some other program stores here " + QByteArray::number(i)
                + "\n# a comment line between them\n";
-    return out;
+    return out + "lastEntry=kept\n";
 }
 
 QVariant storedValue(const char *key)
@@ -488,8 +489,16 @@ void tst_SettingsDia::checkBoxWrites()
     } else if (fault == QLatin1String("lock folder")) {
         QVERIFY(QDir().mkpath(userSettingsPath() + QStringLiteral(".lock")));
     }
-    // Should the settings wait on the pipe, its other end is opened.
-    std::unique_ptr<HangBreaker> breaker(new HangBreaker(20000, HangBreaker::openPipe(userSettingsPath())));
+    // Should the settings wait on the pipe, its other end is opened; should
+    // they wait on the lock, the folder goes.
+    const QString lockFolder = userSettingsPath() + QStringLiteral(".lock");
+    const std::function<void()> openPipe = HangBreaker::openPipe(userSettingsPath());
+    std::unique_ptr<HangBreaker> breaker(new HangBreaker(20000, [openPipe, lockFolder, fault] {
+        if (fault == QLatin1String("lock folder"))
+            QDir(lockFolder).removeRecursively();
+        else
+            openPipe();
+    }));
 
     const QPoint onIndicator(6, check->height() / 2);
     const auto clickBox = [&] {
@@ -538,6 +547,7 @@ void tst_SettingsDia::checkBoxWrites()
         const QByteArray after = fileBytes(userSettingsPath());
         QVERIFY(after.contains("entry1000=a value some other program stores here 1000\n"));
         QVERIFY(after.contains("entry0=a value some other program stores here 0\n"));
+        QVERIFY(after.contains("\nlastEntry=kept\n"));
     }
     if (autoStart) {
         // The entry agrees with the box.
