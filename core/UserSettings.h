@@ -4,15 +4,25 @@
 // through one is read through every other, and a change a failed write left
 // is written by the next sync of any of them.
 //
-// The file is INI text ([Group], key=value). A write takes the lock file
-// "LumtarConfig.ini.lock" beside it, then puts the whole file in
-// place through the stores' atomic writer: a temporary file beside it,
-// flushed and closed (both checked), then renamed over it. On a full disk, or
-// where the close fails, the old file stays and status() reports an error.
-// A rewritten file keeps its mode; the path may be a link, written through.
+// The file is the program's INI text (UserSettingsText); it keeps bools,
+// whole numbers, texts and lists of texts. It is read whole through the
+// stores' reader, never waiting (a pipe at the path is refused at once). A
+// file that is there but cannot be read whole (no access, far too large, not
+// a regular file) is logged once and counts as empty for this run, and no
+// write is made over it: every change then fails (status() AccessError) and
+// is dropped.
+//
+// A write takes the lock file "LumtarConfig.ini.lock" beside it (anything
+// but a regular file there fails at once; a lock another live process holds
+// is waited for one second at most), then puts the whole file in place
+// through the stores' atomic writer: a temporary file beside it, flushed and
+// closed (both checked), then renamed over it. On a full disk, or where the
+// close fails, the old file stays and status() reports an error. A
+// rewritten file keeps its mode; the path may be a link, written through.
 #ifndef USERSETTINGS_H
 #define USERSETTINGS_H
 
+#include <QLockFile>
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -35,7 +45,9 @@ public:
     // Keys are "Group/key"; beginGroup() puts a prefix before them.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     bool contains(const QString &key) const;
-    void setValue(const QString &key, const QVariant &value);
+    // False, with a line in the log and nothing stored, for a value of a
+    // type the file does not keep.
+    bool setValue(const QString &key, const QVariant &value);
     // Removes the key and every key below it.
     void remove(const QString &key);
     // Removes every key of the current group (all of them outside a group).
@@ -53,6 +65,10 @@ public:
 
 private:
     QString fullKey(const QString &key) const;
+    // The lock beside the file, taken; null (and logged) when it cannot be.
+    std::unique_ptr<QLockFile> takeLock() const;
+    // Notes a failed write in status().
+    void failWrite();
 
     QString m_path;
     std::shared_ptr<Shared> m_shared;

@@ -80,12 +80,12 @@ typedef void (*LumtarXmlLogCallback)(const char *line);
 void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback);
 
 /* The folder of the program's own stores (profile folders, macro and
- * advanced-key stores). The first time a store file in it or below it is
- * loaded, the temporary files of store writes that did not end
- * (".<name>.xml.tmp-XXXXXX", unchanged for a minute) are removed from that
- * file's folder; no other name is touched. Other folders, where export files
- * are kept, and folders whose real path (links resolved) lies outside it are
- * left alone. */
+ * advanced-key stores). The first time a file in it or below it is read or
+ * written through the stores, the temporary files that died writes of that
+ * same file left beside it (".<name>.tmp-XXXXXX", unchanged for a minute) are
+ * removed; a name the stores were never asked for is the user's and stays.
+ * Other folders, where export files are kept, and folders whose real path
+ * (links resolved) lies outside it are left alone. */
 void CLumtarXML_SetStoreFolder(const char *folder);
 
 /* Writes one of the program's own small files beside the stores (the user
@@ -93,10 +93,25 @@ void CLumtarXML_SetStoreFolder(const char *folder);
  * file beside it, flushed and closed, both checked, then renamed over it. A
  * rewritten file keeps its mode, a new one gets 0666 less the umask, and a
  * path that is a link is written through. False, with the reason logged,
- * when any step failed; the old file then stays as it was. The first write
- * of a path in the store folder removes the temporary files that died writes
- * of that same file left beside it. */
+ * when any step failed; the old file then stays as it was. */
 bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size);
+
+/* How CLumtarXML_ReadOwnFile found the file. */
+enum LumtarOwnFileState {
+    LumtarOwnFileMissing = 0,   /* nothing at the path (a dangling link included): data is empty */
+    LumtarOwnFileRead = 1,      /* data holds the whole file */
+    LumtarOwnFileUnreadable = 2 /* something is at the path that cannot be read whole: not a
+                                 * regular file, no access, larger than maxBytes or a read
+                                 * error; error tells why and data is empty */
+};
+
+/* Reads one of the program's own small files beside the stores (the user
+ * settings, the macro copy marks) whole, as a store file is read: only a
+ * regular file (a link is followed to one), opened without waiting, so a
+ * pipe or a device node at the path is refused at once, and its size checked
+ * on the file opened, never trusted. Returns a LumtarOwnFileState. Nothing is
+ * logged: the caller says what it does about it. */
+int CLumtarXML_ReadOwnFile(const char *path, size_t maxBytes, std::string *data, std::string *error);
 
 /* ---- Store files ---- */
 

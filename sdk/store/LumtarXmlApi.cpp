@@ -4,12 +4,17 @@
 
 #include "sdk/store/CustomLightStore.h"
 #include "sdk/store/MacroStore.h"
+#include "sdk/store/OwnFolder.h"
 #include "sdk/store/ProfileStore.h"
+#include "sdk/store/RegularFileReader.h"
 #include "sdk/store/SeniorKeyStore.h"
 #include "sdk/store/StoreLog.h"
 #include "sdk/store/StoreText.h"
 #include "sdk/store/WholeFileWriter.h"
 #include "sdk/store/XmlDocumentCache.h"
+
+#include <errno.h>
+#include <sys/stat.h>
 
 using lumtar::store::CustomLightStore;
 using lumtar::store::MacroStore;
@@ -31,8 +36,7 @@ void CLumtarXML_SetLogCallback(LumtarXmlLogCallback callback)
 
 void CLumtarXML_SetStoreFolder(const char *folder)
 {
-    lumtar::store::XmlDocumentCache::instance().setOwnFolder(folder ? folder : "");
-    lumtar::store::WholeFileWriter::setOwnFolder(folder ? folder : "");
+    lumtar::store::OwnFolder::set(folder ? folder : "");
 }
 
 bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size)
@@ -41,6 +45,35 @@ bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size)
     if (!lumtar::store::acceptPath(path, &p) || (!data && size > 0))
         return false;
     return lumtar::store::WholeFileWriter::write(p, std::string(data ? data : "", size));
+}
+
+int CLumtarXML_ReadOwnFile(const char *path, size_t maxBytes, std::string *data, std::string *error)
+{
+    using lumtar::store::RegularFileReader;
+    std::string p;
+    std::string reason;
+    std::string text;
+    int state = LumtarOwnFileUnreadable;
+    if (!lumtar::store::acceptPath(path, &p)) {
+        reason = "no usable path";
+    } else {
+        struct stat opened;
+        switch (RegularFileReader::read(p, maxBytes, &text, &opened, &reason)) {
+        case RegularFileReader::Outcome::Read: state = LumtarOwnFileRead; break;
+        case RegularFileReader::Outcome::Refused: break;
+        case RegularFileReader::Outcome::NotOpened: {
+            struct stat st;
+            if (::stat(p.c_str(), &st) != 0 && errno == ENOENT)
+                state = LumtarOwnFileMissing;
+            break;
+        }
+        }
+    }
+    if (data)
+        data->swap(text);
+    if (error)
+        *error = state == LumtarOwnFileUnreadable ? reason : std::string();
+    return state;
 }
 
 bool CLumtarXML_CreateXMLFile(const char *path)

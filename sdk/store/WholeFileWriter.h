@@ -3,9 +3,9 @@
 // atomic writer, so that a write that fails at any step, the flush or the
 // close included, leaves the old file and says so.
 //
-// The first write of a path in the store folder (or below it, its links
-// resolved) removes the temporary files that died writes of that same file
-// left beside it; nothing else there is touched.
+// The first write of a path in the store folder removes the temporary files
+// that died writes of that same file left beside it (OwnFolder); nothing
+// else there is touched.
 #ifndef LUMTAR_WHOLE_FILE_WRITER_H
 #define LUMTAR_WHOLE_FILE_WRITER_H
 
@@ -17,16 +17,10 @@ namespace store {
 class WholeFileWriter
 {
 public:
-    // The folder of the program's own stores; empty: nothing is cleaned.
-    static void setOwnFolder(const std::string &folder);
-
     // Writes data to path as AtomicFileWriter does for a rewritten store
     // (mode kept, a link written through). false, with the reason logged,
     // when any step failed.
     static bool write(const std::string &path, const std::string &data);
-
-    // Forgets which paths were cleaned (tests).
-    static void clear();
 };
 
 } // namespace store

@@ -1,6 +1,7 @@
 #include "sdk/store/XmlDocumentCache.h"
 
 #include "sdk/store/AtomicFileWriter.h"
+#include "sdk/store/OwnFolder.h"
 #include "sdk/store/RegularFileReader.h"
 #include "sdk/store/StoreLog.h"
 
@@ -29,8 +30,6 @@ constexpr size_t kMaxOutsideFileBytes = 16 * 1024 * 1024;
 constexpr int kMaxDepth = 32;
 // Parsed files kept at most; the least recently used goes first.
 constexpr size_t kMaxEntries = 24;
-// A temporary file untouched this long belongs to a write that died.
-constexpr int kStaleTemporarySeconds = 60;
 
 struct StringWriter : pugi::xml_writer
 {
@@ -105,53 +104,9 @@ std::string XmlDocumentCache::serialiseNode(const pugi::xml_node &node)
     return w.out;
 }
 
-void XmlDocumentCache::cleanFolderOnce(const std::string &path)
-{
-    // Only the program's own folders, named plainly: ".." could lead out.
-    if (!isOwnFile(path))
-        return;
-    const std::string folder = path.substr(0, path.rfind('/'));
-    if (!m_cleanedFolders.insert(folder).second)
-        return;
-    // Nor through a link that leads out of them (a keyboard folder linked
-    // elsewhere).
-    if (!AtomicFileWriter::liesWithin(folder, m_ownFolder))
-        return;
-    // Only what the writes of the stores left: the settings and mark files
-    // beside them clean up after themselves when they are written.
-    const auto isStore = [](const std::string &name) {
-        static const std::string kStoreEnd = ".xml";
-        return name.size() > kStoreEnd.size()
-               && name.compare(name.size() - kStoreEnd.size(), kStoreEnd.size(), kStoreEnd) == 0;
-    };
-    std::vector<std::string> removed;
-    AtomicFileWriter::removeStaleTemporaries(folder, kStaleTemporarySeconds, isStore, &removed);
-    for (const std::string &name : removed)
-        StoreLog::write("store folder \"" + folder + "\": removed \"" + name
-                        + "\", left by a write that did not end");
-}
-
-void XmlDocumentCache::setOwnFolder(const std::string &folder)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_ownFolder = folder;
-    while (m_ownFolder.size() > 1 && m_ownFolder.back() == '/')
-        m_ownFolder.pop_back();
-}
-
-bool XmlDocumentCache::isOwnFile(const std::string &path) const
-{
-    const size_t slash = path.rfind('/');
-    if (m_ownFolder.empty() || slash == std::string::npos)
-        return false;
-    const std::string folder = path.substr(0, slash);
-    return (folder == m_ownFolder || folder.compare(0, m_ownFolder.size() + 1, m_ownFolder + "/") == 0)
-        && (folder + "/").find("/../") == std::string::npos;
-}
-
 XmlDocumentCache::Entry *XmlDocumentCache::load(const std::string &path, std::string *error)
 {
-    cleanFolderOnce(path);
+    OwnFolder::sweepOnce(path);
     // Changes of an open batch are what this process knows of the file.
     auto pending = m_entries.find(path);
     if (pending != m_entries.end() && pending->second.pending) {
@@ -187,7 +142,7 @@ XmlDocumentCache::Entry *XmlDocumentCache::load(const std::string &path, std::st
     fresh.lastUse = ++m_useCounter;
     std::string data;
     struct stat fst;
-    const size_t maxBytes = isOwnFile(path) ? kMaxFileBytes : kMaxOutsideFileBytes;
+    const size_t maxBytes = OwnFolder::holds(path) ? kMaxFileBytes : kMaxOutsideFileBytes;
     const RegularFileReader::Outcome outcome = RegularFileReader::read(path, maxBytes, &data, &fst, &fresh.error);
     if (outcome == RegularFileReader::Outcome::NotOpened) {
         *error = fresh.error;
@@ -358,6 +313,7 @@ bool XmlDocumentCache::modifyLocked(const std::string &path, const Writer &write
 
 bool XmlDocumentCache::createLocked(const std::string &path, const Writer &init)
 {
+    OwnFolder::sweepOnce(path);
     auto doc = std::make_unique<pugi::xml_document>();
     pugi::xml_node decl = doc->append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
@@ -464,7 +420,7 @@ void XmlDocumentCache::clear()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.clear();
     m_batches.clear();
-    m_cleanedFolders.clear();
+    OwnFolder::forgetSwept();
 }
 
 } // namespace store

@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 
 namespace lumtar {
@@ -61,15 +60,8 @@ public:
     // version again. false when there was no batch.
     bool discardBatch(const std::string &path);
 
-    // The folder of the program's own stores. The first time a file in it
-    // (or in a folder below it, by its real path) is loaded, the temporary
-    // files that died writes of the stores (*.xml) left in that file's folder
-    // are removed; other names, other folders (export files) and folders
-    // linked from elsewhere are left alone. Empty: no folder is cleaned.
-    void setOwnFolder(const std::string &folder);
-
-    // Drops every cached document, and forgets which folders were cleaned
-    // (tests).
+    // Drops every cached document, and forgets which files had their stale
+    // temporary files removed (tests: as a new start of the program).
     void clear();
     // Tests: -1 (the default) off; n >= 0: the next n changes (modify) run,
     // every one after them fails as a change the store could not make.
@@ -109,19 +101,12 @@ private:
     bool createLocked(const std::string &path, const Writer &init);
     Entry *load(const std::string &path, std::string *error);
     void evictIfFull();
-    // Whether path lies in the program's own folder or below it, named
-    // plainly (no "..": it could lead out).
-    bool isOwnFile(const std::string &path) const;
-    // Removes stale temporary files beside path, once per folder.
-    void cleanFolderOnce(const std::string &path);
     // Drops the parsed copy of path; a batch whose changes it held fails.
     void forget(const std::string &path);
 
     std::mutex m_mutex;
     std::map<std::string, Entry> m_entries;
     std::map<std::string, Batch> m_batches;
-    std::string m_ownFolder;
-    std::set<std::string> m_cleanedFolders;
     unsigned long long m_useCounter = 0;
     int m_changesBeforeFault = -1;
 };

@@ -2,7 +2,10 @@
 // with a keyboard open: it quits through its normal path, closing the
 // keyboard and joining its I/O thread, and logs the normal exit once.
 // Whatever Qt logs after main has returned still ends cleanly: no crash
-// report, no crash notice at the next start.
+// report, no crash notice at the next start. A pipe in place of the
+// settings file or of the macro copy marks, or a folder in place of the
+// settings lock, changes none of it: the program comes up as beside it a
+// copy on normal files does, tells the write it could not make, and quits.
 #include <QtTest>
 
 #include <QDate>
@@ -10,10 +13,71 @@
 #include <QFile>
 #include <QProcess>
 
+#include <QElapsedTimer>
+
 #include <csignal>
+#include <memory>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include "platform/CrashHandler.h"
+#include "support/ChildProcess.h"
 #include "support/TempHome.h"
+
+namespace {
+
+const char kDeviceOpen[] = "Open device success; HidName: LT108HE";
+
+QString programPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumtar");
+}
+
+// The program in a home of its own, over a simulated keyboard; killed if it
+// is still there when the run goes (a test that failed).
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QString &extra = QString())
+    {
+        QProcessEnvironment env = m_home.environment();
+        env.insert(QStringLiteral("LUMTAR_SIMULATED_DEVICES"), QStringLiteral("LT108HE"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!extra.isEmpty())
+            env.insert(extra.section(QLatin1Char('='), 0, 0), extra.section(QLatin1Char('='), 1));
+        m_app.setProcessEnvironment(env);
+        m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    ~ProgramRun()
+    {
+        if (m_app.state() != QProcess::NotRunning) {
+            ChildProcess::end(pid_t(m_app.processId()), SIGKILL);
+            m_app.waitForFinished(5000);
+        }
+    }
+
+    TempHome &home() { return m_home; }
+    QProcess &process() { return m_app; }
+    QString userConfigDir() const { return m_home.dataHome() + QStringLiteral("/lumtar/UserConfig"); }
+    bool start()
+    {
+        m_app.start(programPath(), QStringList());
+        return m_app.waitForStarted(30000);
+    }
+    QByteArray logText() const
+    {
+        QFile log(m_home.dataHome() + QStringLiteral("/lumtar/logDir/")
+                  + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+private:
+    TempHome m_home;
+    QProcess m_app;
+};
+
+} // namespace
 
 class tst_Termination : public QObject
 {
@@ -22,6 +86,8 @@ class tst_Termination : public QObject
 private slots:
     void quitsThroughTheNormalPath_data();
     void quitsThroughTheNormalPath();
+    void strangeFileInPlace_data();
+    void strangeFileInPlace();
 };
 
 void tst_Termination::quitsThroughTheNormalPath_data()
@@ -42,38 +108,19 @@ void tst_Termination::quitsThroughTheNormalPath()
     QFETCH(int, signal);
     QFETCH(QString, name);
     QFETCH(QString, extra);
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumtar");
-    QVERIFY2(QFile::exists(program), "build the program first");
+    QVERIFY2(QFile::exists(programPath()), "build the program first");
 
-    TempHome home;
-    QProcessEnvironment env = home.environment();
-    env.insert(QStringLiteral("LUMTAR_SIMULATED_DEVICES"), QStringLiteral("LT108HE"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!extra.isEmpty())
-        env.insert(extra.section(QLatin1Char('='), 0, 0), extra.section(QLatin1Char('='), 1));
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(program, QStringList());
-    QVERIFY(app.waitForStarted(30000));
-
+    ProgramRun run(extra);
+    QVERIFY(run.start());
     // The log shows when the keyboard is open.
-    QFile log(home.dataHome() + QStringLiteral("/lumtar/logDir/")
-              + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
-    auto logText = [&log] {
-        if (!log.open(QIODevice::ReadOnly))
-            return QByteArray();
-        const QByteArray text = log.readAll();
-        log.close();
-        return text;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Open device success; HidName: LT108HE"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.logText().contains(kDeviceOpen), 60000);
 
+    QProcess &app = run.process();
     ::kill(pid_t(app.processId()), signal);
     QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
-    const QByteArray text = logText();
+    const QByteArray text = run.logText();
     const int ended = text.indexOf("Ended by " + name.toLatin1());
     QVERIFY(ended > 0);
     QVERIFY(text.indexOf("*** App Exit (Normal) ***", ended) > ended);
@@ -81,9 +128,80 @@ void tst_Termination::quitsThroughTheNormalPath()
     QCOMPARE(text.count("*** App Exit (Normal) ***"), 1);
     QVERIFY(text.indexOf("MainHidInterFace::~MainHidInterFace()", ended) > ended);
     // No crash report, so the next start tells of no crash.
-    const QString dumpDir = home.dataHome() + QStringLiteral("/lumtar/dump");
+    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
     QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
     QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
+}
+
+void tst_Termination::strangeFileInPlace_data()
+{
+    QTest::addColumn<QString>("name");     // in the user configuration folder
+    QTest::addColumn<QString>("kind");     // "pipe" or "folder"
+    QTest::addColumn<QByteArray>("told");  // the log line of the failure
+    // Nobody writes to the pipes: opening one for reading would wait for good.
+    QTest::newRow("a pipe as the settings file") << "LumtarConfig.ini" << "pipe"
+                                                 << QByteArray("Start settings not stored");
+    QTest::newRow("a pipe as the macro copy marks") << "MacroCopiesPending.txt" << "pipe"
+                                                    << QByteArray("Macro copy marks not read");
+    // The first settings write, at the start, meets it.
+    QTest::newRow("a folder as the settings lock") << "LumtarConfig.ini.lock" << "folder"
+                                                   << QByteArray("Start settings not stored");
+}
+
+// Started side by side with a copy on normal files: the copy with the
+// strange file opens its window and its keyboard in about the time the other
+// does, says what it could not write, and both quit through the normal path
+// when asked, no process left. A hang would be one copy never coming up; it
+// is then killed.
+void tst_Termination::strangeFileInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, told);
+    QVERIFY2(QFile::exists(programPath()), "build the program first");
+
+    ProgramRun normal;
+    ProgramRun strange;
+    const QString path = strange.userConfigDir() + QLatin1Char('/') + name;
+    QVERIFY(QDir().mkpath(strange.userConfigDir()));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(path));
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(normal.start());
+    QVERIFY(strange.start());
+    qint64 normalUp = -1;
+    qint64 strangeUp = -1;
+    while ((normalUp < 0 || strangeUp < 0) && clock.elapsed() < 180000) {
+        QTest::qWait(100);
+        if (normalUp < 0 && normal.logText().contains(kDeviceOpen))
+            normalUp = clock.elapsed();
+        if (strangeUp < 0 && strange.logText().contains(kDeviceOpen))
+            strangeUp = clock.elapsed();
+    }
+    QVERIFY2(normalUp >= 0, "the copy on normal files did not come up");
+    QVERIFY2(strangeUp >= 0, "the copy with the strange file did not come up");
+    // A margin a loaded machine needs; a hang is far beyond it.
+    QVERIFY2(strangeUp <= normalUp + 60000,
+             qPrintable(QStringLiteral("up after %1 ms, the normal copy after %2 ms").arg(strangeUp).arg(normalUp)));
+
+    for (ProgramRun *run : {&normal, &strange}) {
+        ::kill(pid_t(run->process().processId()), SIGTERM);
+        QVERIFY(run->process().waitForFinished(60000));
+        QCOMPARE(run->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->process().exitCode(), 0);
+        QCOMPARE(run->logText().count("*** App Exit (Normal) ***"), 1);
+    }
+    const QByteArray log = strange.logText();
+    QVERIFY2(log.contains(told), log.constData());
+    QVERIFY(!normal.logText().contains(told));
+    // The strange file is as it was.
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
 }
 
 QTEST_GUILESS_MAIN(tst_Termination)

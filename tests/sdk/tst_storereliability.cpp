@@ -3,6 +3,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/store/AtomicFileWriter.h"
 #include "sdk/store/XmlDocumentCache.h"
+#include "support/NoAccessOverride.h"
 #include "support/StoreTestFiles.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 using lumtar::store::AtomicFileWriter;
@@ -154,6 +156,8 @@ private slots:
         // A profile file of more than any real one holds, outside the
         // program's own folder (an import or export file).
         QTest::newRow("larger than any profile file") << "large";
+        // A file of another user's, or one a chmod took the read bit from.
+        QTest::newRow("no read access (mode 0200)") << "no access";
     }
     void pipeOrFolderIsRefusedWithoutWaiting()
     {
@@ -174,7 +178,23 @@ private slots:
             QCOMPARE(::mkdir(path.c_str(), 0700), 0);
         if (kind == "large")
             writeFile(path, oversizedProfileFile());
+        QByteArray before;
+        std::unique_ptr<NoAccessOverride> asAnotherUser;
+        if (kind == "no access") {
+            before = readFile(m_path);
+            writeFile(path, before);
+            QCOMPARE(::chmod(path.c_str(), 0200), 0);
+            asAnotherUser.reset(new NoAccessOverride);
+            QVERIFY(asAnotherUser->applied());
+        }
         const char *p = path.c_str();
+        // The program's own small files are read the same way, and say why
+        // not; the size bound is the caller's (a mark file's 64 KiB here).
+        std::string data("old");
+        std::string error;
+        QCOMPARE(CLumtarXML_ReadOwnFile(p, 64 * 1024, &data, &error), int(LumtarOwnFileUnreadable));
+        QVERIFY(data.empty());
+        QVERIFY(!error.empty());
         LumtarIndexNameList profiles;
         QVERIFY(!CLumtarXML_SelectProFileAllNodes(p, &profiles));
         QVERIFY(!CLumtarXML_CreateProFileXmlParentNode(p, "1", "Profile1", 0));
@@ -190,6 +210,43 @@ private slots:
         QCOMPARE(bool(S_ISFIFO(st.st_mode)), kind == "pipe");
         QCOMPARE(bool(S_ISLNK(st.st_mode)), kind == "link to a pipe");
         QCOMPARE(bool(S_ISDIR(st.st_mode)), kind == "folder");
+        if (kind == "no access") {
+            asAnotherUser.reset();
+            QCOMPARE(int(st.st_mode & 0777), 0200);
+            QCOMPARE(readFile(path), before);
+        }
+    }
+
+    // The program's own small files, read whole: a missing one (a dangling
+    // link too) is told apart from one that cannot be read, every byte comes
+    // back (a NUL too), and the size bound holds to the byte.
+    void ownFileReadWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("missing") << "missing" << int(LumtarOwnFileMissing) << QByteArray();
+        QTest::newRow("dangling link") << "dangling link" << int(LumtarOwnFileMissing) << QByteArray();
+        QTest::newRow("with NUL bytes") << "file" << int(LumtarOwnFileRead) << QByteArray("a\0b\0\n", 5);
+        QTest::newRow("empty") << "file" << int(LumtarOwnFileRead) << QByteArray();
+        QTest::newRow("at the bound") << "file" << int(LumtarOwnFileRead) << QByteArray(100, 'x');
+        QTest::newRow("one byte past the bound") << "file" << int(LumtarOwnFileUnreadable) << QByteArray(101, 'x');
+    }
+    void ownFileReadWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, state);
+        QFETCH(QByteArray, data);
+        const std::string path = newPath("LumtarConfig.ini");
+        if (kind == "dangling link")
+            QCOMPARE(::symlink(newPath("gone").c_str(), path.c_str()), 0);
+        if (kind == "file")
+            writeFile(path, data);
+        std::string read("old");
+        std::string error;
+        QCOMPARE(CLumtarXML_ReadOwnFile(path.c_str(), 100, &read, &error), state);
+        QCOMPARE(QByteArray::fromStdString(read), state == LumtarOwnFileRead ? data : QByteArray());
+        QCOMPARE(error.empty(), state != LumtarOwnFileUnreadable);
     }
 
     void linkedOrOwnLargeFileIsRead()

@@ -5,7 +5,6 @@
 #include "core/UserSettings.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/store/AtomicFileWriter.h"
-#include "sdk/store/WholeFileWriter.h"
 #include "sdk/store/XmlDocumentCache.h"
 #include "support/FailingClose.h"
 #include "support/StoreTestFiles.h"
@@ -469,12 +468,14 @@ private slots:
         }
     }
 
-    // The first load of a file in the program's own folders removes what
-    // writes that died left beside it: temporary files of the writer for the
-    // stores there, unchanged for a minute; the settings and mark files
-    // remove theirs at their first write. A write under way, other names (a
-    // user's file that looks alike), links, the folders of export files and
-    // a keyboard folder linked out of the store folder are left alone.
+    // The first time the stores are asked for a file of the program's own
+    // folders, they remove what writes of that same file that died left
+    // beside it, unchanged for a minute: the profile file loaded, a store
+    // asked for that is not there (a creation that died), the settings and
+    // mark files at their first write. A write under way, names the stores
+    // were never asked for (a user's file that looks alike, whatever it ends
+    // in), links, the folders of export files and a keyboard folder linked
+    // out of the store folder are left alone.
     void staleTemporaryFilesRemoved_data()
     {
         QTest::addColumn<QString>("name");
@@ -482,35 +483,46 @@ private slots:
         QTest::addColumn<bool>("link");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("ownFile"); // written after the load; empty: none
+        QTest::addColumn<QString>("asked");   // a store the stores are asked to read there; empty: none
         QTest::addColumn<bool>("removed");
         QTest::newRow("stale, beside a profile file")
-            << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "keyboard" << "" << true;
+            << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "keyboard" << "" << "" << true;
         QTest::newRow("stale, of a file never made")
-            << ".appMacro.xml.tmp-ZZ00zz" << 3600 << false << "keyboard" << "" << true;
+            << ".appMacro.xml.tmp-ZZ00zz" << 3600 << false << "keyboard" << "" << "appMacro.xml" << true;
+        QTest::newRow("stale, of a store the stores were not asked for")
+            << ".appMacro.xml.tmp-ZZ00zz" << 3600 << false << "keyboard" << "" << "" << false;
         QTest::newRow("a write under way")
-            << ".appProfile_Default.xml.tmp-Ab3dE9" << 0 << false << "keyboard" << "" << false;
+            << ".appProfile_Default.xml.tmp-Ab3dE9" << 0 << false << "keyboard" << "" << "" << false;
         QTest::newRow("a shorter suffix")
-            << ".appProfile_Default.xml.tmp-Ab3dE" << 120 << false << "keyboard" << "" << false;
-        QTest::newRow("not hidden") << "appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "keyboard" << "" << false;
-        QTest::newRow("a link") << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << true << "keyboard" << "" << false;
+            << ".appProfile_Default.xml.tmp-Ab3dE" << 120 << false << "keyboard" << "" << "" << false;
+        QTest::newRow("not hidden")
+            << "appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "keyboard" << "" << "" << false;
+        QTest::newRow("a link") << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << true << "keyboard" << "" << ""
+                                << false;
         QTest::newRow("beside an export file")
-            << ".Profile1.xml.tmp-Ab3dE9" << 120 << false << "exports" << "" << false;
-        QTest::newRow("a user's look-alike name") << ".notes.tmp-backup" << 120 << false << "keyboard" << "" << false;
+            << ".Profile1.xml.tmp-Ab3dE9" << 120 << false << "exports" << "" << "" << false;
+        QTest::newRow("a user's look-alike name") << ".notes.tmp-backup" << 120 << false << "keyboard" << "" << ""
+                                                  << false;
         QTest::newRow("a user's look-alike name, settings written")
-            << ".notes.tmp-backup" << 120 << false << "store folder" << "LumtarConfig.ini" << false;
+            << ".notes.tmp-backup" << 120 << false << "store folder" << "LumtarConfig.ini" << "" << false;
+        QTest::newRow("a user's look-alike of a store, beside a profile file")
+            << ".report.xml.tmp-2024Q1" << 120 << false << "keyboard" << "" << "" << false;
+        QTest::newRow("a user's look-alike of a store, settings written")
+            << ".notes.xml.tmp-backup" << 120 << false << "store folder" << "LumtarConfig.ini" << "appMacro.xml"
+            << false;
         QTest::newRow("in a keyboard folder linked outside")
-            << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "linked keyboard" << "" << false;
+            << ".appProfile_Default.xml.tmp-Ab3dE9" << 120 << false << "linked keyboard" << "" << "" << false;
         QTest::newRow("a user's look-alike name, keyboard folder linked outside")
-            << ".budget.tmp-2024Q1" << 120 << false << "linked keyboard" << "" << false;
+            << ".budget.tmp-2024Q1" << 120 << false << "linked keyboard" << "" << "" << false;
         QTest::newRow("the store's own name, in the store folder")
-            << ".appMacro.xml.tmp-Ab3dE9" << 120 << false << "store folder" << "" << true;
+            << ".appMacro.xml.tmp-Ab3dE9" << 120 << false << "store folder" << "" << "appMacro.xml" << true;
         QTest::newRow("the settings file's own name, not written")
-            << ".LumtarConfig.ini.tmp-Ab3dE9" << 120 << false << "store folder" << "" << false;
+            << ".LumtarConfig.ini.tmp-Ab3dE9" << 120 << false << "store folder" << "" << "" << false;
         QTest::newRow("the settings file's own name, settings written")
-            << ".LumtarConfig.ini.tmp-Ab3dE9" << 120 << false << "store folder" << "LumtarConfig.ini" << true;
+            << ".LumtarConfig.ini.tmp-Ab3dE9" << 120 << false << "store folder" << "LumtarConfig.ini" << "" << true;
         QTest::newRow("the mark file's own name, marks written")
             << ".MacroCopiesPending.txt.tmp-Ab3dE9" << 120 << false << "store folder" << "MacroCopiesPending.txt"
-            << true;
+            << "" << true;
     }
     void staleTemporaryFilesRemoved()
     {
@@ -519,6 +531,7 @@ private slots:
         QFETCH(bool, link);
         QFETCH(QString, place);
         QFETCH(QString, ownFile);
+        QFETCH(QString, asked);
         QFETCH(bool, removed);
         const QString own = m_dir.path() + "/own" + QString::number(++m_no);
         QString folder = own + "/LT108HE/SN1/GamePadDisable";
@@ -559,13 +572,16 @@ private slots:
             QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(leftover).constData()), 0);
 
         fromDisk(); // as a new start of the program
-        lumtar::store::WholeFileWriter::clear();
         LumtarIndexNameList profiles;
         QVERIFY(CLumtarXML_SelectProFileAllNodes(store.c_str(), &profiles));
         QCOMPARE(profiles.size(), size_t(1));
         if (!ownFile.isEmpty()) {
             const QByteArray path = QFile::encodeName(folder + "/" + ownFile);
             QVERIFY(CLumtarXML_WriteOwnFile(path.constData(), "1\n", 2));
+        }
+        if (!asked.isEmpty()) {
+            LumtarIndexNameList macros;
+            QVERIFY(!CLumtarXML_SelectMacroAllNodes(QFile::encodeName(folder + "/" + asked).constData(), &macros));
         }
         QCOMPARE(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink(), !removed);
         if (link)

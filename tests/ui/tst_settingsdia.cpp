@@ -13,14 +13,19 @@
 #include <QStackedWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "core/DDataManager.h"
 #include "core/QtLinguist.h"
 #include "core/UserSettings.h"
 #include "platform/autostart/AutoStartEntry.h"
 #include "support/FullDisk.h"
+#include "support/HangBreaker.h"
 #include "support/LogCapture.h"
+#include "support/NoAccessOverride.h"
 #include "support/TempHome.h"
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -51,6 +56,22 @@ void writeUserSettings(const QVariantMap &values)
     user.sync();
     if (values.isEmpty())
         QFile::remove(userSettingsPath());
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Settings of other programs, grown by hand, of about mebibytes.
+QByteArray otherProgramsSettings(int mebibytes)
+{
+    QByteArray out = "; kept by hand\n[OtherProgram]\n";
+    for (int i = 0; out.size() < mebibytes * 1024 * 1024; ++i)
+        out += "entry" + QByteArray::number(i) + "=a value some other program stores here " + QByteArray::number(i)
+               + "\n# a comment line between them\n";
+    return out + "lastEntry=kept\n";
 }
 
 QVariant storedValue(const char *key)
@@ -399,6 +420,17 @@ void tst_SettingsDia::checkBoxWrites_data()
     // The hidden box, clicked from code: the picture stays as stored.
     QTest::newRow("background image on, full disk") << "checkBox_UsingBgImage" << "full disk" << false << false;
     QTest::newRow("background image off, full disk") << "checkBox_UsingBgImage" << "full disk" << true << false;
+    // A file grown by hand past 2 MiB, the program's keys at its end: read
+    // whole and written with everything it held.
+    QTest::newRow("tray on, a 2 MiB file") << "checkBox_Close" << "2 MiB" << false << true;
+    // A file there that cannot be read whole is never written over from a
+    // part of it or from nothing.
+    QTest::newRow("tray on, file larger than is read") << "checkBox_Close" << "17 MiB" << false << false;
+    QTest::newRow("tray on, file of mode 0200") << "checkBox_Close" << "0200" << false << false;
+    QTest::newRow("auto start on, file of mode 0200") << "checkBox_AutoStart" << "0200" << false << false;
+    QTest::newRow("tray off, a pipe in place of the file") << "checkBox_Close" << "pipe" << true << false;
+    // Nor is a lock that is not a file waited for.
+    QTest::newRow("tray on, a folder in place of the lock") << "checkBox_Close" << "lock folder" << false << false;
 }
 
 void tst_SettingsDia::checkBoxWrites()
@@ -426,8 +458,12 @@ void tst_SettingsDia::checkBoxWrites()
     QVERIFY(check);
     QCOMPARE(check->isChecked(), storedBefore);
 
-    const QByteArray fileBefore = fileBytes(userSettingsPath());
+    const QByteArray written = fileBytes(userSettingsPath());
+    QByteArray fileBefore = written;
     std::unique_ptr<FullDisk> full;
+    std::unique_ptr<NoAccessOverride> asAnotherUser;
+    const bool unreadable = fault == QLatin1String("17 MiB") || fault == QLatin1String("0200")
+                            || fault == QLatin1String("pipe") || fault == QLatin1String("lock folder");
     if (fault == QLatin1String("full disk")) {
         full.reset(new FullDisk(DDataManager::getInstance()->userConfigDir()));
         QVERIFY2(full->isFull(), qPrintable(full->error()));
@@ -439,7 +475,30 @@ void tst_SettingsDia::checkBoxWrites()
         // A folder in place of the file: it cannot be replaced, even by root.
         QVERIFY(QFile::remove(userSettingsPath()));
         QVERIFY(QDir().mkpath(userSettingsPath()));
+    } else if (fault == QLatin1String("2 MiB") || fault == QLatin1String("17 MiB")) {
+        fileBefore = otherProgramsSettings(fault == QLatin1String("2 MiB") ? 2 : 17) + fileBefore;
+        QVERIFY(writeFileBytes(userSettingsPath(), fileBefore));
+    } else if (fault == QLatin1String("0200")) {
+        QVERIFY(QFile::setPermissions(userSettingsPath(), QFileDevice::WriteOwner));
+        // As another user, or root without its override, meets such a file.
+        asAnotherUser.reset(new NoAccessOverride);
+        QVERIFY(asAnotherUser->applied());
+    } else if (fault == QLatin1String("pipe")) {
+        QVERIFY(QFile::remove(userSettingsPath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(userSettingsPath()).constData(), 0600), 0);
+    } else if (fault == QLatin1String("lock folder")) {
+        QVERIFY(QDir().mkpath(userSettingsPath() + QStringLiteral(".lock")));
     }
+    // Should the settings wait on the pipe, its other end is opened; should
+    // they wait on the lock, the folder goes.
+    const QString lockFolder = userSettingsPath() + QStringLiteral(".lock");
+    const std::function<void()> openPipe = HangBreaker::openPipe(userSettingsPath());
+    std::unique_ptr<HangBreaker> breaker(new HangBreaker(20000, [openPipe, lockFolder, fault] {
+        if (fault == QLatin1String("lock folder"))
+            QDir(lockFolder).removeRecursively();
+        else
+            openPipe();
+    }));
 
     const QPoint onIndicator(6, check->height() / 2);
     const auto clickBox = [&] {
@@ -450,6 +509,9 @@ void tst_SettingsDia::checkBoxWrites()
     };
     QSignalSpy themed(&dialog, &DSettingsDia::sigChangAppTheme);
     clickBox();
+    QVERIFY(!breaker->fired());
+    breaker.reset();
+    asAnotherUser.reset();
 
     const bool now = done ? !storedBefore : storedBefore;
     QCOMPARE(check->isChecked(), now);
@@ -459,12 +521,33 @@ void tst_SettingsDia::checkBoxWrites()
 
     if (fault == QLatin1String("settings")) {
         QDir(userSettingsPath()).removeRecursively();
+    } else if (fault == QLatin1String("pipe")) {
+        // Still the pipe, nothing put in its place.
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(userSettingsPath()).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QVERIFY(QFile::remove(userSettingsPath()));
+        QVERIFY(writeFileBytes(userSettingsPath(), fileBefore));
+    } else if (unreadable) {
+        QVERIFY(QFile::setPermissions(userSettingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(fileBytes(userSettingsPath()) == fileBefore);
+        QDir(userSettingsPath() + QStringLiteral(".lock")).removeRecursively();
+        if (fault == QLatin1String("17 MiB"))
+            QVERIFY(writeFileBytes(userSettingsPath(), written));
+        QCOMPARE(storedValue(key).toBool(), now);
     } else if (full) {
         QCOMPARE(fileBytes(userSettingsPath()), fileBefore);
         QCOMPARE(storedValue(key).toBool(), now);
         full.reset();
     } else {
         QCOMPARE(storedValue(key).toBool(), now);
+    }
+    if (fault == QLatin1String("2 MiB")) {
+        // Everything else the file held is still in it.
+        const QByteArray after = fileBytes(userSettingsPath());
+        QVERIFY(after.contains("entry1000=a value some other program stores here 1000\n"));
+        QVERIFY(after.contains("entry0=a value some other program stores here 0\n"));
+        QVERIFY(after.contains("\nlastEntry=kept\n"));
     }
     if (autoStart) {
         // The entry agrees with the box.
@@ -485,7 +568,7 @@ void tst_SettingsDia::checkBoxWrites()
         QCOMPARE(themed.count(), done ? 1 : 0);
     }
 
-    if (fault == QLatin1String("settings") || fault == QLatin1String("full disk")) {
+    if (fault == QLatin1String("settings") || fault == QLatin1String("full disk") || unreadable) {
         // Once the file can be written again, the next click is stored.
         clickBox();
         QCOMPARE(check->isChecked(), !storedBefore);

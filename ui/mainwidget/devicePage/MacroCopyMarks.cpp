@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <string>
 
 #include "sdk/include/LumtarXml.h"
 #include "ui/mainwidget/devicePage/MacroCopyRefresh.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // Far more than any macro store holds.
-const qint64 kMaxFileBytes = 64 * 1024;
+const size_t kMaxFileBytes = 64 * 1024;
 
 bool writeMarks(const QString &path, QList<int> marks)
 {
@@ -37,6 +38,35 @@ bool writeMarks(const QString &path, QList<int> marks)
     return true;
 }
 
+// The marks in the file at path, ascending. False (marks empty, and logged)
+// when something is there that cannot be read whole: a pipe, a folder, a
+// file without access. Never waits, whatever is at the path.
+bool readMarks(const QString &path, QList<int> *marks)
+{
+    marks->clear();
+    // The file is ours: a link in its place is not followed.
+    if (QFileInfo(path).isSymLink())
+        return false;
+    std::string data;
+    std::string error;
+    const QByteArray local = QFile::encodeName(path);
+    switch (CLumtarXML_ReadOwnFile(local.constData(), kMaxFileBytes, &data, &error)) {
+    case LumtarOwnFileMissing: return true;
+    case LumtarOwnFileRead: break;
+    default:
+        qDebug().noquote() << "Macro copy marks not read from" << path << "(" + QString::fromStdString(error) + ")";
+        return false;
+    }
+    for (const QByteArray &line : QByteArray::fromStdString(data).split('\n')) {
+        bool ok = false;
+        const int index = line.trimmed().toInt(&ok);
+        if (ok && index > 0 && !marks->contains(index))
+            marks->append(index);
+    }
+    std::sort(marks->begin(), marks->end());
+    return true;
+}
+
 } // namespace
 
 QString MacroCopyMarks::filePath(const QString &userConfigDir)
@@ -47,25 +77,15 @@ QString MacroCopyMarks::filePath(const QString &userConfigDir)
 QList<int> MacroCopyMarks::pending(const QString &userConfigDir)
 {
     QList<int> marks;
-    const QString path = filePath(userConfigDir);
-    if (QFileInfo(path).isSymLink())
-        return marks;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return marks;
-    for (const QByteArray &line : file.read(kMaxFileBytes).split('\n')) {
-        bool ok = false;
-        const int index = line.trimmed().toInt(&ok);
-        if (ok && index > 0 && !marks.contains(index))
-            marks.append(index);
-    }
-    std::sort(marks.begin(), marks.end());
+    readMarks(filePath(userConfigDir), &marks);
     return marks;
 }
 
 bool MacroCopyMarks::mark(const QString &userConfigDir, int macroIndex)
 {
-    QList<int> marks = pending(userConfigDir);
+    QList<int> marks;
+    if (!readMarks(filePath(userConfigDir), &marks))
+        return false;
     if (marks.contains(macroIndex))
         return true;
     marks.append(macroIndex);
@@ -74,7 +94,9 @@ bool MacroCopyMarks::mark(const QString &userConfigDir, int macroIndex)
 
 bool MacroCopyMarks::clear(const QString &userConfigDir, int macroIndex)
 {
-    QList<int> marks = pending(userConfigDir);
+    QList<int> marks;
+    if (!readMarks(filePath(userConfigDir), &marks))
+        return false;
     if (!marks.removeAll(macroIndex))
         return true;
     return writeMarks(filePath(userConfigDir), marks);

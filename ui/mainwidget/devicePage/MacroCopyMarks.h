@@ -3,7 +3,10 @@
 // the refresh of the copies clears the mark once every file took the new
 // events, and a start refreshes every macro still marked (a write cut short
 // by a crash, a kill or a full disk). The marks are one small text file in
-// the user configuration folder, written whole or not at all. Widget-free.
+// the user configuration folder, written whole or not at all, and read whole
+// without waiting: anything there that cannot be read (a pipe, a folder, a
+// file without access) holds no marks, and no mark is set or cleared over
+// it. Widget-free.
 #ifndef MACROCOPYMARKS_H
 #define MACROCOPYMARKS_H
 

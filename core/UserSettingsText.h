@@ -1,0 +1,43 @@
+// The text of the user settings file: the program's own INI dialect.
+//
+//   [Group]
+//   key=value
+//
+// "[General]" holds the keys outside any group ("[%General]" a group of that
+// name); a key's '/' is written '\', any other unusual character %XX or
+// %UXXXX. A line starting ';' or '#' is a comment, and so is what follows an
+// unquoted ';' on a value's line.
+//
+// The stored types are bool ("true", "false"), whole numbers, texts and
+// lists of texts. A text is written as it is, in double quotes where it
+// starts or ends with white space or holds '"', ';', ',' or '=', with the
+// escapes \\ \" \n \r \t, and \xNNNN (always four hex digits) for every
+// other control character and for a lone half of a surrogate pair. A text
+// starting with '@' is written with one more '@' before it (a leading '@'
+// marks a value that is not a plain text). A list of two texts or more is
+// written as its texts, each as above (an empty one as ""), separated by
+// ", "; a list of fewer is written @StringList(...). Files written before
+// lists and four-digit escapes existed read the same.
+#ifndef USERSETTINGSTEXT_H
+#define USERSETTINGSTEXT_H
+
+#include <QByteArray>
+#include <QSettings>
+#include <QVariant>
+
+namespace UserSettingsText {
+
+// Whether value is of a type the file keeps (bool, a whole number, a text
+// or a list of texts).
+bool isStoredType(const QVariant &value);
+
+// The keys ("Group/key") and values of the file's text: texts, and lists of
+// texts where a value is a list.
+QSettings::SettingsMap parse(const QByteArray &text);
+
+// The file's text for these keys and values (of the stored types).
+QByteArray write(const QSettings::SettingsMap &map);
+
+} // namespace UserSettingsText
+
+#endif

@@ -1,0 +1,445 @@
+// The user settings file through its class: every value of the stored types
+// written and read back equal by a new object on the same file, types the
+// file does not keep refused, files of earlier versions read as they were
+// meant, and a file that cannot be read whole (too large, no access, a pipe)
+// never written over; the lock beside it never waited for past a moment.
+#include <QtTest>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/UserSettings.h"
+#include "support/HangBreaker.h"
+#include "support/LogCapture.h"
+#include "support/NoAccessOverride.h"
+
+Q_DECLARE_METATYPE(QSettings::SettingsMap)
+
+namespace {
+
+// Long enough that a hang is a hang on a loaded machine, short enough that
+// the suite goes on.
+const int kHangMs = 20000;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Settings of other programs, grown by hand, of about bytes.
+QByteArray foreignSettings(int bytes)
+{
+    QByteArray out = "; kept by hand\n[OtherProgram]\n";
+    for (int i = 0; out.size() < bytes; ++i)
+        out += "entry" + QByteArray::number(i) + "=a value some other program stores here " + QByteArray::number(i)
+               + "\n# a comment line between them\n";
+    return out;
+}
+
+} // namespace
+
+class tst_UserSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void valuesComeBackEqual_data();
+    void valuesComeBackEqual();
+    void otherTypesRefused_data();
+    void otherTypesRefused();
+    void earlierFilesRead_data();
+    void earlierFilesRead();
+    void fileReadWholeOrLeftAlone_data();
+    void fileReadWholeOrLeftAlone();
+    void lockNeverWaitedForLong_data();
+    void lockNeverWaitedForLong();
+
+private:
+    QString newFolder()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/home") + QString::number(++m_no);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    QTemporaryDir m_dir;
+    int m_no = 0;
+};
+
+void tst_UserSettings::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_UserSettings::valuesComeBackEqual_data()
+{
+    QTest::addColumn<QVariant>("value");
+    const auto text = [](const char *name, const QString &value) { QTest::newRow(name) << QVariant(value); };
+    text("plain", QStringLiteral("V_2.04.02"));
+    text("empty", QString());
+    text("spaces at both ends", QStringLiteral("  padded  "));
+    text("only spaces", QStringLiteral("   "));
+    text("tab and new line at the ends", QStringLiteral("\tin\n"));
+    text("no-break space at the ends", QStringLiteral("\u00a0x\u00a0"));
+    text("next-line character at the ends", QStringLiteral("\u0085x\u0085"));
+    text("quotes", QStringLiteral("say \"hi\""));
+    text("a quote at each end", QStringLiteral("\"quoted\""));
+    text("at sign", QStringLiteral("@home"));
+    text("two at signs", QStringLiteral("@@"));
+    text("at sign needing quotes", QStringLiteral("@ a, b "));
+    text("looks like a list mark", QStringLiteral("@StringList(a, b)"));
+    text("equals", QStringLiteral("a=b="));
+    text("semicolon", QStringLiteral("a ; not a comment"));
+    text("starts with a semicolon", QStringLiteral(";x"));
+    text("hash", QStringLiteral("#not a comment"));
+    text("comma", QStringLiteral("a,b"));
+    text("backslashes", QStringLiteral("C:\\dir\\"));
+    text("escape look-alikes", QStringLiteral("\\n\\x41\\\""));
+    text("control character before a hex digit", QStringLiteral("\x01" "a\x1f" "F"));
+    text("every control character", [] {
+        QString all;
+        for (int c = 0; c < 0x20; ++c)
+            all += QChar(c);
+        return all;
+    }());
+    text("NUL inside", QString::fromUtf8("a\0b", 3));
+    text("line ends", QStringLiteral("one\r\ntwo\rthree"));
+    text("non-ASCII", QStringLiteral("Türkçe عربي 中文"));
+    text("outside the basic plane", QString::fromUcs4(U"\U0001F3AE keys"));
+    text("a lone surrogate", QString(QChar(0xD800)) + QStringLiteral("x"));
+    text("reads as true", QStringLiteral("true"));
+    text("brackets", QStringLiteral("[Group]"));
+    QTest::newRow("true") << QVariant(true);
+    QTest::newRow("false") << QVariant(false);
+    QTest::newRow("zero") << QVariant(0);
+    QTest::newRow("negative") << QVariant(-5);
+    QTest::newRow("largest int") << QVariant(2147483647);
+    QTest::newRow("64-bit") << QVariant(qlonglong(-9000000000LL));
+    QTest::newRow("list of none") << QVariant(QStringList());
+    QTest::newRow("list of one") << QVariant(QStringList{QStringLiteral("alone")});
+    QTest::newRow("list of one empty text") << QVariant(QStringList{QString()});
+    QTest::newRow("list of two") << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    QTest::newRow("list of awkward texts")
+        << QVariant(QStringList{QStringLiteral("a, b"), QStringLiteral(" c "), QStringLiteral("@d"), QString(),
+                                QStringLiteral("e;f"), QStringLiteral("\"g\""), QStringLiteral("\x02" "3")});
+    QTest::newRow("list of one awkward text") << QVariant(QStringList{QStringLiteral(" x, y) ")});
+}
+
+void tst_UserSettings::valuesComeBackEqual()
+{
+    QFETCH(QVariant, value);
+    const QString folder = newFolder();
+    {
+        UserSettings user(folder);
+        QVERIFY(user.setValue(QStringLiteral("Group/key"), value));
+        user.setValue(QStringLiteral("Group/after"), 7);
+        user.sync();
+        QCOMPARE(user.status(), QSettings::NoError);
+    }
+    const UserSettings again(folder);
+    const QVariant read = again.value(QStringLiteral("Group/key"));
+    switch (value.userType()) {
+    case QMetaType::QString:
+        QCOMPARE(read.userType(), int(QMetaType::QString));
+        QCOMPARE(read.toString(), value.toString());
+        break;
+    case QMetaType::QStringList:
+        QCOMPARE(read.userType(), int(QMetaType::QStringList));
+        QCOMPARE(read.toStringList(), value.toStringList());
+        break;
+    case QMetaType::Bool: QCOMPARE(read.toBool(), value.toBool()); break;
+    default: QCOMPARE(read.toLongLong(), value.toLongLong());
+    }
+    // The value took its own line: the key after it is whole.
+    QCOMPARE(again.value(QStringLiteral("Group/after")).toInt(), 7);
+}
+
+void tst_UserSettings::otherTypesRefused_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("typeName");
+    QTest::newRow("QRect") << QVariant(QRect(1, 2, 3, 4)) << "QRect";
+    QTest::newRow("QSize") << QVariant(QSize(5, 6)) << "QSize";
+    QTest::newRow("bytes that are not UTF-8") << QVariant(QByteArray("\xff\xfe\x00x", 4)) << "QByteArray";
+    QTest::newRow("double") << QVariant(0.5) << "double";
+    QTest::newRow("no value") << QVariant() << "(none)";
+}
+
+void tst_UserSettings::otherTypesRefused()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, typeName);
+    const QString folder = newFolder();
+    LogCapture log;
+    {
+        UserSettings user(folder);
+        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 2);
+        QVERIFY(!user.setValue(QStringLiteral("Odd/value"), value));
+        QVERIFY(!user.contains(QStringLiteral("Odd/value")));
+        QVERIFY(!user.value(QStringLiteral("Odd/value")).isValid());
+        user.sync();
+        QCOMPARE(user.status(), QSettings::NoError);
+    }
+    QCOMPARE(log.countContaining(QStringLiteral("Odd/value")), 1);
+    QCOMPARE(log.countContaining(typeName), 1);
+    const UserSettings again(folder);
+    QVERIFY(!again.contains(QStringLiteral("Odd/value")));
+    QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
+    QVERIFY(!fileBytes(UserSettings::filePath(folder)).contains("Odd"));
+}
+
+void tst_UserSettings::earlierFilesRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSettings::SettingsMap>("values");
+    // The program's keys, as every earlier version wrote them.
+    QTest::newRow("the program's keys")
+        << QByteArray("[General]\nisAutoStart=true\nisMinimizeToTray=true\n\n[AutoStart]\nisAutoStart=false\n\n"
+                      "[CloseToTray]\nisCloseToTray=true\n\n[Language]\nselectLanguageIndex=16\n\n[Theme]\n"
+                      "selectThemeIndex=3\n\n[ThemeBgImage]\nBgImageIsUsing=false\n\n[oldVersion]\n"
+                      "VersionInfo=V_2.04.02\n")
+        << QSettings::SettingsMap{{"isAutoStart", "true"},
+                                  {"isMinimizeToTray", "true"},
+                                  {"AutoStart/isAutoStart", "false"},
+                                  {"CloseToTray/isCloseToTray", "true"},
+                                  {"Language/selectLanguageIndex", "16"},
+                                  {"Theme/selectThemeIndex", "3"},
+                                  {"ThemeBgImage/BgImageIsUsing", "false"},
+                                  {"oldVersion/VersionInfo", "V_2.04.02"}};
+    // Texts as the earlier writer put them: quoted, escaped, an '@' doubled
+    // before the quotes, a control character in as few hex digits as it has.
+    QTest::newRow("texts of the earlier writer")
+        << QByteArray("[T]\npadded=\"  padded  \"\nat=@@home\nquotedAt=\"@@ a, b \"\nquote=\"say \\\"hi\\\"\"\n"
+                      "control=\\x1z\ntab=\\tx\nslash=C:\\\\dir\nunicode=T\xc3\xbcrk\xc3\xa7" "e\n"
+                      "list=a, b, \"c, d\"\n")
+        << QSettings::SettingsMap{{"T/padded", "  padded  "},
+                                  {"T/at", "@home"},
+                                  {"T/quotedAt", "@ a, b "},
+                                  {"T/quote", "say \"hi\""},
+                                  {"T/control", QStringLiteral("\x01z")},
+                                  {"T/tab", "\tx"},
+                                  {"T/slash", "C:\\dir"},
+                                  {"T/unicode", QStringLiteral("Türkçe")},
+                                  {"T/list", QStringList{"a", "b", "c, d"}}};
+    // Written by hand: comments, white space, Windows line ends, a comment
+    // after a value, escaped key names, "[%General]".
+    QTest::newRow("written by hand")
+        << QByteArray("; mine\r\n# also mine\r\n[Theme]  \r\n  selectThemeIndex = 2 ; blue\r\n[%General]\r\n"
+                      "a%20b=1\r\n[General]\r\nsub\\key=x\r\n")
+        << QSettings::SettingsMap{{"Theme/selectThemeIndex", "2"}, {"General/a b", "1"}, {"sub/key", "x"}};
+    // A NUL byte is a character: what follows it is read too.
+    static const char withNul[] = "[A]\nbefore=1\nodd=x\0y\n[Theme]\nselectThemeIndex=4\n";
+    QTest::newRow("a NUL byte")
+        << QByteArray(withNul, sizeof withNul - 1)
+        << QSettings::SettingsMap{{"A/before", "1"}, {"A/odd", QString::fromUtf8("x\0y", 3)},
+                                  {"Theme/selectThemeIndex", "4"}};
+}
+
+// A file an earlier version (or a hand) wrote reads as it was meant, and a
+// change through this version keeps every other value of it.
+void tst_UserSettings::earlierFilesRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSettings::SettingsMap, values);
+    const QString folder = newFolder();
+    QVERIFY(writeBytes(UserSettings::filePath(folder), file));
+    const auto check = [&values, &folder] {
+        const UserSettings user(folder);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            QVERIFY2(user.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(user.value(it.key()), it.value());
+        }
+    };
+    check();
+    {
+        UserSettings user(folder);
+        user.setValue(QStringLiteral("Added/key"), 1);
+        user.sync();
+        QCOMPARE(user.status(), QSettings::NoError);
+    }
+    check();
+}
+
+void tst_UserSettings::fileReadWholeOrLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readable");
+    // Far more than the program writes, well within what is read whole.
+    QTest::newRow("2 MiB, the program's keys at its end") << "2 MiB" << true;
+    QTest::newRow("larger than is read") << "17 MiB" << false;
+    QTest::newRow("mode 0200") << "0200" << false;
+    QTest::newRow("a pipe") << "pipe" << false;
+    QTest::newRow("a folder") << "folder" << false;
+}
+
+// A file read whole gives its keys and takes a change with the rest kept; a
+// file that cannot be read whole gives the defaults, refuses every change
+// and is left as it was, and the log says so.
+void tst_UserSettings::fileReadWholeOrLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, readable);
+    const QString folder = newFolder();
+    const QString path = UserSettings::filePath(folder);
+    const QByteArray own("[Language]\nselectLanguageIndex=3\n[Theme]\nselectThemeIndex=2\n");
+    QByteArray before;
+    if (kind == QLatin1String("2 MiB"))
+        before = foreignSettings(2 * 1024 * 1024) + own;
+    else if (kind == QLatin1String("17 MiB"))
+        before = foreignSettings(17 * 1024 * 1024) + own;
+    else if (kind == QLatin1String("0200"))
+        before = own;
+    if (!before.isEmpty())
+        QVERIFY(writeBytes(path, before));
+    if (kind == QLatin1String("0200"))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+
+    LogCapture log;
+    {
+        std::unique_ptr<NoAccessOverride> asAnotherUser;
+        if (kind == QLatin1String("0200")) {
+            asAnotherUser.reset(new NoAccessOverride);
+            QVERIFY(asAnotherUser->applied());
+        }
+        // Should the reader wait on the pipe, its other end is opened.
+        const HangBreaker breaker(kHangMs, HangBreaker::openPipe(path));
+        UserSettings user(folder);
+        QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), readable ? 3 : -1);
+        QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), readable ? 2 : 0);
+        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
+        user.sync();
+        QVERIFY(!breaker.fired());
+        QCOMPARE(user.status(), readable ? QSettings::NoError : QSettings::AccessError);
+        // A refused change is not kept as if it were stored.
+        QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), readable ? 1 : 0);
+    }
+    if (kind == QLatin1String("0200"))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    if (readable) {
+        const UserSettings again(folder);
+        QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+        QCOMPARE(again.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+        QVERIFY(again.value(QStringLiteral("OtherProgram/entry1000")).toString().startsWith(QLatin1String("a value")));
+        return;
+    }
+    QCOMPARE(log.countContaining(QStringLiteral("cannot be read")), 2); // met, then a write refused
+    const QFileInfo info(path);
+    QCOMPARE(info.isDir(), kind == QLatin1String("folder"));
+    if (kind == QLatin1String("pipe")) {
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else if (!before.isEmpty()) {
+        QVERIFY(fileBytes(path) == before);
+    }
+    // Nothing beside it either.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList() << QStringLiteral("LumtarConfig.ini"));
+}
+
+void tst_UserSettings::lockNeverWaitedForLong_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a folder in place of the lock") << "folder" << false;
+    QTest::newRow("a pipe in place of the lock") << "pipe" << false;
+    QTest::newRow("a link in place of the lock") << "link" << false;
+    QTest::newRow("held by a live process") << "held" << false;
+    QTest::newRow("left by a process that is gone") << "stale" << true;
+}
+
+// The lock beside the file: anything but a regular file there fails the
+// write at once; a live process's lock is waited for a moment, then the
+// write fails; the lock of a process that is gone is taken over. Each
+// failure is told and leaves the file as it was.
+void tst_UserSettings::lockNeverWaitedForLong()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    const QString folder = newFolder();
+    const QString path = UserSettings::filePath(folder);
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QByteArray before("[Theme]\nselectThemeIndex=2\n");
+    QVERIFY(writeBytes(path, before));
+    std::unique_ptr<QLockFile> holder;
+    std::function<void()> release;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lockPath));
+        release = [lockPath] { QDir().rmdir(lockPath); };
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        release = HangBreaker::openPipe(lockPath, true);
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(folder + QStringLiteral("/elsewhere"), lockPath));
+        release = [lockPath] { QFile::remove(lockPath); };
+    } else if (kind == QLatin1String("held")) {
+        // This process is alive: its lock is not stale.
+        holder.reset(new QLockFile(lockPath));
+        QVERIFY(holder->tryLock(0));
+        release = [&holder] { holder->unlock(); };
+    } else {
+        // A lock as this process makes one, of a process that has ended.
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForStarted(30000));
+        const qint64 goneId = gone.processId();
+        QVERIFY(gone.waitForFinished(30000));
+        QByteArray lock;
+        {
+            QLockFile own(lockPath);
+            QVERIFY(own.tryLock(0));
+            lock = fileBytes(lockPath);
+        }
+        QVERIFY(lock.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        lock.replace(0, lock.indexOf('\n'), QByteArray::number(goneId));
+        QVERIFY(writeBytes(lockPath, lock));
+        release = [] {};
+    }
+
+    LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const HangBreaker breaker(kHangMs, release);
+        UserSettings user(folder);
+        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
+        user.sync();
+        QVERIFY(!breaker.fired());
+        QCOMPARE(user.status(), written ? QSettings::NoError : QSettings::AccessError);
+        QCOMPARE(log.countContaining(QStringLiteral("Settings not written: the lock")), written ? 0 : 1);
+    }
+    const qint64 took = clock.elapsed();
+    if (kind == QLatin1String("held"))
+        QVERIFY2(took >= 900, qPrintable(QString::number(took))); // it did wait for the holder a while
+    QCOMPARE(fileBytes(path) == before, !written);
+    if (holder)
+        QVERIFY(holder->isLocked());
+}
+
+QTEST_GUILESS_MAIN(tst_UserSettings)
+#include "tst_usersettings.moc"
