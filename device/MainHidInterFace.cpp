@@ -115,6 +115,7 @@ int MainHidInterFace::closeHid()
     // only once no read or write on it can be under way.
     if (isRunning())
         wait();
+    // What the thread did is over; its run() handed it over at its end.
     ThreadOrder::takeOver(this);
     CLumtarHid_Close(m_handle);
     m_handle = 0;
