@@ -153,8 +153,9 @@ void tst_OwnHome::testsEndIsCTestsToSee()
 void tst_OwnHome::homeOfATestEndedAtItsLimitGoesAtTheNextRun()
 {
     const QSet<QString> before = homesIn(m_homes.path());
+    // Its limit leaves a loaded machine time to start it and make its home.
     InnerProject stuck(m_homes.path());
-    QVERIFY(stuck.write({{QStringLiteral("stuck"), {QStringLiteral("sleep"), QStringLiteral("600")}, 5}}));
+    QVERIFY(stuck.write({{QStringLiteral("stuck"), {QStringLiteral("sleep"), QStringLiteral("600")}, 10}}));
     const QString stuckOutput = stuck.run();
     QVERIFY2(resultLine(stuckOutput, QStringLiteral("stuck")).contains(QStringLiteral("***Timeout")),
              qPrintable(stuckOutput));
