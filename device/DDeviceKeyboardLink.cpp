@@ -17,17 +17,10 @@
 #include <QEvent>
 
 #include <cstring>
-#include <memory>
 
 using namespace InputReport;
 
 namespace {
-
-// Frees an input report whatever branch the dispatcher takes.
-struct ReportDeleter {
-    void operator()(unsigned char *p) const { delete[] p; }
-};
-using ReportPtr = std::unique_ptr<unsigned char[], ReportDeleter>;
 
 QString latin1(const std::string &text)
 {
@@ -246,7 +239,8 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 
 void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHidName)
 {
-    ReportPtr report(data);
+    // Freed whatever branch the dispatcher takes.
+    const MainHidInterFace::ReportCopy report = MainHidInterFace::takeReport(data);
     if (m_discardInput || !data)
         return;
     // The I/O thread hands over whole 64-byte copies of serial-number replies.
@@ -280,7 +274,8 @@ void DDeviceKeyboardLink::handleSerialNumber(const QString &serial, const QStrin
 void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
 {
     Q_UNUSED(threadIndex)
-    ReportPtr report(data);
+    // Freed whatever branch the dispatcher takes.
+    const MainHidInterFace::ReportCopy report = MainHidInterFace::takeReport(data);
     if (m_discardInput || !data)
         return;
     dispatch(InputReportDecoder::decode(data, length));

@@ -2,6 +2,7 @@
 
 #include "device/DeviceModelLists.h"
 #include "device/HidReportBuff.h"
+#include "platform/ThreadOrder.h"
 
 #include <QDebug>
 #include <QMetaType>
@@ -16,6 +17,15 @@ unsigned char *heapCopy(const unsigned char *src, int count)
     auto *copy = new unsigned char[HidReportBuff::Size]();
     if (count > 0)
         std::memcpy(copy, src, static_cast<size_t>(qMin(count, HidReportBuff::Size)));
+    return copy;
+}
+
+// A copy for the GUI thread, which takes it over in the receiving slot
+// (takeReport).
+unsigned char *handedOverCopy(const unsigned char *src, int count)
+{
+    unsigned char *copy = heapCopy(src, count);
+    ThreadOrder::handOver(copy);
     return copy;
 }
 
@@ -60,6 +70,13 @@ MainHidInterFace::~MainHidInterFace()
     m_lightQueue.clear();
 }
 
+MainHidInterFace::ReportCopy MainHidInterFace::takeReport(unsigned char *data)
+{
+    if (data)
+        ThreadOrder::takeOver(data);
+    return ReportCopy(data);
+}
+
 int MainHidInterFace::openHid(const QString &path)
 {
     if (m_isOpen.load())
@@ -98,6 +115,8 @@ int MainHidInterFace::closeHid()
     // only once no read or write on it can be under way.
     if (isRunning())
         wait();
+    // What the thread did is over; its run() handed it over at its end.
+    ThreadOrder::takeOver(this);
     CLumtarHid_Close(m_handle);
     m_handle = 0;
     stopTimer();
@@ -226,6 +245,8 @@ void MainHidInterFace::run()
     flushCommands();
     // Markers still waiting are not known to be written.
     answerDrainMarkers(true);
+    // closeHid's wait() returns after this.
+    ThreadOrder::handOver(this);
 }
 
 void MainHidInterFace::markDeviceGone(const char *why)
@@ -425,9 +446,9 @@ bool MainHidInterFace::readTurn()
             qDebug().noquote() << "Short serial number report ignored, length:" << length;
             return true;
         }
-        emit sigHidSnGetOver(heapCopy(buffer, length), m_hidName);
+        emit sigHidSnGetOver(handedOverCopy(buffer, length), m_hidName);
         return true;
     }
-    emit sigHidDataArrived(heapCopy(buffer, length), length, m_threadIndex);
+    emit sigHidDataArrived(handedOverCopy(buffer, length), length, m_threadIndex);
     return true;
 }

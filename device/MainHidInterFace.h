@@ -1,7 +1,8 @@
 // The I/O thread of one opened keyboard. It owns the SDK's HID handle,
 // keeps two send queues (commands; streamed light frames) and alternates one
 // write turn and one read turn. Every input report goes to the GUI thread as
-// a 64-byte heap copy in a queued signal; the receiving slot frees it.
+// a 64-byte heap copy in a queued signal; the receiving slot takes it over
+// (takeReport), which frees it.
 //
 // Pacing: two writes start at least WriteSpacingUnits (1 ms) apart, so a
 // batch of light frames (up to 11 reports) drains one report a millisecond,
@@ -34,6 +35,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 
 class QTimer;
@@ -52,6 +54,12 @@ public:
 
     MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent = nullptr);
     ~MainHidInterFace() override;
+
+    // A report copy of sigHidDataArrived or sigHidSnGetOver, as the slot
+    // receiving it takes it over from the I/O thread: first thing, before
+    // it reads the copy; the copy is freed with what is returned.
+    using ReportCopy = std::unique_ptr<unsigned char[]>;
+    static ReportCopy takeReport(unsigned char *data);
 
     // Opens the device; 0 on success, -1 when the SDK gives no handle.
     // The thread is not started here.

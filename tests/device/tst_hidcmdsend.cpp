@@ -178,8 +178,8 @@ void tst_HidCmdSend::openKeyboard(const char *model)
     m_path = SimController::instance().plug(model);
     QVERIFY(!m_path.empty());
     m_io = new MainHidInterFace(0, QString::fromLatin1(model));
-    connect(m_io, &MainHidInterFace::sigHidDataArrived, this, [](unsigned char *d, int, int) { delete[] d; });
-    connect(m_io, &MainHidInterFace::sigHidSnGetOver, this, [](unsigned char *d, QString) { delete[] d; });
+    connect(m_io, &MainHidInterFace::sigHidDataArrived, this, [](unsigned char *d, int, int) { MainHidInterFace::takeReport(d); });
+    connect(m_io, &MainHidInterFace::sigHidSnGetOver, this, [](unsigned char *d, QString) { MainHidInterFace::takeReport(d); });
     QCOMPARE(m_io->openHid(QString::fromStdString(m_path)), 0);
     m_io->start();
     m_cmd.setHidInterface(m_io);

@@ -104,10 +104,10 @@ void tst_HidInterface::openKeyboard(const char *model)
     QVERIFY(!m_path.empty());
     m_io = new MainHidInterFace(3, QString::fromLatin1(model));
     collectInputs();
-    connect(m_io, &MainHidInterFace::sigHidSnGetOver, this, [this, model](unsigned char *d, QString name) {
+    connect(m_io, &MainHidInterFace::sigHidSnGetOver, this, [this, model](unsigned char *data, QString name) {
+        const MainHidInterFace::ReportCopy d = MainHidInterFace::takeReport(data);
         QCOMPARE(name, QString::fromLatin1(model));
-        m_serialReplies.append(QByteArray(reinterpret_cast<const char *>(d), 64));
-        delete[] d;
+        m_serialReplies.append(QByteArray(reinterpret_cast<const char *>(d.get()), 64));
     });
     connect(m_io, &MainHidInterFace::sigDeviceLost, this, [this] { ++m_lost; });
     connect(m_io, &MainHidInterFace::sigDrained, this,
@@ -119,11 +119,11 @@ void tst_HidInterface::openKeyboard(const char *model)
 
 void tst_HidInterface::collectInputs()
 {
-    connect(m_io, &MainHidInterFace::sigHidDataArrived, this, [this](unsigned char *d, int length, int index) {
+    connect(m_io, &MainHidInterFace::sigHidDataArrived, this, [this](unsigned char *data, int length, int index) {
+        const MainHidInterFace::ReportCopy d = MainHidInterFace::takeReport(data);
         QCOMPARE(index, 3);
-        m_inputs.append(QByteArray(reinterpret_cast<const char *>(d), 64));
+        m_inputs.append(QByteArray(reinterpret_cast<const char *>(d.get()), 64));
         m_inputLengths.append(length);
-        delete[] d;
     });
 }
 

@@ -306,8 +306,9 @@ void tst_DevicePage::leavingTriggerPageTellsTheKeyboardOnce()
     QCOMPARE(io.openHid(QString::fromStdString(path)), 0);
     // The keyboard's replies are not looked at here; their copies are freed.
     connect(&io, &MainHidInterFace::sigHidDataArrived, this,
-            [](unsigned char *data, int, int) { delete[] data; });
-    connect(&io, &MainHidInterFace::sigHidSnGetOver, this, [](unsigned char *data, QString) { delete[] data; });
+            [](unsigned char *data, int, int) { MainHidInterFace::takeReport(data); });
+    connect(&io, &MainHidInterFace::sigHidSnGetOver, this,
+            [](unsigned char *data, QString) { MainHidInterFace::takeReport(data); });
     io.start();
 
     DDevicePage page;

@@ -77,8 +77,10 @@ public:
         if (path.empty())
             return false;
         io = std::make_unique<MainHidInterFace>(0, QString::fromLatin1(model));
-        QObject::connect(io.get(), &MainHidInterFace::sigHidDataArrived, [](unsigned char *d, int, int) { delete[] d; });
-        QObject::connect(io.get(), &MainHidInterFace::sigHidSnGetOver, [](unsigned char *d, QString) { delete[] d; });
+        QObject::connect(io.get(), &MainHidInterFace::sigHidDataArrived,
+                         [](unsigned char *d, int, int) { MainHidInterFace::takeReport(d); });
+        QObject::connect(io.get(), &MainHidInterFace::sigHidSnGetOver,
+                         [](unsigned char *d, QString) { MainHidInterFace::takeReport(d); });
         if (io->openHid(QString::fromStdString(path)) != 0)
             return false;
         io->start();

@@ -1,0 +1,77 @@
+// The race check finds a race between a thread of ours and the GUI thread,
+// and tells both lines: the planted race of tsan_plantedrace, run with the
+// tests' ThreadSanitizer options (its suppressions and halt on the first
+// report). A hand-over both sides tell stays quiet; a write after it is
+// reported, with the lines of the write and of the read.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// The line of the planted race's source that carries `marker`, or 0.
+int markedLine(const QString &marker)
+{
+    QFile f(QStringLiteral(LUMTAR_PLANTED_RACE_SOURCE));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    int number = 0;
+    while (!f.atEnd()) {
+        ++number;
+        if (QString::fromUtf8(f.readLine()).contains(marker))
+            return number;
+    }
+    return 0;
+}
+
+} // namespace
+
+class tst_RaceCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plantedRaces_data();
+    void plantedRaces();
+};
+
+void tst_RaceCheck::plantedRaces_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("race");
+
+    QTest::newRow("hand-over told") << QStringLiteral("told") << false;
+    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true;
+}
+
+void tst_RaceCheck::plantedRaces()
+{
+    QFETCH(QString, function);
+    QFETCH(bool, race);
+
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(LUMTAR_PLANTED_RACE), {function});
+    QVERIFY(p.waitForStarted());
+    QVERIFY2(p.waitForFinished(300000), "the planted race did not end");
+    const QString output = QString::fromLocal8Bit(p.readAll());
+
+    if (!race) {
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("ThreadSanitizer")), qPrintable(output));
+        return;
+    }
+    QVERIFY2(p.exitCode() != 0, qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("WARNING: ThreadSanitizer: data race")), qPrintable(output));
+    // Each access of the race at the top of its stack, by file and line.
+    for (const QString &access : {QStringLiteral("write"), QStringLiteral("read")}) {
+        const int line = markedLine(QStringLiteral("// planted: ") + access);
+        QVERIFY(line > 0);
+        const QRegularExpression top(QStringLiteral("#0 [^\\n]*/tests/tsan/plantedrace\\.cpp:%1:").arg(line));
+        QVERIFY2(output.contains(top), qPrintable(QStringLiteral("no %1 at line %2:\n").arg(access).arg(line) + output));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_RaceCheck)
+#include "tst_racecheck.moc"
