@@ -4,7 +4,8 @@
 // another that way, both sides say so here: the giver once all it wrote is
 // written, the taker before it reads. What the giver writes after its
 // handOver stays unordered, so a race on it is still reported. Outside a
-// ThreadSanitizer build both do nothing.
+// ThreadSanitizer build both do nothing; LUMTAR_THREAD_SANITIZER tells
+// whether this is one.
 #ifndef THREADORDER_H
 #define THREADORDER_H
 

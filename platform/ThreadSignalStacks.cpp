@@ -1,4 +1,5 @@
 #include "platform/ThreadSignalStacks.h"
+#include "platform/ThreadOrder.h"
 
 #include <atomic>
 #include <cerrno>
@@ -11,16 +12,9 @@
 
 // ThreadSanitizer must see every thread start through its own interceptor,
 // and a program that puts a definition of pthread_create in front of it
-// cannot start: in such a build the wrapper below steps aside, the threads
+// cannot start: in such a build (LUMTAR_THREAD_SANITIZER) the wrapper below steps aside, the threads
 // keep what the sanitizer gives them and only enable()'s caller gets a
 // stack of ours.
-#if defined(__SANITIZE_THREAD__)
-#define LUMTAR_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define LUMTAR_THREAD_SANITIZER 1
-#endif
-#endif
 
 // Defined by a sanitizer's runtime when one is linked in: it keeps its own
 // records of every thread, so thread creation goes on through it.

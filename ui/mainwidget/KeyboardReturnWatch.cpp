@@ -26,12 +26,7 @@ bool KeyboardReturnWatch::wasListed(const ListedKeyboard &k) const
 
 void KeyboardReturnWatch::observe(const QStringList &attachedNow)
 {
-    for (auto it = m_attachedThroughout.begin(); it != m_attachedThroughout.end();) {
-        if (attachedNow.contains(*it))
-            ++it;
-        else
-            it = m_attachedThroughout.erase(it);
-    }
+    m_attachedThroughout.intersect(QSet<QString>(attachedNow.cbegin(), attachedNow.cend()));
 }
 
 KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> &listed,

@@ -78,12 +78,7 @@ void UpdateTargetTracker::observe(const QStringList &present)
 
 void UpdateTargetTracker::observeKeyboards(const QStringList &attached)
 {
-    for (auto it = m_keyboardsThroughout.begin(); it != m_keyboardsThroughout.end();) {
-        if (attached.contains(*it))
-            ++it;
-        else
-            it = m_keyboardsThroughout.erase(it);
-    }
+    m_keyboardsThroughout.intersect(QSet<QString>(attached.cbegin(), attached.cend()));
     m_watch.observe(attached);
 }
 
