@@ -208,8 +208,8 @@ void tst_Compositor::sessionRunsTheProgram()
         log.close();
         return text;
     };
-    // What the program wrote, to its output and its log, for a failure
-    // message; what happened there first.
+    // The last of what the program wrote, to its output and its log, for a
+    // failure message.
     auto programLog = [&](const QString &what) {
         return what + QStringLiteral("\n--- output:\n") + QString::fromLocal8Bit(output().right(6000))
                + QStringLiteral("\n--- log:\n") + QString::fromLocal8Bit(logText().right(6000));
@@ -226,9 +226,9 @@ void tst_Compositor::sessionRunsTheProgram()
         mutter.start(program, arguments, env, outputFile);
         QVERIFY(launcher.waitForStarted(30000));
         QVERIFY2(waitUntil([&] { return (appPid = mutter.programId(program)) != 0; }, 60000), "mutter did not start it");
-        // mutter gives them to the program it starts. Its environment can
-        // be read only once the kernel has set the new program up, a
-        // moment after its file already shows.
+        // mutter gives them to the program it starts. Its environment reads
+        // empty until the kernel has set the new program up, a moment after
+        // its file shows in /proc: a loaded machine stretches that moment.
         QVERIFY2(waitUntil(
                      [&] {
                          appDisplay = XDisplay(MutterSession::environmentOf(appPid, "DISPLAY"),
@@ -269,38 +269,19 @@ void tst_Compositor::sessionRunsTheProgram()
     // The seat: the Xvfb's pointer and keyboard where weston or openbox
     // runs on one (weston's output lies at its origin), else XWayland's own.
     const XDisplay seatDisplay = environment == MutterHeadless ? appDisplay : XDisplay(xvfb.displayName());
-    if (dragTitle || maximise || typeKeys) {
-        // The firmware update window, which offers the newer firmware the
-        // program carries a second after the keyboard opened, holds the
-        // main window's input: it is closed first, by its keyboard.
-        XWindow firmware;
-        auto otherWindow = [&] {
-            for (const XWindow &other : windowsOf(appPid, appDisplay)) {
-                if (other.id != window.id)
-                    return other;
-            }
-            return XWindow();
-        };
-        QVERIFY(waitUntil([&] { return !(firmware = otherWindow()).id.isEmpty(); }, 30000));
-        QVERIFY(pointerTo(seatDisplay, firmware.geometry.center()));
-        QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
-        QVERIFY(closeByEscape(seatDisplay, [&] { return otherWindow().id.isEmpty(); }));
-    }
-
-    // Clicks the seat at a point until done() holds. The first click may go
-    // to focus the window (weston takes the first click after a window
-    // closed to give the main window the focus); and on a loaded machine
-    // what a click opens or switches on may show only after the next click
-    // went out and closed or switched it off again: the click after that
-    // does it once more.
-    auto clickUntil = [&](const QPoint &at, const std::function<bool()> &done) {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            if (!pointerTo(seatDisplay, at) || !seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
-                return false;
-            if (waitUntil(done, 5000))
-                return true;
-        }
-        return false;
+    // Whether the window keeps its place and size over a few looks: the
+    // window manager is done placing it.
+    auto settles = [&](const QByteArray &id) {
+        QRect last = geometryOf(id, appDisplay);
+        int same = 0;
+        return waitUntil(
+            [&] {
+                const QRect now = geometryOf(id, appDisplay);
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 3;
+            },
+            10000);
     };
     // Where the pointer of the seat is, for a failure message.
     auto pointerText = [&] {
@@ -320,6 +301,49 @@ void tst_Compositor::sessionRunsTheProgram()
         }
         return lines.join(QStringLiteral("; "));
     };
+    if (dragTitle || maximise || typeKeys) {
+        // The firmware update window, which offers the newer firmware the
+        // program carries a second after the keyboard opened, holds the
+        // main window's input: it is closed first, by its keyboard.
+        XWindow firmware;
+        auto otherWindow = [&] {
+            for (const XWindow &other : windowsOf(appPid, appDisplay)) {
+                if (other.id != window.id)
+                    return other;
+            }
+            return XWindow();
+        };
+        QVERIFY(waitUntil([&] { return !(firmware = otherWindow()).id.isEmpty(); }, 30000));
+        // Clicked where the window manager placed it, which may come after
+        // the window showed: a click beside it gives the main window the
+        // keyboard, and Escape goes there.
+        QVERIFY(settles(firmware.id));
+        firmware.geometry = geometryOf(firmware.id, appDisplay);
+        QVERIFY(pointerTo(seatDisplay, firmware.geometry.center()));
+        QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY2(closeByEscape(seatDisplay, [&] { return otherWindow().id.isEmpty(); }),
+                 qPrintable(programLog(QStringLiteral("Escape does not close the firmware window, clicked at %1,%2"
+                                                      " (pointer: %3; the program's windows: %4)")
+                                           .arg(firmware.geometry.center().x())
+                                           .arg(firmware.geometry.center().y())
+                                           .arg(pointerText(), windowsText()))));
+    }
+
+    // Clicks the seat at a point until done() holds. The first click may go
+    // to focus the window (weston takes the first click after a window
+    // closed to give the main window the focus); and on a loaded machine
+    // what a click opens or switches on may show only after the next click
+    // went out and closed or switched it off again: the click after that
+    // does it once more.
+    auto clickUntil = [&](const QPoint &at, const std::function<bool()> &done) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!pointerTo(seatDisplay, at) || !seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
+                return false;
+            if (waitUntil(done, 5000))
+                return true;
+        }
+        return false;
+    };
     // Clicks the window at a place kept from its corner, and gives the new
     // window that opens.
     auto clickToOpen = [&](const QPoint &at, XWindow *opened) {
@@ -331,20 +355,6 @@ void tst_Compositor::sessionRunsTheProgram()
                                                   .arg(at.x())
                                                   .arg(at.y())
                                                   .arg(pointerText(), windowsText()))));
-    };
-    // Whether the window keeps its place and size over a few looks: the
-    // window manager is done placing it.
-    auto settles = [&](const QByteArray &id) {
-        QRect last = geometryOf(id, appDisplay);
-        int same = 0;
-        return waitUntil(
-            [&] {
-                const QRect now = geometryOf(id, appDisplay);
-                same = now == last ? same + 1 : 0;
-                last = now;
-                return same >= 3;
-            },
-            10000);
     };
     // The profile drop-down opens below its box, wherever the window is and
     // however large: its place from the point pressed in the box.
