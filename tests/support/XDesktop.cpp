@@ -4,8 +4,8 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QVector>
 #include <QTest>
+#include <QVector>
 
 #include <algorithm>
 
