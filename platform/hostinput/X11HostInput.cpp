@@ -1,5 +1,7 @@
 #include "platform/hostinput/X11HostInput.h"
 
+#include "platform/x11/X11DisplayName.h"
+
 #include <QClipboard>
 #include <QDebug>
 #include <QDesktopServices>
@@ -39,13 +41,15 @@ _XDisplay *X11HostInput::display()
 {
     if (m_display)
         return m_display;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    // Keys go where the program's windows and its clipboard are.
+    const QByteArray name = X11DisplayName::current();
+    if (name.isEmpty()) {
         qDebug() << "Host input: no X display (DISPLAY is not set)";
         return nullptr;
     }
-    Display *dpy = XOpenDisplay(nullptr);
+    Display *dpy = XOpenDisplay(name.constData());
     if (!dpy) {
-        qDebug().noquote() << "Host input: cannot open the X display" << qgetenv("DISPLAY");
+        qDebug().noquote() << "Host input: cannot open the X display" << name;
         return nullptr;
     }
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;

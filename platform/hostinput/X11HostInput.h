@@ -1,5 +1,5 @@
 // The desktop side of HostInput on X11: the application clipboard, key
-// events synthesised with XTest on the display named by DISPLAY, programs
+// events synthesised with XTest on the display the program's windows are on, programs
 // started detached and documents opened with the desktop's handler.
 #ifndef X11HOSTINPUT_H
 #define X11HOSTINPUT_H

@@ -1,5 +1,7 @@
 #include "platform/hostinput/XkbKeyFinder.h"
 
+#include "platform/x11/X11DisplayName.h"
+
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
@@ -33,9 +35,10 @@ std::unique_ptr<XkbKeyFinder> XkbKeyFinder::fromDisplay(QString *error)
             *error = why;
         return nullptr;
     };
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    const QByteArray name = X11DisplayName::current();
+    if (name.isEmpty())
         return failed(QStringLiteral("no X display (DISPLAY is not set)"));
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t *connection = xcb_connect(name.constData(), nullptr);
     if (!connection || xcb_connection_has_error(connection)) {
         if (connection)
             xcb_disconnect(connection);

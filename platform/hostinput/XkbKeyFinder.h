@@ -28,8 +28,9 @@ public:
     XkbKeyFinder(const XkbKeyFinder &) = delete;
     XkbKeyFinder &operator=(const XkbKeyFinder &) = delete;
 
-    // The keymap of the core keyboard of the X server named by DISPLAY, with
-    // its active layout; null (and the reason in error) without one.
+    // The keymap of the core keyboard of the X server the program's windows
+    // are on (X11DisplayName), with its active layout; null (and the reason
+    // in error) without one.
     static std::unique_ptr<XkbKeyFinder> fromDisplay(QString *error = nullptr);
     // A keymap compiled from layout names; null when the names are unknown.
     static std::unique_ptr<XkbKeyFinder> fromNames(const LayoutNames &names);

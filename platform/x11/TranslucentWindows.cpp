@@ -1,5 +1,7 @@
 #include "platform/x11/TranslucentWindows.h"
 
+#include "platform/x11/X11DisplayName.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 
@@ -9,7 +11,8 @@ bool TranslucentWindows::available()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    const QByteArray displayName = qgetenv("DISPLAY");
+    // Asked of the server the program's windows are on.
+    const QByteArray displayName = X11DisplayName::current();
     Display *display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
     if (!display)
         return false;

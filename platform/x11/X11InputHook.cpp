@@ -2,6 +2,7 @@
 
 #include "platform/WaylandSession.h"
 #include "platform/x11/X11ButtonTranslator.h"
+#include "platform/x11/X11DisplayName.h"
 #include "platform/x11/X11ErrorTrap.h"
 #include "platform/x11/X11GrabFocusFilter.h"
 #include "platform/x11/X11RecordSession.h"
@@ -44,7 +45,9 @@ bool X11InputHook::openControl()
 {
     if (m_control)
         return true;
-    const QByteArray display = qgetenv("DISPLAY");
+    // The server the program's windows are on, which -display may name
+    // rather than DISPLAY.
+    const QByteArray display = X11DisplayName::current();
     if (display.isEmpty()) {
         if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             return fail(NoDisplay, QStringLiteral("Wayland session without an X server: global input cannot be observed"));

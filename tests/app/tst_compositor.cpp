@@ -79,7 +79,8 @@ void tst_Compositor::sessionRunsTheProgram_data()
     QTest::addColumn<bool>("dragTitle");
     QTest::addColumn<bool>("resizeEdge");
     QTest::addColumn<bool>("maximise");
-    // Started with -display, DISPLAY naming another server.
+    // Started with -display, DISPLAY naming another server (an idle one,
+    // where no key is typed).
     QTest::addColumn<bool>("displayArgument");
     // Macro recording and key capture, from keys typed at the seat.
     QTest::addColumn<bool>("typeKeys");
@@ -90,8 +91,8 @@ void tst_Compositor::sessionRunsTheProgram_data()
         << int(WestonHeadless) << "wayland" << "wayland" << false << false << false << false << false;
     QTest::newRow("X11 session: openbox moves and resizes the window")
         << int(OpenboxInXvfb) << QString() << "xcb" << true << true << false << false << false;
-    QTest::newRow("Wayland session: weston moves the window, started with -display")
-        << int(WestonInXvfb) << QString() << "xcb" << true << false << false << true << false;
+    QTest::newRow("Wayland session: weston moves the window, started with -display, a macro recorded and a key captured")
+        << int(WestonInXvfb) << QString() << "xcb" << true << false << false << true << true;
     QTest::newRow("Wayland session: weston moves the window")
         << int(WestonInXvfb) << QString() << "xcb" << true << false << false << false << false;
     // mutter takes a move only from its own seat's pointer, which XTEST on
@@ -142,6 +143,10 @@ void tst_Compositor::sessionRunsTheProgram()
     // The X11 backend opens its output on the Xvfb DISPLAY now names.
     if (environment == WestonHeadless || environment == WestonInXvfb)
         QVERIFY2(weston.start(&error), qPrintable(error));
+    // The server DISPLAY names when -display names the program's own.
+    XvfbServer elsewhere(QSize(640, 480));
+    if (displayArgument)
+        QVERIFY2(elsewhere.start(&error), qPrintable(error));
 
     QProcessEnvironment env = home.environment();
     // As a desktop session starts it: the tests' platform is not the user's.
@@ -176,7 +181,7 @@ void tst_Compositor::sessionRunsTheProgram()
         // the one DISPLAY names (another server, whose windows are others).
         if (displayArgument) {
             arguments << QStringLiteral("-display") << appDisplay.name;
-            env.insert(QStringLiteral("DISPLAY"), xvfb.displayName());
+            env.insert(QStringLiteral("DISPLAY"), elsewhere.displayName());
         } else {
             env.insert(QStringLiteral("DISPLAY"), appDisplay.name);
         }
@@ -190,6 +195,25 @@ void tst_Compositor::sessionRunsTheProgram()
     MutterSession mutter;
     QProcess &launcher = environment == MutterHeadless ? mutter.process() : app;
     qint64 appPid = 0;
+    auto output = [&outputFile] {
+        QFile file(outputFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QFile log(home.dataHome() + QStringLiteral("/lumtar/logDir/")
+              + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
+    auto logText = [&log] {
+        if (!log.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray text = log.readAll();
+        log.close();
+        return text;
+    };
+    // The last of what the program wrote, to its output and its log, for a
+    // failure message.
+    auto programLog = [&](const QString &what) {
+        return what + QStringLiteral("\n--- output:\n") + QString::fromLocal8Bit(output().right(6000))
+               + QStringLiteral("\n--- log:\n") + QString::fromLocal8Bit(logText().right(6000));
+    };
     auto endApp = qScopeGuard([&] {
         if (environment == MutterHeadless) {
             mutter.stop(launcher.state() != QProcess::NotRunning ? appPid : 0);
@@ -202,10 +226,17 @@ void tst_Compositor::sessionRunsTheProgram()
         mutter.start(program, arguments, env, outputFile);
         QVERIFY(launcher.waitForStarted(30000));
         QVERIFY2(waitUntil([&] { return (appPid = mutter.programId(program)) != 0; }, 60000), "mutter did not start it");
-        // mutter gives them to the program it starts.
-        appDisplay = XDisplay(MutterSession::environmentOf(appPid, "DISPLAY"),
-                              MutterSession::environmentOf(appPid, "XAUTHORITY"));
-        QVERIFY(!appDisplay.name.isEmpty());
+        // mutter gives them to the program it starts. Its environment reads
+        // empty until the kernel has set the new program up, a moment after
+        // its file shows in /proc: a loaded machine stretches that moment.
+        QVERIFY2(waitUntil(
+                     [&] {
+                         appDisplay = XDisplay(MutterSession::environmentOf(appPid, "DISPLAY"),
+                                               MutterSession::environmentOf(appPid, "XAUTHORITY"));
+                         return !appDisplay.name.isEmpty();
+                     },
+                     60000),
+                 qPrintable(programLog(QStringLiteral("no DISPLAY in the environment of %1").arg(appPid))));
     } else {
         app.setProcessEnvironment(env);
         app.setStandardOutputFile(outputFile);
@@ -214,20 +245,6 @@ void tst_Compositor::sessionRunsTheProgram()
         QVERIFY(app.waitForStarted(30000));
         appPid = app.processId();
     }
-    auto output = [&outputFile] {
-        QFile file(outputFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-
-    QFile log(home.dataHome() + QStringLiteral("/lumtar/logDir/")
-              + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
-    auto logText = [&log] {
-        if (!log.open(QIODevice::ReadOnly))
-            return QByteArray();
-        const QByteArray text = log.readAll();
-        log.close();
-        return text;
-    };
     QTRY_VERIFY2_WITH_TIMEOUT(logText().contains("Open device success; HidName: LT108HE"),
                               qPrintable(weston.log() + output()), 60000);
 
@@ -252,39 +269,6 @@ void tst_Compositor::sessionRunsTheProgram()
     // The seat: the Xvfb's pointer and keyboard where weston or openbox
     // runs on one (weston's output lies at its origin), else XWayland's own.
     const XDisplay seatDisplay = environment == MutterHeadless ? appDisplay : XDisplay(xvfb.displayName());
-    if (dragTitle || maximise || typeKeys) {
-        // The firmware update window, which offers the newer firmware the
-        // program carries a second after the keyboard opened, holds the
-        // main window's input: it is closed first, by its keyboard.
-        XWindow firmware;
-        auto otherWindow = [&] {
-            for (const XWindow &other : windowsOf(appPid, appDisplay)) {
-                if (other.id != window.id)
-                    return other;
-            }
-            return XWindow();
-        };
-        QVERIFY(waitUntil([&] { return !(firmware = otherWindow()).id.isEmpty(); }, 30000));
-        QVERIFY(pointerTo(seatDisplay, firmware.geometry.center()));
-        QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
-        QVERIFY(closeByEscape(seatDisplay, [&] { return otherWindow().id.isEmpty(); }));
-    }
-
-    // Clicks the window at a place kept from its corner, and gives the new
-    // window that opens (clicks again when the first click went to focus it).
-    auto clickToOpen = [&](const QPoint &at, XWindow *opened) {
-        const QList<XWindow> before = windowsOf(appPid, appDisplay);
-        QVERIFY(pointerTo(seatDisplay, at));
-        const auto shows = [&](int ms) {
-            return waitUntil([&] { return !(*opened = newWindowOf(appPid, appDisplay, before)).id.isEmpty(); }, ms);
-        };
-        // Weston may take the first click after a window closed to give
-        // the main window the focus: the box then opens on the second.
-        QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
-        if (!shows(3000))
-            QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
-        QVERIFY(shows(10000));
-    };
     // Whether the window keeps its place and size over a few looks: the
     // window manager is done placing it.
     auto settles = [&](const QByteArray &id) {
@@ -298,6 +282,79 @@ void tst_Compositor::sessionRunsTheProgram()
                 return same >= 3;
             },
             10000);
+    };
+    // Where the pointer of the seat is, for a failure message.
+    auto pointerText = [&] {
+        QByteArray location;
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}, seatDisplay, &location);
+        return QString::fromLatin1(location.trimmed());
+    };
+    auto windowsText = [&] {
+        QStringList lines;
+        for (const XWindow &each : windowsOf(appPid, appDisplay)) {
+            lines << QStringLiteral("%1 at %2,%3 %4x%5")
+                         .arg(QString::fromLatin1(each.id))
+                         .arg(each.geometry.x())
+                         .arg(each.geometry.y())
+                         .arg(each.geometry.width())
+                         .arg(each.geometry.height());
+        }
+        return lines.join(QStringLiteral("; "));
+    };
+    if (dragTitle || maximise || typeKeys) {
+        // The firmware update window, which offers the newer firmware the
+        // program carries a second after the keyboard opened, holds the
+        // main window's input: it is closed first, by its keyboard.
+        XWindow firmware;
+        auto otherWindow = [&] {
+            for (const XWindow &other : windowsOf(appPid, appDisplay)) {
+                if (other.id != window.id)
+                    return other;
+            }
+            return XWindow();
+        };
+        QVERIFY(waitUntil([&] { return !(firmware = otherWindow()).id.isEmpty(); }, 30000));
+        // Clicked where the window manager placed it, which may come after
+        // the window showed: a click beside it gives the main window the
+        // keyboard, and Escape goes there.
+        QVERIFY(settles(firmware.id));
+        firmware.geometry = geometryOf(firmware.id, appDisplay);
+        QVERIFY(pointerTo(seatDisplay, firmware.geometry.center()));
+        QVERIFY(seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY2(closeByEscape(seatDisplay, [&] { return otherWindow().id.isEmpty(); }),
+                 qPrintable(programLog(QStringLiteral("Escape does not close the firmware window, clicked at %1,%2"
+                                                      " (pointer: %3; the program's windows: %4)")
+                                           .arg(firmware.geometry.center().x())
+                                           .arg(firmware.geometry.center().y())
+                                           .arg(pointerText(), windowsText()))));
+    }
+
+    // Clicks the seat at a point until done() holds. The first click may go
+    // to focus the window (weston takes the first click after a window
+    // closed to give the main window the focus); and on a loaded machine
+    // what a click opens or switches on may show only after the next click
+    // went out and closed or switched it off again: the click after that
+    // does it once more.
+    auto clickUntil = [&](const QPoint &at, const std::function<bool()> &done) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!pointerTo(seatDisplay, at) || !seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
+                return false;
+            if (waitUntil(done, 5000))
+                return true;
+        }
+        return false;
+    };
+    // Clicks the window at a place kept from its corner, and gives the new
+    // window that opens.
+    auto clickToOpen = [&](const QPoint &at, XWindow *opened) {
+        const QList<XWindow> before = windowsOf(appPid, appDisplay);
+        const bool shown =
+            clickUntil(at, [&] { return !(*opened = newWindowOf(appPid, appDisplay, before)).id.isEmpty(); });
+        QVERIFY2(shown, qPrintable(programLog(QStringLiteral("nothing opened on clicks at %1,%2 (pointer: %3); the"
+                                                             " program's windows: %4")
+                                                  .arg(at.x())
+                                                  .arg(at.y())
+                                                  .arg(pointerText(), windowsText()))));
     };
     // The profile drop-down opens below its box, wherever the window is and
     // however large: its place from the point pressed in the box.
@@ -399,6 +456,14 @@ void tst_Compositor::sessionRunsTheProgram()
                     &macros);
         if (QTest::currentTestFailed())
             return;
+        // weston places the window itself and leaves X believing it
+        // elsewhere: the seat points where its screen shows the window.
+        if (seatDisplay.name != appDisplay.name) {
+            QPoint shown;
+            QVERIFY2(waitUntil([&] { return shownAt(macros, appDisplay, seatDisplay, &shown); }, 30000),
+                     qPrintable(programLog(QStringLiteral("the screen does not show the macro window"))));
+            macros.geometry.moveTopLeft(shown);
+        }
         auto click = [&](const QPoint &at) {
             return pointerTo(seatDisplay, macros.geometry.topLeft() + at)
                    && seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")});
@@ -407,30 +472,59 @@ void tst_Compositor::sessionRunsTheProgram()
         auto type = [&](const QString &key) {
             return seat(seatDisplay, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), key});
         };
-        // A new macro (the first click may go to focus the window).
+        // The record button once it shows other than unlike, and holds that
+        // look over two looks.
+        auto steadyRecordButton = [&](QImage *image, const QImage &unlike) {
+            QImage last;
+            return waitUntil(
+                [&] {
+                    const QImage now = contentsOf(macros, appDisplay, kRecord);
+                    const bool holds = !now.isNull() && now == last && now != unlike;
+                    last = now;
+                    *image = now;
+                    return holds;
+                },
+                10000);
+        };
+        auto pageLog = [&](const QString &what) {
+            return programLog(QStringLiteral("%1 (pointer: %2; the program's windows: %3)")
+                                  .arg(what, pointerText(), windowsText()));
+        };
+        // A new macro.
         QVERIFY(!shows(kFirstMacro));
-        QVERIFY(click(kAddMacro));
-        if (!waitUntil([&] { return shows(kFirstMacro); }, 3000))
-            QVERIFY(click(kAddMacro));
-        QVERIFY(waitUntil([&] { return shows(kFirstMacro); }, 10000));
+        QVERIFY2(clickUntil(macros.geometry.topLeft() + kAddMacro, [&] { return shows(kFirstMacro); }),
+                 qPrintable(pageLog(QStringLiteral("no macro added"))));
 
         // Recorded from keys typed while the recording runs: they are listed.
+        // The button lights up under the pointer: it is pictured idle with
+        // the pointer on it already, once it shows so, and the clicks that
+        // start and stop the recording leave the pointer there.
         QVERIFY(!shows(kFirstEvent));
-        const QImage idle = contentsOf(macros, appDisplay, kRecord);
-        QVERIFY(click(kRecord.center()));
+        const QPoint record = macros.geometry.topLeft() + kRecord.center();
+        const QImage away = contentsOf(macros, appDisplay, kRecord);
+        QVERIFY(pointerTo(seatDisplay, record));
+        QImage idle;
+        QVERIFY2(steadyRecordButton(&idle, away),
+                 qPrintable(pageLog(QStringLiteral("the record button does not light up under the pointer"))));
         QImage recording;
-        QVERIFY(waitUntil([&] { return (recording = contentsOf(macros, appDisplay, kRecord)) != idle; }, 10000));
+        QVERIFY2(clickUntil(record, [&] { return contentsOf(macros, appDisplay, kRecord) != idle; }),
+                 qPrintable(pageLog(QStringLiteral("the recording does not start"))));
+        QVERIFY(steadyRecordButton(&recording, idle));
         for (const char *key : {"a", "b", "c"})
             QVERIFY(type(QLatin1String(key)));
-        QVERIFY(waitUntil([&] { return shows(kFirstEvent); }, 10000));
-        QVERIFY(click(kRecord.center()));
-        QVERIFY(waitUntil([&] { return contentsOf(macros, appDisplay, kRecord) != recording; }, 10000));
+        QVERIFY2(waitUntil([&] { return shows(kFirstEvent); }, 10000),
+                 qPrintable(pageLog(QStringLiteral("no key recorded"))));
+        QVERIFY2(clickUntil(record, [&] { return contentsOf(macros, appDisplay, kRecord) != recording; }),
+                 qPrintable(pageLog(QStringLiteral("the recording does not stop"))));
+        QVERIFY2(waitUntil([&] { return contentsOf(macros, appDisplay, kRecord) == idle; }, 10000),
+                 qPrintable(pageLog(QStringLiteral("the record button does not show idle again"))));
 
         // A key captured: the field shows its name instead of the hint.
         QVERIFY(shows(kKeyHint));
         QVERIFY(click(kKeyHint.center()));
         QVERIFY(type(QStringLiteral("k")));
-        QVERIFY(waitUntil([&] { return !shows(kKeyHint) && shows(kKeyNameStart); }, 10000));
+        QVERIFY2(waitUntil([&] { return !shows(kKeyHint) && shows(kKeyNameStart); }, 10000),
+                 qPrintable(pageLog(QStringLiteral("no key captured"))));
     }
 
     if (resizeEdge) {

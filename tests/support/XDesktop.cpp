@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QVector>
 
 #include <algorithm>
 
@@ -144,6 +145,56 @@ bool hasInk(const QImage &image)
                     + qAbs(pixel.blue() - ground.blue())
                 > 90)
                 return true;
+        }
+    }
+    return false;
+}
+
+bool shownAt(const XWindow &window, const XDisplay &display, const XDisplay &seatDisplay, QPoint *at)
+{
+    const QImage contents =
+        XWindowImage::grab(display.name, display.authority, window.id.toULong()).convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        XWindowImage::grab(seatDisplay.name, seatDisplay.authority, 0).convertToFormat(QImage::Format_RGB32);
+    if (contents.isNull() || screen.isNull() || contents.width() > screen.width()
+        || contents.height() > screen.height())
+        return false;
+    auto alike = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) <= 24;
+    };
+    // The window's marks, spread over it: pixels unlike the one left of them.
+    QVector<QPoint> marks;
+    for (int y = 0; y < contents.height(); y += 5) {
+        const auto *line = reinterpret_cast<const QRgb *>(contents.constScanLine(y));
+        for (int x = 1; x < contents.width(); ++x) {
+            if (!alike(line[x], line[x - 1]))
+                marks.append(QPoint(x, y));
+        }
+    }
+    const int keep = 400;
+    if (marks.size() < 20)
+        return false;
+    if (marks.size() > keep) {
+        QVector<QPoint> spread;
+        for (int i = 0; i < keep; ++i)
+            spread.append(marks.at(int(qint64(i) * marks.size() / keep)));
+        marks = spread;
+    }
+    // A few may lie under the pointer the compositor draws.
+    const int allowedMisses = marks.size() / 10;
+    for (int top = 0; top + contents.height() <= screen.height(); ++top) {
+        for (int left = 0; left + contents.width() <= screen.width(); ++left) {
+            int misses = 0;
+            for (const QPoint &mark : marks) {
+                const QRgb seen = reinterpret_cast<const QRgb *>(screen.constScanLine(top + mark.y()))[left + mark.x()];
+                const QRgb drawn = reinterpret_cast<const QRgb *>(contents.constScanLine(mark.y()))[mark.x()];
+                if (!alike(seen, drawn) && ++misses > allowedMisses)
+                    break;
+            }
+            if (misses <= allowedMisses) {
+                *at = QPoint(left, top);
+                return true;
+            }
         }
     }
     return false;

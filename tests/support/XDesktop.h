@@ -56,6 +56,11 @@ QImage contentsOf(const XWindow &window, const XDisplay &display, const QRect &a
 // Whether anything is drawn on the plain ground of image (its corner's
 // colour): text, marks, lines.
 bool hasInk(const QImage &image);
+// Where the screen of seatDisplay, a server another compositor draws its
+// screen on, shows window of display: found by the window's contents in a
+// picture of that screen. weston tells X nothing of where it places a
+// window it placed itself. False while the window is not seen whole.
+bool shownAt(const XWindow &window, const XDisplay &display, const XDisplay &seatDisplay, QPoint *at);
 
 } // namespace XDesktop
 

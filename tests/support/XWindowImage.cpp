@@ -33,6 +33,8 @@ QImage grab(const QString &display, const QString &authority, unsigned long wind
         return QImage();
     // A window gone meanwhile gives no picture, not the end of the test.
     const XErrorHandler previous = XSetErrorHandler(ignoreError);
+    if (window == 0)
+        window = DefaultRootWindow(x);
     QImage image;
     XWindowAttributes attributes;
     if (XGetWindowAttributes(x, window, &attributes) && attributes.map_state == IsViewable) {

@@ -8,9 +8,9 @@
 
 namespace XWindowImage {
 
-// The contents of window (its X id) on display, the server reached with the
-// authority file given (none: XAUTHORITY's); a null image when it cannot be
-// read.
+// The contents of window (its X id; 0 for the root window, the whole screen)
+// on display, the server reached with the authority file given (none:
+// XAUTHORITY's); a null image when it cannot be read.
 QImage grab(const QString &display, const QString &authority, unsigned long window);
 
 } // namespace XWindowImage
