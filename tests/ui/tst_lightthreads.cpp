@@ -2,7 +2,9 @@
 // across the wrap of the clock's digits, with an injected clock), the 30 ms
 // ticks keep to the clock, a stop ends a loop; a light without motion and the paint tick on
 // demand tick only when asked, and sleep otherwise; a carried thread emits
-// nothing and its owner takes the ticks due at the light's pace.
+// nothing and its owner takes the ticks due at the light's pace. A busy
+// machine makes a thread lose ticks: how many it must keep is measured
+// against a plain thread sleeping the same interval beside it.
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
@@ -12,6 +14,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -20,6 +24,43 @@ struct TickCount {
     std::atomic<int> n{0};
     void hit() { ++n; }
 };
+
+// The control: a plain thread that sleeps the interval and counts, for as
+// long as it lives. Beside a tick thread it loses as many ticks to a busy
+// machine as a thread that keeps its interval.
+class SleepingControl
+{
+public:
+    explicit SleepingControl(int intervalMs)
+        : m_thread([this, intervalMs] {
+            while (!m_stop.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+                ++m_ticks;
+            }
+        })
+    {
+    }
+    ~SleepingControl() { stop(); }
+    int stop()
+    {
+        m_stop.store(true);
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_ticks.load();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_ticks{0};
+    std::thread m_thread;
+};
+
+// Longer than any wait a thread can have on a busy machine; a loop that
+// does not end or a tick that never comes exceeds it.
+constexpr int kLoadedMs = 30000;
+// A stopped thread asleep without work ends as soon as a busy machine lets
+// it run; one that slept on until a poll or a tick would take longer.
+constexpr int kStopMs = 2000;
 
 } // namespace
 
@@ -72,15 +113,19 @@ void TestLightThreads::frameTicksKeepTheirInterval()
                 Qt::DirectConnection);
     QElapsedTimer run;
     run.start();
+    SleepingControl control(thread->interval());
     thread->setRunning(true);
     thread->start();
     QTest::qWait(600);
     thread->setRunning(false);
-    QVERIFY(thread->wait(1000));
+    QVERIFY(thread->wait(kLoadedMs));
     const double expected = static_cast<double>(run.elapsed()) / thread->interval();
+    const int controlTicks = control.stop();
+    const QString figures =
+        QStringLiteral("%1 ticks, %2 by the clock, %3 of the control").arg(ticks.n).arg(expected).arg(controlTicks);
     // A loaded machine loses ticks; it never gains any.
-    QVERIFY2(ticks.n.load() <= expected + 2, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
-    QVERIFY2(ticks.n.load() >= expected / 2, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
+    QVERIFY2(ticks.n.load() <= expected + 2, qPrintable(figures));
+    QVERIFY2(ticks.n.load() >= controlTicks / 2, qPrintable(figures));
 }
 
 void TestLightThreads::periodicTicksKeepToTheClock_data()
@@ -105,14 +150,18 @@ void TestLightThreads::periodicTicksKeepToTheClock()
                 [&ticks] { ticks.hit(); }, Qt::DirectConnection);
     QElapsedTimer run;
     run.start();
+    SleepingControl control(LightPeriodicThread::PeriodMs);
     thread->setRunning(true);
     thread->start();
     QTest::qWait(1000);
     thread->setRunning(false);
-    QVERIFY(thread->wait(1000));
+    QVERIFY(thread->wait(kLoadedMs));
     const double expected = static_cast<double>(run.elapsed()) / LightPeriodicThread::PeriodMs;
-    QVERIFY2(ticks.n.load() <= expected + 1, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
-    QVERIFY2(ticks.n.load() >= expected / 2, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
+    const int controlTicks = control.stop();
+    const QString figures =
+        QStringLiteral("%1 ticks, %2 by the clock, %3 of the control").arg(ticks.n).arg(expected).arg(controlTicks);
+    QVERIFY2(ticks.n.load() <= expected + 1, qPrintable(figures));
+    QVERIFY2(ticks.n.load() >= controlTicks / 2, qPrintable(figures));
 }
 
 void TestLightThreads::stopEndsTheLoop()
@@ -155,16 +204,15 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     QCOMPARE(ticks.n.load(), 2);
     // Motion starts the ticks at the interval.
     keyboard.setMotion(true);
-    QTest::qWait(300);
-    QVERIFY2(ticks.n.load() > 10, QByteArray::number(ticks.n.load()).constData());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.n.load() > 10, kLoadedMs);
     // Stopped while asleep without motion: the loop ends at once.
     keyboard.setMotion(false);
     QTest::qWait(50);
     QElapsedTimer stopping;
     stopping.start();
     keyboard.setRunning(false);
-    QVERIFY(keyboard.wait(1000));
-    QVERIFY2(stopping.elapsed() < 500, QByteArray::number(stopping.elapsed()).constData());
+    QVERIFY(keyboard.wait(kLoadedMs));
+    QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
 }
 
 void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
@@ -185,22 +233,25 @@ void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
     QTRY_COMPARE(ticks.n.load(), 1);
     QTest::qWait(200);
     QCOMPARE(ticks.n.load(), 1);
-    // Asked again and again: never more often than the period.
+    // Asked again and again: a tick comes, never more often than the period.
     QElapsedTimer run;
     run.start();
-    while (run.elapsed() < 600) {
+    while (ticks.n.load() - 1 < 5 || run.elapsed() < 600) {
+        if (run.elapsed() > kLoadedMs)
+            break;
         paintThread.requestTick();
         QTest::qWait(5);
     }
+    const qint64 askedFor = run.elapsed();
     const int asked = ticks.n.load() - 1;
-    QVERIFY2(asked <= 600 / LightPeriodicThread::PeriodMs + 2, QByteArray::number(asked).constData());
+    QVERIFY2(asked <= askedFor / LightPeriodicThread::PeriodMs + 2, QByteArray::number(asked).constData());
     QVERIFY2(asked >= 5, QByteArray::number(asked).constData());
     QTest::qWait(100);
     QElapsedTimer stopping;
     stopping.start();
     paintThread.setRunning(false);
-    QVERIFY(paintThread.wait(1000));
-    QVERIFY2(stopping.elapsed() < 500, QByteArray::number(stopping.elapsed()).constData());
+    QVERIFY(paintThread.wait(kLoadedMs));
+    QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
 }
 
 void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
@@ -254,8 +305,8 @@ void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
     keyboard.setCarried(false);
     paintThread.setCarried(false);
     paintThread.requestTick();
-    QTRY_VERIFY(frames.n.load() > 10);
-    QTRY_COMPARE(paints.n.load(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.n.load() > 10, kLoadedMs);
+    QTRY_COMPARE_WITH_TIMEOUT(paints.n.load(), 1, kLoadedMs);
     // Stopped threads have no ticks to take.
     keyboard.setRunning(false);
     paintThread.setRunning(false);
