@@ -55,6 +55,28 @@ private:
     std::thread m_thread;
 };
 
+// Stops and joins a tick thread on every way out of a test function: a
+// failed check returns early, and a thread left asleep would hold the test.
+template <typename Thread>
+class StopOnExit
+{
+public:
+    explicit StopOnExit(Thread &thread)
+        : m_thread(thread)
+    {
+    }
+    ~StopOnExit()
+    {
+        m_thread.setRunning(false);
+        m_thread.wait();
+    }
+    StopOnExit(const StopOnExit &) = delete;
+    StopOnExit &operator=(const StopOnExit &) = delete;
+
+private:
+    Thread &m_thread;
+};
+
 // Longer than any wait a thread can have on a busy machine; a loop that
 // does not end or a tick that never comes exceeds it.
 constexpr int kLoadedMs = 30000;
@@ -187,6 +209,7 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     TickCount ticks;
     connect(&keyboard, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&ticks] { ticks.hit(); },
             Qt::DirectConnection);
+    const StopOnExit<updateLightMainThread> stopped(keyboard);
     keyboard.setInterval(8);
     keyboard.setMotion(false);
     keyboard.setRunning(true);
@@ -195,13 +218,19 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     QTRY_COMPARE(ticks.n.load(), 1);
     QTest::qWait(200);
     QCOMPARE(ticks.n.load(), 1);
-    // Frames asked for at once give one tick.
+    // Frames asked for give a tick, one for requests that find the thread
+    // asleep together (a busy machine may let it wake between two of them:
+    // the owner's count of requests taken at once is exact, see
+    // carriedThreadsLeaveTheirTicksToTheOwner), and then nothing is due.
     keyboard.requestFrame();
     keyboard.requestFrame();
     keyboard.requestFrame();
-    QTRY_COMPARE(ticks.n.load(), 2);
+    QTRY_VERIFY(ticks.n.load() >= 2);
     QTest::qWait(200);
-    QCOMPARE(ticks.n.load(), 2);
+    const int asked = ticks.n.load();
+    QVERIFY2(asked <= 1 + 3, QByteArray::number(asked).constData());
+    QTest::qWait(200);
+    QCOMPARE(ticks.n.load(), asked);
     // Motion starts the ticks at the interval.
     keyboard.setMotion(true);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.n.load() > 10, kLoadedMs);
@@ -221,29 +250,36 @@ void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
     TickCount ticks;
     connect(&paintThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this, [&ticks] { ticks.hit(); },
             Qt::DirectConnection);
+    const StopOnExit<updateLightMainThreadUI> stopped(paintThread);
     paintThread.setOnDemand(true);
     paintThread.setRunning(true);
     paintThread.start();
     QTest::qWait(200);
     QCOMPARE(ticks.n.load(), 0);
-    // Asked three times before the tick: one tick.
+    // Asked three times before the tick: one tick (a busy machine may let
+    // a period pass between two requests: the owner's count of requests
+    // taken at once is exact, see carriedThreadsLeaveTheirTicksToTheOwner),
+    // and then none.
     paintThread.requestTick();
     paintThread.requestTick();
     paintThread.requestTick();
-    QTRY_COMPARE(ticks.n.load(), 1);
+    QTRY_VERIFY(ticks.n.load() >= 1);
     QTest::qWait(200);
-    QCOMPARE(ticks.n.load(), 1);
+    const int first = ticks.n.load();
+    QVERIFY2(first <= 3, QByteArray::number(first).constData());
+    QTest::qWait(200);
+    QCOMPARE(ticks.n.load(), first);
     // Asked again and again: a tick comes, never more often than the period.
     QElapsedTimer run;
     run.start();
-    while (ticks.n.load() - 1 < 5 || run.elapsed() < 600) {
+    while (ticks.n.load() - first < 5 || run.elapsed() < 600) {
         if (run.elapsed() > kLoadedMs)
             break;
         paintThread.requestTick();
         QTest::qWait(5);
     }
     const qint64 askedFor = run.elapsed();
-    const int asked = ticks.n.load() - 1;
+    const int asked = ticks.n.load() - first;
     QVERIFY2(asked <= askedFor / LightPeriodicThread::PeriodMs + 2, QByteArray::number(asked).constData());
     QVERIFY2(asked >= 5, QByteArray::number(asked).constData());
     QTest::qWait(100);
@@ -264,6 +300,8 @@ void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
             Qt::DirectConnection);
     connect(&paintThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this, [&paints] { paints.hit(); },
             Qt::DirectConnection);
+    const StopOnExit<updateLightMainThread> keyboardStopped(keyboard);
+    const StopOnExit<updateLightMainThreadUI> paintStopped(paintThread);
     keyboard.setInterval(10);
     paintThread.setOnDemand(true);
     // Carried from the start: the first frame is the owner's too.
