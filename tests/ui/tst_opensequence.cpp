@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSignalSpy>
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -32,6 +33,7 @@
 #include "widgets/BatteryItem.h"
 #include "widgets/CbNotice.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -450,25 +452,33 @@ void tst_OpenSequence::onlyTheShownKeyboardActsOnThePage()
     QCOMPARE(probe.currentLink(), probe.links().value(qpath(shown)));
     auto *battery = page->findChild<BatteryItem *>("label_ElectricityNum");
     QVERIFY(battery);
-    QTRY_VERIFY(probe.links().value(qpath(other))->isDeviceInfoReady());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.links().value(qpath(other))->isDeviceInfoReady(), kSettleMs);
     const int level = battery->batteryLevel();
 
-    // The other keyboard's battery report and sleep acknowledgement.
+    // The other keyboard's battery report and sleep acknowledgement: its
+    // link has them, the page does not act on them.
+    DDeviceKeyboardLink *otherLink = probe.links().value(qpath(other));
+    QSignalSpy otherStatus(otherLink, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+    QSignalSpy otherAck(otherLink, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
     probe.clearSleepAcknowledged();
     QVERIFY(sim.setBattery(other, 17, 0));
     std::array<uint8_t, 64> ack{};
     ack[0] = 0x01;
     ack[1] = 0x14;
     QVERIFY(sim.sendInputReport(other, ack));
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!otherAck.isEmpty(), kSettleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(otherStatus.cbegin(), otherStatus.cend(),
+                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 17; }),
+                             kSettleMs);
+    QTest::qWait(100);
     QCOMPARE(battery->batteryLevel(), level);
     QVERIFY(!probe.sleepAcknowledged());
 
     // The same from the shown keyboard.
     QVERIFY(sim.setBattery(shown, 42, 0));
-    QTRY_COMPARE(battery->batteryLevel(), 42);
+    QTRY_COMPARE_WITH_TIMEOUT(battery->batteryLevel(), 42, kSettleMs);
     QVERIFY(sim.sendInputReport(shown, ack));
-    QTRY_VERIFY(probe.sleepAcknowledged());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.sleepAcknowledged(), kSettleMs);
 }
 
 void tst_OpenSequence::openWithoutProfileUsesNoOtherKeyboardsFiles()
@@ -518,13 +528,17 @@ void tst_OpenSequence::batteryGaugeOnlyForAKeyboardThatReportsOne()
     QVERIFY(probe.isKeyboardShown());
     QWidget *gauge = page->findChild<QWidget *>("frame_Battery");
     QVERIFY(gauge->isHidden());
+    QSignalSpy status(probe.currentLink(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
     QVERIFY(sim.setBattery(path, 80, 0));
-    QTest::qWait(300); // the status report has long been dispatched
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(status.cbegin(), status.cend(),
+                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 80; }),
+                             kSettleMs);
+    QTest::qWait(100);
     QVERIFY(gauge->isHidden());
 
     // Charging tells of a battery.
     QVERIFY(sim.setBattery(path, 55, 1));
-    QTRY_VERIFY(!gauge->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!gauge->isHidden(), kSettleMs);
 }
 
 void tst_OpenSequence::pictureOfTheOpenedKeyboard()
