@@ -417,28 +417,52 @@ void tst_OpenSequence::travelRepliesStayWithTheirKey()
     DDevicePage *page = startWindow();
     DevicePageProbe probe(page);
     QVERIFY(probe.isKeyboardShown());
+    QVector<QStringList> texts;
+    for (int n = 0; n < 6 * 22; ++n) {
+        const std::array<int, 3> t = travelOf(n);
+        texts << QStringList{keyboardButCustom::travelText(t[1]), keyboardButCustom::travelText(t[2]),
+                             keyboardButCustom::travelText(t[0])};
+    }
+    const auto textsOf = [&texts](int n) { return texts.value(n); };
+    // Each key's travel texts as shown: how many keys there are, how many
+    // show their own values, and how many another key's.
     int checked = 0;
     int matching = 0;
-    for (keyboardButCustom *key : DDataManager::getInstance()->keyButtonList()) {
-        if (!key || key->keyCode() == 0)
-            continue;
-        ++checked;
-        key->setTravelShow(true);
-        const QVector<keyboardButCustom::TravelLine> lines = key->travelPlan();
-        const std::array<int, 3> t = travelOf(key->gridRow() * 22 + key->gridColumn());
-        const QStringList expected = {keyboardButCustom::travelText(t[1]), keyboardButCustom::travelText(t[2]),
-                                      keyboardButCustom::travelText(t[0])};
-        QStringList shown;
-        for (const auto &line : lines)
-            shown << line.text;
-        if (shown == expected)
-            ++matching;
-        else if (replyDelayMs == 0)
-            QCOMPARE(shown, expected);
-        key->setTravelShow(false);
-    }
+    int misplaced = 0;
+    const auto look = [&] {
+        checked = matching = misplaced = 0;
+        for (keyboardButCustom *key : DDataManager::getInstance()->keyButtonList()) {
+            if (!key || key->keyCode() == 0)
+                continue;
+            ++checked;
+            key->setTravelShow(true);
+            QStringList shown;
+            for (const auto &line : key->travelPlan())
+                shown << line.text;
+            key->setTravelShow(false);
+            const int own = key->gridRow() * 22 + key->gridColumn();
+            if (shown == textsOf(own)) {
+                ++matching;
+                continue;
+            }
+            for (int other = 0; other < 6 * 22; ++other)
+                misplaced += other != own && shown == textsOf(other);
+            if (replyDelayMs == 0)
+                QCOMPARE(shown, textsOf(own));
+        }
+    };
+    look();
     QVERIFY(checked > 60);
-    // Late replies keep their own key: none is shown on its neighbour.
+    // Late replies keep their own key: none is ever shown on another, and
+    // in the end each key shows its own (a busy machine may bring the last
+    // ones after the open is over).
+    QElapsedTimer waited;
+    waited.start();
+    while (misplaced == 0 && matching < checked && !waited.hasExpired(kSettleMs)) {
+        QTest::qWait(50);
+        look();
+    }
+    QCOMPARE(misplaced, 0);
     QCOMPARE(matching, checked);
 }
 
