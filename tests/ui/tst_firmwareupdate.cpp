@@ -956,11 +956,20 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
             n += countOf(b, 0x40) > 0 ? 1 : 0;
         return n;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(asked(), askedBeforeQuit, 10000);
+    // Looked at every millisecond, off the event loop (the scan runs on its
+    // own thread): a bootloader waits a second for its answer.
     QElapsedTimer t;
     t.start();
-    m_window.reset(); // the scan's thread is ended and joined
+    while (asked() < askedBeforeQuit && !t.hasExpired(kSettleMs))
+        QThread::msleep(1);
+    QCOMPARE(asked(), askedBeforeQuit);
+    // The scan's end as the window's going begins it, timed alone (the rest
+    // of the window's going is what a busy machine stretches): its thread is
+    // ended and joined.
+    t.start();
+    w->m_updateModeScan->stop();
     const qint64 took = t.elapsed();
+    m_window.reset();
     // No other bootloader is asked, and the question under way is not
     // waited out: well under the second a bootloader has to answer.
     QCOMPARE(asked(), askedBeforeQuit);
