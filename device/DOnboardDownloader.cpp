@@ -312,7 +312,20 @@ void DOnboardDownloader::waitForAcknowledgement()
     }
     m_timeouts = 0;
     m_waiting = Waiting::Acknowledgement;
-    m_timer->start(AckWaitMs);
+    startAcknowledgementTimer();
+}
+
+void DOnboardDownloader::startAcknowledgementTimer()
+{
+    // The keyboard can answer a report only once the I/O thread wrote it: a
+    // busy machine may keep it in the queue a while. So the wait is
+    // reckoned from the moment the last write of the report was done.
+    if (m_confirmedMarker >= m_lastWriteMarker && m_lastWriteConfirmedAt >= 0) {
+        const qint64 end = m_lastWriteConfirmedAt + AckWaitMs;
+        m_timer->start(static_cast<int>(qMax<qint64>(0, end - m_clock.elapsed())));
+        return;
+    }
+    m_timer->start(DrainWaitMs); // until the I/O thread wrote it
 }
 
 void DOnboardDownloader::onRuningOnboard0x19Cmd()
@@ -390,6 +403,8 @@ void DOnboardDownloader::onDrained(quint64 marker, bool allWritten)
         m_lastWriteConfirmedAt = now;
         if (m_waiting == Waiting::Stragglers && m_stragglers > 0)
             startStragglerTimer();
+        if (m_waiting == Waiting::Acknowledgement && !m_acknowledged)
+            startAcknowledgementTimer();
     }
     if (m_waiting == Waiting::Drain && m_finalMarker != 0 && marker >= m_finalMarker) {
         m_timer->stop();
@@ -414,7 +429,8 @@ void DOnboardDownloader::onWaitOver()
     if (!m_running)
         return;
     if (waiting == Waiting::Drain
-        || (waiting == Waiting::Stragglers && m_confirmedMarker < m_lastWriteMarker)) {
+        || ((waiting == Waiting::Stragglers || (waiting == Waiting::Acknowledgement && !m_acknowledged))
+            && m_confirmedMarker < m_lastWriteMarker)) {
         qDebug() << "Onboard download: the I/O thread did not write the reports in time";
         endAttempt(AttemptResult::DeviceLost);
         return;
@@ -453,7 +469,7 @@ void DOnboardDownloader::onWaitOver()
         return;
     }
     m_waiting = Waiting::Acknowledgement;
-    m_timer->start(AckWaitMs);
+    startAcknowledgementTimer();
 }
 
 void DOnboardDownloader::abandonAttempt()

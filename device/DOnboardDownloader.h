@@ -8,8 +8,9 @@
 //
 // download() starts the sequence and returns; its steps are advanced by the
 // keyboard's acknowledgements and by single-shot timers (100 ms for an
-// acknowledgement; the 400 ms pauses precise and never cut short), so the
-// GUI thread never waits. The acknowledgements reach onRuningOnboard0x19Cmd
+// acknowledgement, reckoned from the moment the I/O thread wrote the report,
+// which a busy machine may delay; the 400 ms pauses precise and never cut
+// short), so the GUI thread never waits. The acknowledgements reach onRuningOnboard0x19Cmd
 // from the device page (one road: the downloader does not listen to the
 // link for them). An acknowledgement names no report, so one counts for one
 // write: after a resent report is taken, the next one waits for the
@@ -137,6 +138,7 @@ private:
     void appendMacroSlot(const KeyOperateInfoStu &item);
     void advance();
     void waitForAcknowledgement();
+    void startAcknowledgementTimer();
     void onWaitOver();
     void startPause();
     void abandonAttempt();

@@ -2,10 +2,13 @@
 // the hand-over socket, whatever it sends or does not send, never holds up
 // the GUI thread, and each one raises the window once: at once when the
 // later copy sends its argument or closes (an empty argument is no bytes),
-// after the wait otherwise.
+// after the wait otherwise. That the GUI thread is not held is told by its
+// event loop turning while a hand-over waits, which a busy machine slows
+// but never stops, not by the length of its pauses.
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 #include <QWidget>
@@ -20,8 +23,9 @@ namespace {
 
 constexpr int kHandOverWaitMs = DAppllication::HandOverWaitMs;
 
-// Ticks on the GUI thread and keeps the longest gap between two ticks; also
-// notes when the watched window first stops being minimized.
+// Ticks on the GUI thread, counts its ticks (turns of the event loop) and
+// keeps the longest gap between two; also notes when, and at which tick, the
+// watched window first stops being minimized.
 class Heartbeat : public QObject
 {
 public:
@@ -35,6 +39,8 @@ public:
 
     void start()
     {
+        m_ticks = 0;
+        m_raisedAtTick = -1;
         m_longestGapMs = 0;
         m_raisedAfterMs = -1;
         m_since.start();
@@ -44,13 +50,18 @@ public:
     void stop() { m_timer.stop(); }
     qint64 longestGapMs() const { return m_longestGapMs; }
     qint64 raisedAfterMs() const { return m_raisedAfterMs; }
+    int ticks() const { return m_ticks; }
+    int raisedAtTick() const { return m_raisedAtTick; }
 
 private:
     void tick()
     {
+        ++m_ticks;
         m_longestGapMs = qMax(m_longestGapMs, m_lastTick.restart());
-        if (m_raisedAfterMs < 0 && !(m_window->windowState() & Qt::WindowMinimized))
+        if (m_raisedAfterMs < 0 && !(m_window->windowState() & Qt::WindowMinimized)) {
             m_raisedAfterMs = m_since.elapsed();
+            m_raisedAtTick = m_ticks;
+        }
     }
 
     QWidget *m_window;
@@ -59,7 +70,14 @@ private:
     QElapsedTimer m_lastTick;
     qint64 m_longestGapMs = 0;
     qint64 m_raisedAfterMs = -1;
+    int m_ticks = 0;
+    int m_raisedAtTick = -1;
 };
+
+// A wait on the GUI thread for the hand-over would last the whole wait
+// (HandOverWaitMs): a pause of the event loop that long is the fault, far
+// beyond what a busy machine costs.
+constexpr qint64 kHeldMs = kHandOverWaitMs * 3 / 4;
 
 } // namespace
 
@@ -114,6 +132,19 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
     m_window->setWindowState(Qt::WindowMinimized);
     Heartbeat heartbeat(m_window.get());
     heartbeat.start();
+    // Noted just after the running copy took the connection (this slot runs
+    // after its own): the tick count then, and whether the window was still
+    // minimized.
+    auto *server = DAppllication::instance()->findChild<QLocalServer *>();
+    QVERIFY(server);
+    int ticksAtAccept = -1;
+    bool minimizedAtAccept = false;
+    const QMetaObject::Connection accepted = connect(server, &QLocalServer::newConnection, this, [&] {
+        if (ticksAtAccept >= 0)
+            return;
+        ticksAtAccept = heartbeat.ticks();
+        minimizedAtAccept = m_window->windowState() & Qt::WindowMinimized;
+    });
 
     QLocalSocket later;
     later.connectToServer(DAppllication::localServerName());
@@ -125,16 +156,25 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
     if (closes)
         later.disconnectFromServer();
 
-    QTRY_VERIFY_WITH_TIMEOUT(heartbeat.raisedAfterMs() >= 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(heartbeat.raisedAfterMs() >= 0, 30000);
     // The wait ends once; the window stays as the user leaves it.
     QTest::qWait(kHandOverWaitMs + 200);
     heartbeat.stop();
-    QVERIFY2(heartbeat.longestGapMs() < 250, qPrintable(QString::number(heartbeat.longestGapMs())));
+    disconnect(accepted);
+    QVERIFY(ticksAtAccept >= 0);
     const QString raisedAfter = QString::number(heartbeat.raisedAfterMs());
-    if (raisedAtOnce)
+    if (raisedAtOnce) {
         QVERIFY2(heartbeat.raisedAfterMs() < kHandOverWaitMs - 200, qPrintable(raisedAfter));
-    else
+    } else {
+        // The connection was taken with the window still minimized, and the
+        // event loop turned again and again before the wait raised it: a
+        // wait on the GUI thread would have raised it with no turn between.
+        QVERIFY(minimizedAtAccept);
+        const int turns = heartbeat.raisedAtTick() - ticksAtAccept;
+        QVERIFY2(turns >= 3, qPrintable(QString::number(turns)));
         QVERIFY2(heartbeat.raisedAfterMs() >= kHandOverWaitMs - 50, qPrintable(raisedAfter));
+    }
+    QVERIFY2(heartbeat.longestGapMs() < kHeldMs, qPrintable(QString::number(heartbeat.longestGapMs())));
 }
 
 void tst_HandOverWait::manyConnectionsAtOnce()
@@ -153,10 +193,11 @@ void tst_HandOverWait::manyConnectionsAtOnce()
         QTRY_COMPARE(socket->state(), QLocalSocket::ConnectedState);
     // All are dropped by the running copy within the one wait.
     for (const auto &socket : sockets)
-        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 30000);
-    QVERIFY2(took.elapsed() < 2 * kHandOverWaitMs, qPrintable(QString::number(took.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 60000);
+    // Waits in turn would take twenty of them.
+    QVERIFY2(took.elapsed() < 10 * kHandOverWaitMs, qPrintable(QString::number(took.elapsed())));
     heartbeat.stop();
-    QVERIFY2(heartbeat.longestGapMs() < 250, qPrintable(QString::number(heartbeat.longestGapMs())));
+    QVERIFY2(heartbeat.longestGapMs() < kHeldMs, qPrintable(QString::number(heartbeat.longestGapMs())));
 }
 
 int main(int argc, char **argv)

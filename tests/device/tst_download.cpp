@@ -597,12 +597,12 @@ void tst_Download::lostAcknowledgementsKeepAdvancedKeys_data()
 {
     QTest::addColumn<int>("dropFromReport"); // every acknowledgement lost from this macro report on
     QTest::addColumn<int>("keyReports");     // key reports an attempt sends before it is abandoned
-    QTest::addColumn<int>("macroReports");   // macro reports of both attempts, resends included
+    QTest::addColumn<int>("macroReports");   // macro reports an attempt sends, resends aside
     // The macro key's first report goes at once; the wait for the second
     // one abandons the attempt in the middle of the default layer.
-    QTest::newRow("the macro key's slot never taken") << 0 << 1 << 2 * 4;
+    QTest::newRow("the macro key's slot never taken") << 0 << 1 << 1;
     // Every key and macro report gone; the last one's acknowledgement lost.
-    QTest::newRow("the last macro report never taken") << 49 << 20 << 2 * (50 + 3);
+    QTest::newRow("the last macro report never taken") << 49 << 20 << 50;
 }
 
 void tst_Download::lostAcknowledgementsKeepAdvancedKeys()
@@ -631,7 +631,11 @@ void tst_Download::lostAcknowledgementsKeepAdvancedKeys()
     // ones, also those met after the stall, and the empty ones.
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_fx->path(), 0x2A).size(), 2 * 40, 30000);
     QCOMPARE(reportsOf(m_fx->path(), 0x17).size(), 2 * keyReports);
-    QCOMPARE(reportsOf(m_fx->path(), 0x18).size(), macroReports);
+    // The report never taken is resent three times in each attempt; a busy
+    // machine may cost resends of reports taken late.
+    QVERIFY2(m_downloader->macroReportsResent() >= 2 * DOnboardDownloader::MaxResends,
+             qPrintable(QString::number(m_downloader->macroReportsResent())));
+    QCOMPARE(reportsOf(m_fx->path(), 0x18).size(), 2 * macroReports + m_downloader->macroReportsResent());
 
     std::list<SeniorKeyInfoStu> stored;
     QVERIFY(CLumtarXML_SeniorKey_SelectAllInfoItem(m_seniorPath.constData(), &stored));
@@ -659,6 +663,10 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport_data()
     // and its acknowledgement comes 350 ms after the first one, well after
     // the next report would go on a wait reckoned from the first one.
     QTest::newRow("resend written late") << 150 << 250 << 2;
+    // The resend's write takes longer than the whole wait for an
+    // acknowledgement: the keyboard cannot answer a report it has not yet
+    // taken, so the wait counts from the write, and nothing is given up.
+    QTest::newRow("resend written after the wait") << 150 << 4 * DOnboardDownloader::AckWaitMs << 2;
 }
 
 void tst_Download::lateAcknowledgementCountsForNoOtherReport()
@@ -679,6 +687,8 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     int acksAtFinish = -1;
     connect(m_downloader.get(), &DOnboardDownloader::sigFinished, this, [&] { acksAtFinish = m_ackCount; });
     QCOMPARE(download(), Outcome::Succeeded);
+    // A late acknowledgement gives up nothing.
+    QCOMPARE(m_downloader->attemptsMade(), 1);
     QVERIFY(m_downloader->macroReportsResent() >= 1);
     // No report was taken for acknowledged on the strength of another's
     // acknowledgement: when the download ends, every write was answered

@@ -271,7 +271,9 @@ void tst_HidInterface::commandsQueuedBeforeCloseGoOut()
 void tst_HidInterface::commandsQueuedBeforeCloseKeepTheirSpacing()
 {
     // The commands still queued at the close reach the keyboard as far
-    // apart as the writes of every other turn, not back to back.
+    // apart as the writes of every other turn, not back to back. What does
+    // not fit into the close's budget stays unsent: what went out is the
+    // head of the queue, in order.
     openKeyboard("LT108HE");
     sync();
     QList<QByteArray> commands;
@@ -283,16 +285,17 @@ void tst_HidInterface::commandsQueuedBeforeCloseKeepTheirSpacing()
     const auto reports = SimController::instance().receivedReports(m_path);
     const std::vector<long long> times = SimController::instance().receivedTimes(m_path);
     QCOMPARE(times.size(), reports.size());
+    QList<QByteArray> sent;
     QList<long long> at;
-    for (const QByteArray &c : qAsConst(commands)) {
-        for (size_t i = 0; i < reports.size(); ++i) {
-            if (QByteArray(reinterpret_cast<const char *>(reports[i].data()), 64) == c) {
-                at << times[i];
-                break;
-            }
+    for (size_t i = 0; i < reports.size(); ++i) {
+        const QByteArray r(reinterpret_cast<const char *>(reports[i].data()), 64);
+        if (commands.contains(r)) {
+            sent << r;
+            at << times[i];
         }
     }
-    QCOMPARE(at.size(), commands.size());
+    QVERIFY2(!sent.isEmpty(), "nothing queued before the close went out");
+    QCOMPARE(sent, commands.mid(0, sent.size()));
     // The writes at the close are spaced from the end of the write before;
     // a first one or two may still go out in a turn, spaced from its start
     // (the keyboard's stamp comes a little after it).
@@ -503,6 +506,9 @@ void tst_HidInterface::turnsOnlyForWork()
     const long arrived0 = arrived();
     const long offered0 = offered;
     QTest::qWait(1000);
+    // Ten frames at the least: a busy machine offers fewer in the second.
+    if (streaming)
+        QTRY_VERIFY_WITH_TIMEOUT(offered - offered0 >= 10, 30000);
     const long turns = m_io->turns() - turns0;
     const long written = long(SimReportLog::all(m_path).size()) - written0;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

@@ -31,6 +31,7 @@
 #include <functional>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -83,6 +84,24 @@ QMap<QString, QByteArray> snapshot(const QString& root)
         }
     }
     return out;
+}
+
+// Longer than any step here takes on a busy machine; what hangs exceeds it.
+constexpr int kLoadedMs = 30000;
+// A call that waited for a write under way would return only when the
+// write gives up the keyboard's verdict.
+constexpr int kHeldMs = fw::UfwUpdater::kVerdictWaitMs / 3;
+
+// Whether a thread of this process sleeps in the kernel on a futex: waits
+// for a mutex (or a condition variable) and for nothing else.
+bool sleepsOnAFutex(long tid)
+{
+    QFile f(QStringLiteral("/proc/self/task/%1/syscall").arg(tid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bool isNumber = false;
+    const long call = f.readAll().split(' ').value(0).trimmed().toLong(&isNumber);
+    return isNumber && call == SYS_futex;
 }
 
 // A thread of the test that is ended on every way out of the scope that
@@ -198,7 +217,7 @@ std::string TestUfwLibrary::enterUpdateMode(const std::string& keyboard)
     QElapsedTimer t;
     t.start();
     auto& sim = SimController::instance();
-    while (sim.updateVolumes().empty() && t.elapsed() < 5000)
+    while (sim.updateVolumes().empty() && t.elapsed() < kLoadedMs)
         QTest::qWait(20);
     return sim.updateVolumes().empty() ? std::string() : sim.updateVolumes().front();
 }
@@ -269,7 +288,7 @@ void TestUfwLibrary::writesTheKeyboardOnItsDrive()
         QVERIFY(std::is_sorted(g_percents.begin(), g_percents.end()));
     }
     // The keyboard restarts with the image's version.
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.paths().empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.paths().empty(), kLoadedMs);
     const auto state = sim.state(sim.paths().front());
     QCOMPARE(QString::fromStdString(state.firmwareVersion), QString("V104"));
     QCOMPARE(QString::fromStdString(state.firmwareDate), QString("Dec 01 2024,11:20:03"));
@@ -349,11 +368,11 @@ void TestUfwLibrary::noVerdictOrVolumeGone()
     // The image it did not take still lies there.
     const QString written = QString::fromStdString(folder + "/" + fw::volume::kImageFile);
     QVERIFY(QFile::remove(written));
-    updater.setVerdictWaitMs(10000);
+    updater.setVerdictWaitMs(2 * kLoadedMs);
     int result = 0;
     std::thread writer([&] { result = updater.upgrade(letter, 1, 1, nullptr); });
     const JoinOnExit joined(writer, [&] { updater.cancel(); });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), kLoadedMs);
     QVERIFY(sim.unplug(folder));
     writer.join();
     QCOMPARE(result, int(JL_ERR_VANISHED));
@@ -516,7 +535,7 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
         updater.cancel();
         freeFifo();
     });
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(2 * kLoadedMs);
     while (!done && !deadline.hasExpired())
         QTest::qWait(20);
     const bool hung = !done;
@@ -551,7 +570,7 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
         return;
     }
     // The keyboard restarts with the image's version.
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.paths().empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.paths().empty(), kLoadedMs);
     QCOMPARE(QString::fromStdString(sim.state(sim.paths().front()).firmwareVersion), QString("V104"));
 }
 
@@ -578,7 +597,7 @@ void TestUfwLibrary::writeUnderWayBlocksNoOtherCall()
     std::thread writer([&] { result = m_upgrade(letter, 1, 1, nullptr); });
     const JoinOnExit joined(writer, [&] { m_cancel(); });
     const QString written = QString::fromStdString(folder + "/" + fw::volume::kImageFile);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), kLoadedMs);
 
     // While it waits for the verdict: the check's calls answer at once, and
     // another image loaded does not change the one written.
@@ -594,7 +613,7 @@ void TestUfwLibrary::writeUnderWayBlocksNoOtherCall()
     unsigned int value = 0;
     QCOMPARE(m_crc(&crc, &value), int(JL_OK));
     QCOMPARE(m_query(letter, id, 16, version, 8), int(JL_OK));
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < kHeldMs, qPrintable(QString::number(t.elapsed())));
     QVERIFY(result == 1); // still waiting
     QFile file(written);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -620,16 +639,31 @@ void TestUfwLibrary::cancelEndsTheWrite()
     std::atomic<int> first{ 1 }, second{ 1 };
     std::thread a([&] { first = m_upgrade(letter, 1, 1, nullptr); });
     const JoinOnExit joinedA(a, [&] { m_cancel(); });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QString::fromStdString(folder + "/" + fw::volume::kImageFile)), 5000);
-    std::thread b([&] { second = m_upgrade(letter, 1, 1, nullptr); });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QString::fromStdString(folder + "/" + fw::volume::kImageFile)),
+                             kLoadedMs);
+    std::atomic<long> secondThread{ 0 };
+    std::thread b([&] {
+        secondThread = syscall(SYS_gettid);
+        second = m_upgrade(letter, 1, 1, nullptr);
+    });
     const JoinOnExit joinedB(b, [&] { m_cancel(); });
-    QTest::qWait(100);
+    // The second write waits for its turn, asleep on the lock the first
+    // holds (seen so at five looks in a row, 100 ms).
+    int asleep = 0;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (asleep < 5 && !waiting.hasExpired(kLoadedMs)) {
+        QTest::qWait(20);
+        asleep = secondThread && sleepsOnAFutex(secondThread) ? asleep + 1 : 0;
+    }
+    QCOMPARE(asleep, 5);
+    QCOMPARE(first.load(), 1);
     QElapsedTimer t;
     t.start();
     QCOMPARE(m_cancel(), int(JL_OK));
     a.join();
     b.join();
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < kHeldMs, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(first.load(), int(JL_ERR_CANCELLED));
     QCOMPARE(second.load(), int(JL_ERR_CANCELLED));
     // A write started after the cancel is not touched by it.

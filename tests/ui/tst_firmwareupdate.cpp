@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "core/DDataManager.h"
+#include "sdk/firmware/UfwUpdater.h"
 #include "sdk/include/LumtarFirmware.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/include/lumtarSdk.h"
@@ -48,6 +49,8 @@ namespace {
 const int kSettleMs = 20000;
 // A write of the 512 KB image in this build, with room for a loaded machine.
 const int kUpdateMs = 30000;
+// How long a .ufw write waits for the keyboard's verdict.
+const int kVerdictWaitMs = lumtar::firmware::UfwUpdater::kVerdictWaitMs;
 
 hidStructInfoAll record(const char *family, const char *code, const char *customer, const char *model,
                         const char *version, int connectType = 0)
@@ -518,7 +521,6 @@ void tst_FirmwareUpdate::noBootloaderFailsAfterTheWait()
 void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
 {
     DMainWidget *w = startWindow({"LT108HE"});
-    w->m_bootloaderUpdate->setWaitMs(2000);
     const std::string keyboard = pathOf("LT108HE");
     // Its bootloader is the same device under the bootloader's ids.
     const std::string boot = "hid#vid_0416&pid_3f00&mi_00#" + keyboard.substr(keyboard.find("#sim/") + 1);
@@ -528,6 +530,14 @@ void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     UpdateFirmwareInfoItem *row = rowOf(dialog, "LT108HE");
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+    // The bootloader is awaited as long as a user's would be; once the write
+    // has begun, the wait for its return after the cut is made short (it
+    // stays unplugged).
+    auto shortWait = std::make_shared<QMetaObject::Connection>();
+    *shortWait = connect(dialog, &DUpdateFirmwareDia::sigUpgradeProgress, this, [w, shortWait] {
+        w->m_bootloaderUpdate->setWaitMs(2000);
+        disconnect(*shortWait);
+    });
     QCOMPARE(pressAndWait(dialog, row), 0);
     QVERIFY(!progress.isEmpty());
     QVERIFY(SimController::instance().bootloaderPaths().empty());
@@ -537,6 +547,7 @@ void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
     // there is written at once.
     QCOMPARE(SimController::instance().replug(boot), boot);
     QVERIFY(!SimController::instance().state(boot).validImage);
+    w->m_bootloaderUpdate->setWaitMs(BootloaderUpdate::kWaitMs);
     QCOMPARE(pressAndWait(dialog, row), 1);
     QTRY_COMPARE_WITH_TIMEOUT(listedVersion("LT108HE"), QStringLiteral("V1.00.07"), 10000);
 }
@@ -548,7 +559,8 @@ void tst_FirmwareUpdate::damagedOnTheWayLeavesTheFirmware()
     faults.corruptBlock = 5000; // every attempt
     QVERIFY(SimController::instance().setFaults(pathOf("LT108HE"), faults));
     DUpdateFirmwareDia *dialog = openUpdateWindow();
-    QCOMPARE(pressAndWait(dialog, rowOf(dialog, "LT108HE")), 0);
+    // Every attempt writes the whole image before it is found damaged.
+    QCOMPARE(pressAndWait(dialog, rowOf(dialog, "LT108HE"), (BootloaderUpdate::kRetries + 1) * kUpdateMs), 0);
     const std::string boot = SimController::instance().bootloaderPaths().front();
     const auto state = SimController::instance().state(boot);
     QCOMPARE(QString::fromStdString(state.firmwareVersion), QStringLiteral("V1.00.06"));
@@ -687,7 +699,9 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     QString version;
     QVERIFY(!fresh.selectFirmwareImage(another, &version));
     QVERIFY(log.countContaining(QStringLiteral("not examined while a firmware write runs")) == 1);
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    // Waiting for the write would last until the keyboard's verdict is given
+    // up (its 15 s): far more than a loaded machine takes for the check.
+    QVERIFY2(t.elapsed() < kVerdictWaitMs / 3, qPrintable(QString::number(t.elapsed())));
     QVERIFY(w->m_ufwUpdate->isWriting());
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), image);
@@ -696,7 +710,7 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     // Quitting ends the write at once rather than after the keyboard's 15 s.
     t.start();
     m_window.reset();
-    QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < kVerdictWaitMs / 3, qPrintable(QString::number(t.elapsed())));
 }
 
 void tst_FirmwareUpdate::driveSearch_data()

@@ -128,14 +128,20 @@ void tst_KeyboardRoster::linksWaitSideBySide()
     clock.start();
     roster.createLink(roster.record(qpath(slow)));
     roster.createLink(roster.record(qpath(prompt)));
-    // Creating them does not wait for either keyboard.
-    QVERIFY2(clock.elapsed() < KeyboardRoster::LinkReadyWaitMs / 2, qPrintable(QString::number(clock.elapsed())));
+    // Creating them does not wait for either keyboard: neither is ready yet
+    // (their replies come through the event loop), and the slow one's wait
+    // has not ended.
     QCOMPARE(created.count(), 2);
+    QVERIFY(!roster.link(qpath(prompt))->isDeviceInfoReady());
     QVERIFY(roster.isSettling());
+    QCOMPARE(settled.count(), 0);
 
-    QTRY_VERIFY(roster.link(qpath(prompt))->isDeviceInfoReady());
-    QVERIFY(roster.isSettling()); // the slow one still waits
-    QVERIFY(settled.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(roster.link(qpath(prompt))->isDeviceInfoReady(), 30000);
+    // The slow one still waits, unless a busy machine made the prompt one
+    // take longer than that wait.
+    if (clock.elapsed() < KeyboardRoster::LinkReadyWaitMs - 50)
+        QVERIFY(roster.isSettling());
+    QVERIFY(settled.count() == 1 || settled.wait(30000));
     QCOMPARE(settled.count(), 1);
     QVERIFY(!roster.isSettling());
     QVERIFY(clock.elapsed() >= KeyboardRoster::LinkReadyWaitMs - 50);

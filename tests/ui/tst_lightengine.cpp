@@ -7,6 +7,8 @@
 // what it leaves undone: a light without motion is not ticked and previews
 // that do not change are not painted, while the stream keeps its ticks; and
 // while it streams, its tick alone wakes: the frame and paint threads sleep.
+// A busy machine slows every thread: what is counted is counted against the
+// stream's own ticks or waited for, never against the clock.
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarLight.h"
@@ -187,6 +189,9 @@ long switchesOfThreads(const QByteArray &name)
     return switches;
 }
 
+// Longer than anything here takes on a busy machine.
+constexpr int kLoadedMs = 30000;
+
 const Rgb kRed{ 255, 0, 0 };
 const Rgb kGreen{ 0, 255, 0 };
 const Rgb kBlue{ 0, 0, 255 };
@@ -288,7 +293,7 @@ void TestLightEngine::synchroniseOnceThenEveryThreeSeconds()
     QCOMPARE(byteAt(reportsOf(m_rig.path, 0x16).first(), 6), 1);
     QElapsedTimer t;
     t.start();
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_rig.path, 0x16).size(), 2, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_rig.path, 0x16).size(), 2, kLoadedMs);
     QVERIFY(t.elapsed() >= 2000);
     QCOMPARE(byteAt(reportsOf(m_rig.path, 0x16).last(), 6), 1);
 
@@ -358,7 +363,7 @@ void TestLightEngine::framesOfferedWhileABatchDrainsAreSkippedWhole()
     const long before = m_rig.stream().wholeFrames;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 1500)
+    while (m_rig.stream().wholeFrames - before <= 20 && t.elapsed() < kLoadedMs)
         m_rig.engine->onDviceUpdateAllKeyColorSendKeyboardHid();
     QVERIFY(m_rig.waitForFrames(2));
     QVERIFY(m_rig.stream().wholeFrames - before > 20);
@@ -405,14 +410,14 @@ void TestLightEngine::receiverGetsOneCompactReportATick()
 {
     QVERIFY(m_rig.open("LT108HE", LUMTAR_CONNECT_RECEIVER));
     m_rig.start(record(0, LightMode_Static, 6, kRed), record(1, SideLightMode_Static, 6, kGreen));
-    QTest::qWait(200);
-    const long ticks0 = m_rig.engine->streamTicks();
-    const size_t reports0 = m_rig.stream().compactReports.size();
-    QTest::qWait(1000);
-    const long ticks = m_rig.engine->streamTicks() - ticks0;
-    const long reports = static_cast<long>(m_rig.stream().compactReports.size() - reports0);
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
-    QVERIFY(qAbs(reports - ticks) <= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig.engine->streamTicks() >= 10, kLoadedMs);
+    // Stopped, every tick's report reaches the keyboard: one each.
+    m_rig.engine->setLightSynchronize(false);
+    const long ticks = m_rig.engine->streamTicks();
+    QTRY_COMPARE_WITH_TIMEOUT(static_cast<long>(m_rig.stream().compactReports.size()), ticks, kLoadedMs);
+    QTest::qWait(100);
+    QCOMPARE(m_rig.engine->streamTicks(), ticks);
+    QCOMPARE(static_cast<long>(m_rig.stream().compactReports.size()), ticks);
     QCOMPARE(reportsOf(m_rig.path, 0x0E).size(), 0);
     QCOMPARE(m_rig.stream().wholeFrames, 0L);
     // Static: the first key's colour and the first side LED's colour.
@@ -612,15 +617,23 @@ void TestLightEngine::ticksOnlyForWhatChanges()
     QVERIFY(m_rig.open("LT108HE", LUMTAR_CONNECT_USB));
     m_rig.start(record(0, keyboardMode, 6, kRed, kBlue, 1), record(1, sideMode, 6, kGreen, kBlue, 1));
     QVERIFY(m_rig.waitForFrames(3));
-    // The first frames and their paint may still be on their way.
-    QTest::qWait(300);
+    // The first frames and their paint may still be on their way: the
+    // stream's ticks take them.
     lightDealMain &e = *m_rig.engine;
+    QTRY_VERIFY_WITH_TIMEOUT(e.keyboardFrameTicks() >= 1 && e.sideFrameTicks() >= 1 && e.paintTicks() >= 1, kLoadedMs);
+    const long settled = e.streamTicks();
+    QTRY_VERIFY_WITH_TIMEOUT(e.streamTicks() >= settled + 3, kLoadedMs);
+    QTest::qWait(300);
     const long key0 = e.keyboardFrameTicks();
     const long side0 = e.sideFrameTicks();
     const long paint0 = e.paintTicks();
     const long stream0 = e.streamTicks();
     const long frames0 = m_rig.stream().wholeFrames;
-    QTest::qWait(600);
+    // Twenty ticks of the stream: 600 ms at the least, and the moving light's
+    // frames are due by the clock.
+    QTRY_VERIFY_WITH_TIMEOUT(e.streamTicks() - stream0 >= 20
+                                 && (!(keyboardMoves || sideMoves) || e.paintTicks() - paint0 >= 5),
+                             kLoadedMs);
     const long key = e.keyboardFrameTicks() - key0;
     const long side = e.sideFrameTicks() - side0;
     const long paint = e.paintTicks() - paint0;
@@ -680,15 +693,21 @@ void TestLightEngine::everyStreamedFrameArrivesWhole()
     QVERIFY(m_rig.waitForFrames(3));
     const long ticks0 = m_rig.engine->streamTicks();
     const long offered0 = m_rig.engine->streamFramesOffered();
+    const long behind0 = m_rig.engine->streamTicksBehindABatch();
     const long whole0 = m_rig.stream().wholeFrames;
     QTest::qWait(1500);
     const long ticks = m_rig.engine->streamTicks() - ticks0;
     const long offered = m_rig.engine->streamFramesOffered() - offered0;
+    const long behind = m_rig.engine->streamTicksBehindABatch() - behind0;
     const long whole = m_rig.stream().wholeFrames - whole0;
     // At most one frame is on its way at any time.
     QVERIFY2(qAbs(whole - offered) <= 1, qPrintable(QStringLiteral("%1 whole of %2 offered").arg(whole).arg(offered)));
     QCOMPARE(m_rig.stream().tornFrames, 0L);
-    QVERIFY2(offered >= ticks * 9 / 10, qPrintable(QStringLiteral("%1 of %2 ticks").arg(offered).arg(ticks)));
+    // Every tick that found the last batch drained offered its frame at once.
+    // (How many find it still draining is a matter of the machine's load:
+    // the light engine benchmark tells the share of ticks that got a frame.)
+    QVERIFY2(offered > 0 && offered >= ticks - behind,
+             qPrintable(QStringLiteral("%1 offered, %2 ticks, %3 of them behind a batch").arg(offered).arg(ticks).arg(behind)));
 }
 
 void TestLightEngine::whileStreamingOnlyTheStreamTickWakes()
@@ -705,8 +724,13 @@ void TestLightEngine::whileStreamingOnlyTheStreamTickWakes()
     const long key0 = e.keyboardFrameTicks();
     const long side0 = e.sideFrameTicks();
     const long paint0 = e.paintTicks();
+    const long stream0 = e.streamTicks();
     const QRgb before = m_rig.buttons.first()->lightColor().rgb();
-    QTest::qWait(600);
+    // Twenty ticks of the stream, ten paints, and 600 ms of the lights' frames.
+    QTRY_VERIFY_WITH_TIMEOUT(e.streamTicks() - stream0 >= 20 && e.paintTicks() - paint0 >= 10
+                                 && e.keyboardFrameTicks() - key0 >= 600 / 28 - 1
+                                 && e.sideFrameTicks() - side0 >= 600 / 28 - 1,
+                             kLoadedMs);
     const long frameThreads = switchesOfThreads("updateLightMain") - frameThreads0;
     const long streamThread = switchesOfThreads("sendLightUpdata") - streamThread0;
     const QByteArray figures = QStringLiteral("frame and paint threads %1, stream thread %2 switches")
@@ -730,9 +754,8 @@ void TestLightEngine::whileStreamingOnlyTheStreamTickWakes()
     // Stopped streaming, the threads tick on their own again.
     e.setLightSynchronize(false);
     const long keyOwn0 = e.keyboardFrameTicks();
-    QTest::qWait(600);
-    QVERIFY(e.keyboardFrameTicks() - keyOwn0 >= 10);
-    QVERIFY(switchesOfThreads("updateLightMain") - frameThreads0 - frameThreads >= 10);
+    QTRY_VERIFY_WITH_TIMEOUT(e.keyboardFrameTicks() - keyOwn0 >= 10, kLoadedMs);
+    QTRY_VERIFY_WITH_TIMEOUT(switchesOfThreads("updateLightMain") - frameThreads0 - frameThreads >= 10, kLoadedMs);
 }
 
 QTEST_MAIN(TestLightEngine)

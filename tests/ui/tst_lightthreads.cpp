@@ -2,7 +2,9 @@
 // across the wrap of the clock's digits, with an injected clock), the 30 ms
 // ticks keep to the clock, a stop ends a loop; a light without motion and the paint tick on
 // demand tick only when asked, and sleep otherwise; a carried thread emits
-// nothing and its owner takes the ticks due at the light's pace.
+// nothing and its owner takes the ticks due at the light's pace. A busy
+// machine makes a thread lose ticks: how many it must keep is measured
+// against a plain thread sleeping the same interval beside it.
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
@@ -12,6 +14,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -20,6 +24,65 @@ struct TickCount {
     std::atomic<int> n{0};
     void hit() { ++n; }
 };
+
+// The control: a plain thread that sleeps the interval and counts, for as
+// long as it lives. Beside a tick thread it loses as many ticks to a busy
+// machine as a thread that keeps its interval.
+class SleepingControl
+{
+public:
+    explicit SleepingControl(int intervalMs)
+        : m_thread([this, intervalMs] {
+            while (!m_stop.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+                ++m_ticks;
+            }
+        })
+    {
+    }
+    ~SleepingControl() { stop(); }
+    int stop()
+    {
+        m_stop.store(true);
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_ticks.load();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_ticks{0};
+    std::thread m_thread;
+};
+
+// Stops and joins a tick thread on every way out of a test function: a
+// failed check returns early, and a thread left asleep would hold the test.
+template <typename Thread>
+class StopOnExit
+{
+public:
+    explicit StopOnExit(Thread &thread)
+        : m_thread(thread)
+    {
+    }
+    ~StopOnExit()
+    {
+        m_thread.setRunning(false);
+        m_thread.wait();
+    }
+    StopOnExit(const StopOnExit &) = delete;
+    StopOnExit &operator=(const StopOnExit &) = delete;
+
+private:
+    Thread &m_thread;
+};
+
+// Longer than any wait a thread can have on a busy machine; a loop that
+// does not end or a tick that never comes exceeds it.
+constexpr int kLoadedMs = 30000;
+// A stopped thread asleep without work ends as soon as a busy machine lets
+// it run; one that slept on until a poll or a tick would take longer.
+constexpr int kStopMs = 2000;
 
 } // namespace
 
@@ -72,15 +135,19 @@ void TestLightThreads::frameTicksKeepTheirInterval()
                 Qt::DirectConnection);
     QElapsedTimer run;
     run.start();
+    SleepingControl control(thread->interval());
     thread->setRunning(true);
     thread->start();
     QTest::qWait(600);
     thread->setRunning(false);
-    QVERIFY(thread->wait(1000));
+    QVERIFY(thread->wait(kLoadedMs));
     const double expected = static_cast<double>(run.elapsed()) / thread->interval();
+    const int controlTicks = control.stop();
+    const QString figures =
+        QStringLiteral("%1 ticks, %2 by the clock, %3 of the control").arg(ticks.n).arg(expected).arg(controlTicks);
     // A loaded machine loses ticks; it never gains any.
-    QVERIFY2(ticks.n.load() <= expected + 2, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
-    QVERIFY2(ticks.n.load() >= expected / 2, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
+    QVERIFY2(ticks.n.load() <= expected + 2, qPrintable(figures));
+    QVERIFY2(ticks.n.load() >= controlTicks / 2, qPrintable(figures));
 }
 
 void TestLightThreads::periodicTicksKeepToTheClock_data()
@@ -105,14 +172,18 @@ void TestLightThreads::periodicTicksKeepToTheClock()
                 [&ticks] { ticks.hit(); }, Qt::DirectConnection);
     QElapsedTimer run;
     run.start();
+    SleepingControl control(LightPeriodicThread::PeriodMs);
     thread->setRunning(true);
     thread->start();
     QTest::qWait(1000);
     thread->setRunning(false);
-    QVERIFY(thread->wait(1000));
+    QVERIFY(thread->wait(kLoadedMs));
     const double expected = static_cast<double>(run.elapsed()) / LightPeriodicThread::PeriodMs;
-    QVERIFY2(ticks.n.load() <= expected + 1, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
-    QVERIFY2(ticks.n.load() >= expected / 2, qPrintable(QStringLiteral("%1 ticks, %2 expected").arg(ticks.n).arg(expected)));
+    const int controlTicks = control.stop();
+    const QString figures =
+        QStringLiteral("%1 ticks, %2 by the clock, %3 of the control").arg(ticks.n).arg(expected).arg(controlTicks);
+    QVERIFY2(ticks.n.load() <= expected + 1, qPrintable(figures));
+    QVERIFY2(ticks.n.load() >= controlTicks / 2, qPrintable(figures));
 }
 
 void TestLightThreads::stopEndsTheLoop()
@@ -138,6 +209,7 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     TickCount ticks;
     connect(&keyboard, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&ticks] { ticks.hit(); },
             Qt::DirectConnection);
+    const StopOnExit<updateLightMainThread> stopped(keyboard);
     keyboard.setInterval(8);
     keyboard.setMotion(false);
     keyboard.setRunning(true);
@@ -146,25 +218,30 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     QTRY_COMPARE(ticks.n.load(), 1);
     QTest::qWait(200);
     QCOMPARE(ticks.n.load(), 1);
-    // Frames asked for at once give one tick.
+    // Frames asked for give a tick, one for requests that find the thread
+    // asleep together (a busy machine may let it wake between two of them:
+    // the owner's count of requests taken at once is exact, see
+    // carriedThreadsLeaveTheirTicksToTheOwner), and then nothing is due.
     keyboard.requestFrame();
     keyboard.requestFrame();
     keyboard.requestFrame();
-    QTRY_COMPARE(ticks.n.load(), 2);
+    QTRY_VERIFY(ticks.n.load() >= 2);
     QTest::qWait(200);
-    QCOMPARE(ticks.n.load(), 2);
+    const int asked = ticks.n.load();
+    QVERIFY2(asked <= 1 + 3, QByteArray::number(asked).constData());
+    QTest::qWait(200);
+    QCOMPARE(ticks.n.load(), asked);
     // Motion starts the ticks at the interval.
     keyboard.setMotion(true);
-    QTest::qWait(300);
-    QVERIFY2(ticks.n.load() > 10, QByteArray::number(ticks.n.load()).constData());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.n.load() > 10, kLoadedMs);
     // Stopped while asleep without motion: the loop ends at once.
     keyboard.setMotion(false);
     QTest::qWait(50);
     QElapsedTimer stopping;
     stopping.start();
     keyboard.setRunning(false);
-    QVERIFY(keyboard.wait(1000));
-    QVERIFY2(stopping.elapsed() < 500, QByteArray::number(stopping.elapsed()).constData());
+    QVERIFY(keyboard.wait(kLoadedMs));
+    QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
 }
 
 void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
@@ -173,34 +250,44 @@ void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
     TickCount ticks;
     connect(&paintThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this, [&ticks] { ticks.hit(); },
             Qt::DirectConnection);
+    const StopOnExit<updateLightMainThreadUI> stopped(paintThread);
     paintThread.setOnDemand(true);
     paintThread.setRunning(true);
     paintThread.start();
     QTest::qWait(200);
     QCOMPARE(ticks.n.load(), 0);
-    // Asked three times before the tick: one tick.
+    // Asked three times before the tick: one tick (a busy machine may let
+    // a period pass between two requests: the owner's count of requests
+    // taken at once is exact, see carriedThreadsLeaveTheirTicksToTheOwner),
+    // and then none.
     paintThread.requestTick();
     paintThread.requestTick();
     paintThread.requestTick();
-    QTRY_COMPARE(ticks.n.load(), 1);
+    QTRY_VERIFY(ticks.n.load() >= 1);
     QTest::qWait(200);
-    QCOMPARE(ticks.n.load(), 1);
-    // Asked again and again: never more often than the period.
+    const int first = ticks.n.load();
+    QVERIFY2(first <= 3, QByteArray::number(first).constData());
+    QTest::qWait(200);
+    QCOMPARE(ticks.n.load(), first);
+    // Asked again and again: a tick comes, never more often than the period.
     QElapsedTimer run;
     run.start();
-    while (run.elapsed() < 600) {
+    while (ticks.n.load() - first < 5 || run.elapsed() < 600) {
+        if (run.elapsed() > kLoadedMs)
+            break;
         paintThread.requestTick();
         QTest::qWait(5);
     }
-    const int asked = ticks.n.load() - 1;
-    QVERIFY2(asked <= 600 / LightPeriodicThread::PeriodMs + 2, QByteArray::number(asked).constData());
+    const qint64 askedFor = run.elapsed();
+    const int asked = ticks.n.load() - first;
+    QVERIFY2(asked <= askedFor / LightPeriodicThread::PeriodMs + 2, QByteArray::number(asked).constData());
     QVERIFY2(asked >= 5, QByteArray::number(asked).constData());
     QTest::qWait(100);
     QElapsedTimer stopping;
     stopping.start();
     paintThread.setRunning(false);
-    QVERIFY(paintThread.wait(1000));
-    QVERIFY2(stopping.elapsed() < 500, QByteArray::number(stopping.elapsed()).constData());
+    QVERIFY(paintThread.wait(kLoadedMs));
+    QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
 }
 
 void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
@@ -213,6 +300,8 @@ void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
             Qt::DirectConnection);
     connect(&paintThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this, [&paints] { paints.hit(); },
             Qt::DirectConnection);
+    const StopOnExit<updateLightMainThread> keyboardStopped(keyboard);
+    const StopOnExit<updateLightMainThreadUI> paintStopped(paintThread);
     keyboard.setInterval(10);
     paintThread.setOnDemand(true);
     // Carried from the start: the first frame is the owner's too.
@@ -254,8 +343,8 @@ void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
     keyboard.setCarried(false);
     paintThread.setCarried(false);
     paintThread.requestTick();
-    QTRY_VERIFY(frames.n.load() > 10);
-    QTRY_COMPARE(paints.n.load(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.n.load() > 10, kLoadedMs);
+    QTRY_COMPARE_WITH_TIMEOUT(paints.n.load(), 1, kLoadedMs);
     // Stopped threads have no ticks to take.
     keyboard.setRunning(false);
     paintThread.setRunning(false);

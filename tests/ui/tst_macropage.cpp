@@ -206,12 +206,14 @@ DMacroPage *tst_MacroPage::openPage(int macros)
     m_page->setTickSource([this] { return m_now; });
     m_page->show();
     QApplication::setActiveWindow(m_page);
-    // The list is read 200 ms after the dialog is built.
-    if (macros == 0) {
-        QTest::qWait(400);
-        return m_page;
-    }
-    if (!QTest::qWaitFor([this, macros] { return m_page->macroRows().size() == macros; }, 20000))
+    // The list is read from the event loop a little after the dialog is
+    // built: an empty store then turns the list to its empty page.
+    const auto listRead = [this, macros] {
+        if (macros > 0)
+            return m_page->macroRows().size() == macros;
+        return child<QStackedWidget>("stackedWidget_2")->currentWidget() == child<QWidget>("page_isEmpty");
+    };
+    if (!QTest::qWaitFor(listRead, 20000))
         return nullptr;
     return m_page;
 }

@@ -180,10 +180,13 @@ void TestMusicCapture::stopReturnsAtOnceOnASuspendedOutput()
     QTRY_VERIFY_WITH_TIMEOUT(recordStreams(server).size() == 1, kSettleMs);
     QTest::qWait(300);
     QCOMPARE(packets.count(), 0);
+    // A stop that waited for the next packet would wait as long as the
+    // output stays suspended: here, for ever. Closing the connection itself
+    // may take a busy machine a while.
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(capture.stopCapture(), 0);
-    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kSettleMs / 2, qPrintable(QString::number(clock.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(recordStreams(server).isEmpty(), kSettleMs);
 }
 

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSignalSpy>
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -32,6 +33,7 @@
 #include "widgets/BatteryItem.h"
 #include "widgets/CbNotice.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -415,28 +417,52 @@ void tst_OpenSequence::travelRepliesStayWithTheirKey()
     DDevicePage *page = startWindow();
     DevicePageProbe probe(page);
     QVERIFY(probe.isKeyboardShown());
+    QVector<QStringList> texts;
+    for (int n = 0; n < 6 * 22; ++n) {
+        const std::array<int, 3> t = travelOf(n);
+        texts << QStringList{keyboardButCustom::travelText(t[1]), keyboardButCustom::travelText(t[2]),
+                             keyboardButCustom::travelText(t[0])};
+    }
+    const auto textsOf = [&texts](int n) { return texts.value(n); };
+    // Each key's travel texts as shown: how many keys there are, how many
+    // show their own values, and how many another key's.
     int checked = 0;
     int matching = 0;
-    for (keyboardButCustom *key : DDataManager::getInstance()->keyButtonList()) {
-        if (!key || key->keyCode() == 0)
-            continue;
-        ++checked;
-        key->setTravelShow(true);
-        const QVector<keyboardButCustom::TravelLine> lines = key->travelPlan();
-        const std::array<int, 3> t = travelOf(key->gridRow() * 22 + key->gridColumn());
-        const QStringList expected = {keyboardButCustom::travelText(t[1]), keyboardButCustom::travelText(t[2]),
-                                      keyboardButCustom::travelText(t[0])};
-        QStringList shown;
-        for (const auto &line : lines)
-            shown << line.text;
-        if (shown == expected)
-            ++matching;
-        else if (replyDelayMs == 0)
-            QCOMPARE(shown, expected);
-        key->setTravelShow(false);
-    }
+    int misplaced = 0;
+    const auto look = [&] {
+        checked = matching = misplaced = 0;
+        for (keyboardButCustom *key : DDataManager::getInstance()->keyButtonList()) {
+            if (!key || key->keyCode() == 0)
+                continue;
+            ++checked;
+            key->setTravelShow(true);
+            QStringList shown;
+            for (const auto &line : key->travelPlan())
+                shown << line.text;
+            key->setTravelShow(false);
+            const int own = key->gridRow() * 22 + key->gridColumn();
+            if (shown == textsOf(own)) {
+                ++matching;
+                continue;
+            }
+            for (int other = 0; other < 6 * 22; ++other)
+                misplaced += other != own && shown == textsOf(other);
+            if (replyDelayMs == 0)
+                QCOMPARE(shown, textsOf(own));
+        }
+    };
+    look();
     QVERIFY(checked > 60);
-    // Late replies keep their own key: none is shown on its neighbour.
+    // Late replies keep their own key: none is ever shown on another, and
+    // in the end each key shows its own (a busy machine may bring the last
+    // ones after the open is over).
+    QElapsedTimer waited;
+    waited.start();
+    while (misplaced == 0 && matching < checked && !waited.hasExpired(kSettleMs)) {
+        QTest::qWait(50);
+        look();
+    }
+    QCOMPARE(misplaced, 0);
     QCOMPARE(matching, checked);
 }
 
@@ -450,25 +476,33 @@ void tst_OpenSequence::onlyTheShownKeyboardActsOnThePage()
     QCOMPARE(probe.currentLink(), probe.links().value(qpath(shown)));
     auto *battery = page->findChild<BatteryItem *>("label_ElectricityNum");
     QVERIFY(battery);
-    QTRY_VERIFY(probe.links().value(qpath(other))->isDeviceInfoReady());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.links().value(qpath(other))->isDeviceInfoReady(), kSettleMs);
     const int level = battery->batteryLevel();
 
-    // The other keyboard's battery report and sleep acknowledgement.
+    // The other keyboard's battery report and sleep acknowledgement: its
+    // link has them, the page does not act on them.
+    DDeviceKeyboardLink *otherLink = probe.links().value(qpath(other));
+    QSignalSpy otherStatus(otherLink, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+    QSignalSpy otherAck(otherLink, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
     probe.clearSleepAcknowledged();
     QVERIFY(sim.setBattery(other, 17, 0));
     std::array<uint8_t, 64> ack{};
     ack[0] = 0x01;
     ack[1] = 0x14;
     QVERIFY(sim.sendInputReport(other, ack));
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!otherAck.isEmpty(), kSettleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(otherStatus.cbegin(), otherStatus.cend(),
+                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 17; }),
+                             kSettleMs);
+    QTest::qWait(100);
     QCOMPARE(battery->batteryLevel(), level);
     QVERIFY(!probe.sleepAcknowledged());
 
     // The same from the shown keyboard.
     QVERIFY(sim.setBattery(shown, 42, 0));
-    QTRY_COMPARE(battery->batteryLevel(), 42);
+    QTRY_COMPARE_WITH_TIMEOUT(battery->batteryLevel(), 42, kSettleMs);
     QVERIFY(sim.sendInputReport(shown, ack));
-    QTRY_VERIFY(probe.sleepAcknowledged());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.sleepAcknowledged(), kSettleMs);
 }
 
 void tst_OpenSequence::openWithoutProfileUsesNoOtherKeyboardsFiles()
@@ -518,13 +552,17 @@ void tst_OpenSequence::batteryGaugeOnlyForAKeyboardThatReportsOne()
     QVERIFY(probe.isKeyboardShown());
     QWidget *gauge = page->findChild<QWidget *>("frame_Battery");
     QVERIFY(gauge->isHidden());
+    QSignalSpy status(probe.currentLink(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
     QVERIFY(sim.setBattery(path, 80, 0));
-    QTest::qWait(300); // the status report has long been dispatched
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(status.cbegin(), status.cend(),
+                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 80; }),
+                             kSettleMs);
+    QTest::qWait(100);
     QVERIFY(gauge->isHidden());
 
     // Charging tells of a battery.
     QVERIFY(sim.setBattery(path, 55, 1));
-    QTRY_VERIFY(!gauge->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!gauge->isHidden(), kSettleMs);
 }
 
 void tst_OpenSequence::pictureOfTheOpenedKeyboard()

@@ -149,6 +149,9 @@ public:
     long streamTicks() const { return m_streamTicks; }
     // Whole frames offered to the keyboard's light queue since then.
     long streamFramesOffered() const { return m_streamFramesOffered; }
+    // Streaming ticks that found the last batch still draining: their frame
+    // went once it drained, or a newer frame went in its place.
+    long streamTicksBehindABatch() const { return m_streamTicksBehindABatch; }
     // Ticks the frame and paint threads emitted since the engine was made.
     long keyboardFrameTicks() const;
     long sideFrameTicks() const;
@@ -259,6 +262,7 @@ private:
     bool m_reportBusy = false;
     long m_streamTicks = 0;
     long m_streamFramesOffered = 0;
+    long m_streamTicksBehindABatch = 0;
 
     QTimer *m_synchroniseTimer = nullptr;
     updateLightMainThread *m_keyThread = nullptr;         // child of the engine

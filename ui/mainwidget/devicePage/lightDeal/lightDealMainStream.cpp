@@ -81,6 +81,7 @@ void lightDealMain::writeKeyboardColorUsb()
     // would get a torn frame. The tick came late (the GUI thread was busy
     // and the ticks bunched): offer the frame as soon as the batch drained.
     if (!m_hidInterface->isLightQueueEmpty()) {
+        ++m_streamTicksBehindABatch;
         if (m_owedFrameTries == 0) {
             m_owedFrameTries = OwedFrameTries;
             QTimer::singleShot(OwedFrameRetryMs, this, &lightDealMain::offerOwedFrame);
