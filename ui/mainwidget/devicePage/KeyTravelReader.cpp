@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
 
 KeyTravelReader::KeyTravelReader(QObject *parent)
     : QObject(parent)
@@ -28,8 +29,12 @@ void KeyTravelReader::start(DDeviceKeyboardLink *link, const QVector<Key> &keys,
     m_answered.clear();
     m_lastSent = false;
     m_running = true;
-    if (m_link)
+    if (m_link) {
         m_link->setOneKeyQueryPending(true);
+        if (MainHidInterFace *hid = m_link->hidInterface())
+            m_drained = connect(hid, &MainHidInterFace::sigDrained, this,
+                                [this](quint64 marker, bool) { onDrained(marker); });
+    }
     m_clock.start();
     sendNext();
 }
@@ -37,6 +42,7 @@ void KeyTravelReader::start(DDeviceKeyboardLink *link, const QVector<Key> &keys,
 void KeyTravelReader::abort()
 {
     m_timer->stop();
+    disconnect(m_drained);
     if (m_running && m_link)
         m_link->setOneKeyQueryPending(false);
     m_running = false;
@@ -60,9 +66,12 @@ void KeyTravelReader::sendNext()
     }
     const Key key = m_keys.at(m_next++);
     m_link->setOneKeyQueryContext(key.code, key.row, key.column);
-    m_open.append({key, m_clock.elapsed()});
     if (m_send)
         m_send(key.row, key.column);
+    MainHidInterFace *hid = m_link ? m_link->hidInterface() : nullptr;
+    const quint64 marker = hid ? hid->queueDrainMarker() : 0;
+    // Without a marker (nothing open to write to) its clock starts now.
+    m_open.append({key, marker, marker ? -1 : m_clock.elapsed()});
     m_timer->start(ReplyWaitMs);
 }
 
@@ -73,7 +82,7 @@ void KeyTravelReader::onReply()
     // Match the reply to the oldest open query; a query whose reply is long
     // overdue is taken as lost.
     const qint64 now = m_clock.elapsed();
-    while (m_open.size() > 1 && now - m_open.first().sentAtMs > ReplyLostMs)
+    while (m_open.size() > 1 && m_open.first().writtenAtMs >= 0 && now - m_open.first().writtenAtMs > ReplyLostMs)
         m_open.removeFirst();
     m_answered.append(m_open.isEmpty() ? Key() : m_open.takeFirst().key);
     // Only the answer to the newest query lets the next one go.
@@ -86,9 +95,18 @@ void KeyTravelReader::onReply()
         sendNext();
 }
 
+void KeyTravelReader::onDrained(quint64 marker)
+{
+    const qint64 now = m_clock.elapsed();
+    for (Query &query : m_open)
+        if (query.marker != 0 && query.marker <= marker && query.writtenAtMs < 0)
+            query.writtenAtMs = now;
+}
+
 void KeyTravelReader::finish()
 {
     m_timer->stop();
+    disconnect(m_drained);
     QVector<Travel> travels;
     if (m_link) {
         m_link->setOneKeyQueryPending(false);

@@ -6,7 +6,9 @@
 // Replies carry no key. The keyboard answers in order, so each reply
 // belongs to the oldest query still open, and a reply that comes after its
 // wait ran out is kept for its own key, never taken for the next. A query
-// whose reply is a second overdue is taken as lost. Widget-free; GUI thread.
+// whose reply is a second overdue is taken as lost, the second reckoned from
+// the moment the I/O thread wrote it (a busy machine may hold it in the
+// queue a while). Widget-free; GUI thread.
 #ifndef KEYTRAVELREADER_H
 #define KEYTRAVELREADER_H
 
@@ -65,11 +67,13 @@ private:
     struct Query
     {
         Key key;
-        qint64 sentAtMs = 0;
+        quint64 marker = 0;    // the I/O thread's drain marker behind it
+        qint64 writtenAtMs = -1; // when that marker came back; -1: not yet
     };
 
     void sendNext();
     void finish();
+    void onDrained(quint64 marker);
 
     QPointer<DDeviceKeyboardLink> m_link;
     QVector<Key> m_keys;
@@ -81,6 +85,7 @@ private:
     QVector<Key> m_answered;
     QElapsedTimer m_clock;
     QTimer *m_timer = nullptr;
+    QMetaObject::Connection m_drained;
 };
 
 #endif
