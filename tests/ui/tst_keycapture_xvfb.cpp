@@ -237,14 +237,22 @@ void tst_KeyCaptureXvfb::macroRecordRequest()
     QVERIFY(data->emitHookRuningStrtusCtrlMacroRecord(false));
     QVERIFY(m_x.othersCanGrab());
 
-    // Without a display the hook cannot start; the pop-up still opens and
-    // its keyboard still works.
+    // DISPLAY naming no server, or none at all, changes nothing: the hook
+    // watches the display the program's windows are on.
     const QByteArray display = qgetenv("DISPLAY");
-    qunsetenv("DISPLAY");
-    QVERIFY(!data->emitHookRuningStrtusCtrlMacroRecord(true));
+    for (const QByteArray &elsewhere : {QByteArray(":9999"), QByteArray()}) {
+        if (elsewhere.isEmpty())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", elsewhere);
+        QVERIFY(data->emitHookRuningStrtusCtrlMacroRecord(true));
+        QVERIFY(!m_x.othersCanGrab());
+        QVERIFY(data->emitHookRuningStrtusCtrlMacroRecord(false));
+        QVERIFY(m_x.othersCanGrab());
+    }
+    // The pop-up opens and its keyboard works.
     DTargetKeyPage *page = openPopup(window, Table::RemapKeyPage);
     QTRY_VERIFY_WITH_TIMEOUT(page->popup()->isVisible(), kWait);
-    QCOMPARE(window.host()->runningHookMode(), 999);
     page->onSoftKeyboardClicked_VirtualKB(41);
     QCOMPARE(storedValue(kA), QByteArray("0:41"));
     page->closePopup();
