@@ -241,6 +241,22 @@ QImage tickedBox(QCheckBox *box, const QColor &ground, QRect *indicator)
 
 } // namespace
 
+namespace {
+
+// What one measure finds in every shown top-level window, together.
+template<typename Measure>
+QVector<TextContrast::Text> overShownWindows(Measure measure)
+{
+    QVector<TextContrast::Text> found;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            found += measure(top);
+    }
+    return found;
+}
+
+} // namespace
+
 QVector<TextContrast::Text> TextContrast::measureMarks(QWidget *window, const QStringList &plates)
 {
     QVector<Text> marks;
@@ -278,12 +294,7 @@ QVector<TextContrast::Text> TextContrast::measureMarks(QWidget *window, const QS
 
 QVector<TextContrast::Text> TextContrast::measureMarks(const QStringList &plates)
 {
-    QVector<Text> marks;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible())
-            marks += measureMarks(top, plates);
-    }
-    return marks;
+    return overShownWindows([&](QWidget *top) { return measureMarks(top, plates); });
 }
 
 QVector<TextContrast::Text> TextContrast::measureKnobs(QWidget *window)
@@ -349,12 +360,7 @@ QVector<TextContrast::Text> TextContrast::measureKnobs(QWidget *window)
 
 QVector<TextContrast::Text> TextContrast::measureKnobs()
 {
-    QVector<Text> knobs;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible())
-            knobs += measureKnobs(top);
-    }
-    return knobs;
+    return overShownWindows([&](QWidget *top) { return measureKnobs(top); });
 }
 
 QVector<TextContrast::Text> TextContrast::measurePictures(QWidget *window)
@@ -405,12 +411,7 @@ QVector<TextContrast::Text> TextContrast::measurePictures(QWidget *window)
 
 QVector<TextContrast::Text> TextContrast::measurePictures()
 {
-    QVector<Text> pictures;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible())
-            pictures += measurePictures(top);
-    }
-    return pictures;
+    return overShownWindows([&](QWidget *top) { return measurePictures(top); });
 }
 
 double TextContrast::ratio(const QColor &a, const QColor &b)
@@ -458,10 +459,5 @@ QVector<TextContrast::Text> TextContrast::measure(QWidget *window)
 
 QVector<TextContrast::Text> TextContrast::measure()
 {
-    QVector<Text> texts;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible())
-            texts += measure(top);
-    }
-    return texts;
+    return overShownWindows([&](QWidget *top) { return measure(top); });
 }
