@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -230,15 +229,7 @@ private slots:
         const std::string path = newPath("closed");
         writeFile(path, "closed");
         QCOMPARE(::chmod(path.c_str(), 0000), 0);
-        QFile status(QStringLiteral("/proc/self/status"));
-        QVERIFY(status.open(QIODevice::ReadOnly));
-        const QByteArray text = status.readAll();
-        const int at = text.indexOf("\nCapEff:");
-        QVERIFY(at >= 0);
-        bool ok = false;
-        const qulonglong effective = text.mid(at + 8, text.indexOf('\n', at + 1) - at - 8).trimmed().toULongLong(&ok, 16);
-        QVERIFY(ok);
-        const bool overrides = effective & ((1ull << CAP_DAC_OVERRIDE) | (1ull << CAP_DAC_READ_SEARCH));
+        const bool overrides = NoAccessOverride::overridden();
         const bool readable = !readFile(path).isEmpty();
         if (qEnvironmentVariableIsSet("LUMTAR_TEST_MODE_BITS_HELD")) {
             QVERIFY2(!overrides, "the run holds root to the mode bits, yet this process may override them");
