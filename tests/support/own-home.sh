@@ -56,16 +56,26 @@ now_ms() {
 
 # Ends every process of the test whose home is $1 (its test has ended):
 # SIGTERM first, SIGKILL to those still there a few seconds later. Says on
-# standard error what it ended; false when some would not go.
+# standard error what it ended; false when some would not go. One that may
+# not be signalled (another user's, where this is not root) is not waited
+# for.
 end_leftovers() {
-  local home=$1 pid pids name sig start
+  local home=$1 pid pids name sig start mine
   local -a found=()
-  local -A termed=()
+  local -A termed=() foreign=()
   start=$(now_ms)
   while :; do
     pids=$(test_processes "$home")
-    [ -n "$pids" ] && (($(now_ms) - start < term_grace_ms + kill_grace_ms)) || break
+    mine=0
     for pid in $pids; do
+      [ -n "${foreign[$pid]-}" ] || mine=1
+    done
+    ((mine)) && (($(now_ms) - start < term_grace_ms + kill_grace_ms)) || break
+    for pid in $pids; do
+      if ! kill -s 0 "$pid" 2>/dev/null; then
+        [ -d "/proc/$pid" ] && foreign[$pid]=1
+        continue
+      fi
       if (($(now_ms) - start >= term_grace_ms)); then
         sig=KILL
       elif [ -z "${termed[$pid]-}" ]; then
