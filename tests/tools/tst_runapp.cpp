@@ -627,6 +627,10 @@ void tst_RunApp::packageStates_data()
     QTest::newRow("cmake removed, its configuration kept") << "cmake=deinstall ok config-files" << true
                                                            << QStringList{"cmake"};
     QTest::newRow("cmake half installed") << "cmake=install reinstreq half-installed" << true << QStringList{"cmake"};
+    // Configured, its triggers left to another apt run going on (an
+    // unattended upgrade): installed and usable.
+    QTest::newRow("cmake triggers-pending") << "cmake=install ok triggers-pending" << true << QStringList();
+    QTest::newRow("cmake triggers-awaited") << "cmake=install ok triggers-awaited" << true << QStringList();
     QTest::newRow("cmake unknown to dpkg") << "cmake=" << true << QStringList{"cmake"};
     // sudo-ldap provides the command, conflicts with sudo and replaces it.
     QTest::newRow("sudo-ldap in place of sudo") << "sudo=;sudo-ldap=install ok installed" << true << QStringList();
