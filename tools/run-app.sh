@@ -242,6 +242,11 @@ if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   exit 1
 fi
 
+# A clone whose path CMake and Ninja cannot take stops here, before anything
+# is installed or built.
+. tools/build-paths.sh
+buildable run-app "$build"
+
 # The packages of the run set (the tests' own come with tools/run-tests.sh):
 # as root installed at once, as a user checked first.
 if is_root; then
@@ -255,8 +260,9 @@ if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
   say "Remove it ($(shell_words sudo rm -rf -- "$(realpath -m -- "$build")")) and run this again."
   exit 1
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
+build_paths run-app "$build"
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" -j "$(nproc)"
 
 # Let the user at the seat open the supported keyboards (their HID nodes are
 # root's).

@@ -30,6 +30,11 @@ if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   exit 1
 fi
 
+# A clone whose path CMake and Ninja cannot take stops here, before anything
+# is installed or built.
+. tools/build-paths.sh
+buildable run-tests "$build"
+
 # The packages: as root installed at once, as a user checked first and only
 # the missing ones installed through sudo.
 if is_root; then
@@ -57,8 +62,9 @@ if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
 fi
 
 jobs=$(nproc)
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
+build_paths run-tests "$build"
+CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DLUMTAR_SANITIZE=ON -DLUMTAR_BUILD_TESTS=ON -DLUMTAR_BUILD_BENCH=ON
-cmake --build "$build" -j "$jobs"
-cd "$build"
+cmake --build "$build_dir" -j "$jobs"
+cd "$build_dir"
 ctest --output-on-failure -j "$jobs" "$@"
