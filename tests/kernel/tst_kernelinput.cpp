@@ -549,7 +549,11 @@ void tst_KernelInput::udevRuleTagsInputNodes()
     QFETCH(bool, tagged);
     if (QStandardPaths::findExecutable(QStringLiteral("udevadm")).isEmpty())
         QSKIP("udevadm (package udev) is missing");
-    // The generated rules among the system's: /run/udev/rules.d is the guest's own.
+    // The generated rules among the system's: /run/udev/rules.d is the guest's
+    // own, and no rule the host installed in /etc replaces them.
+    QCOMPARE(QDir(QStringLiteral("/etc/udev/rules.d"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
     QString rules;
     QVERIFY2(KernelGuest::installUdevRules(inputRule, &rules), qPrintable(rules));
 
@@ -578,6 +582,11 @@ void tst_KernelInput::udevRuleTagsInputNodes()
         sysPath = QStringLiteral("/sys/class/misc/") + device;
     }
     const KernelGuest::UdevTest udev = KernelGuest::udevTest(sysPath);
+    for (const QString &name : {QStringLiteral("70-lumtar.rules"), QStringLiteral("70-lumtar-input.rules")}) {
+        const bool read = name == QLatin1String("70-lumtar.rules") || inputRule;
+        QVERIFY2(udev.output.contains(QStringLiteral("Reading rules file: /run/udev/rules.d/") + name) == read,
+                 qPrintable(udev.summary));
+    }
     QCOMPARE(udev.uaccess, tagged);
     qInfo("%s", qPrintable(udev.summary));
 }
