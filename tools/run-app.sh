@@ -11,6 +11,8 @@
 # run as root. Run as root with no user behind it (a root login, CI), it does
 # all of it as root. Run through sudo by a user it stops at once: it would
 # leave a root-owned build/ in the user's clone and start a GUI as root.
+# Where the clone's path holds ";" or "$(" it stops before building
+# (tools/build-paths.sh).
 #
 # The rule lets the user at the seat open our keyboards' report interface and
 # their bootloaders (interface 00, over USB), no more; but it lets every

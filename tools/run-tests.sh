@@ -10,8 +10,9 @@
 # user's. Where sudo is missing, the script says what to run as root. Run as
 # root with no user behind it (a root login, CI), it does all of it as root.
 # Run through sudo by a user it stops at once: it would leave a root-owned
-# build folder in the user's clone. LUMTAR_TEST_BUILD_DIR names the build
-# folder (build-tests).
+# build folder in the user's clone. Where the clone's path holds ";" or
+# "$(" it stops before building (tools/build-paths.sh).
+# LUMTAR_TEST_BUILD_DIR names the build folder (build-tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
