@@ -79,7 +79,9 @@ build_paths() {
     source_dir=$(linked_path "$who" "$PWD")
     case "$build" in /*) ;; *) build_dir=$source_dir/$build ;; esac
   fi
-  if [[ "$build_dir" == *"'"* ]]; then
+  # A build folder of its own with a quote (not where the clone's link
+  # could not be made: that was said already).
+  if [[ "$build_dir" == *"'"* && "$source_dir" != *"'"* ]]; then
     mkdir -p -- "$build_dir"
     build_dir=$(linked_path "$who" "$(cd -- "$build_dir" && pwd)")
   fi
