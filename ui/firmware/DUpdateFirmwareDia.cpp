@@ -9,6 +9,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/LanguageChangeHook.h"
 #include "widgets/LayoutRows.h"
+#include "widgets/RoundedWindowShape.h"
 #include "widgets/ThemeColorText.h"
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
@@ -18,8 +19,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(740, 520);
+    // Its frame fills it with rounded corners of 12 pixels.
+    new RoundedWindowShape(this, 12);
     const auto setTexts = [this] {
         ui->label_Title->setText(tr("Update Firmware"));
         ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
