@@ -70,9 +70,9 @@ void DUpdateFirmwareDia::applyTheme()
     // "#AARRGGBB": a style sheet reads the alpha of rgba() 1 as fully opaque.
     const QString clearSheet =
         QStringLiteral("background-color: %1;").arg(themeRgb(QStringLiteral("0,0,0,1")).name(QColor::HexArgb));
-    // Drawn over the window's background, never in its place: the window is
-    // translucent, and without a compositing manager a fill that replaces
-    // the pixels shows black.
+    // Drawn over the window's background, never in its place: where the
+    // window is translucent a fill that replaces its pixels lets the desktop
+    // behind it show through.
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background: transparent;}"));
     ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents_2->setAutoFillBackground(false);
