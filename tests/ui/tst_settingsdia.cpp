@@ -669,29 +669,36 @@ void tst_SettingsDia::refusedChangeWaitsForTheLockOnce()
     const auto lockWaits = [&log] { return log.countContaining(QStringLiteral("is held by another process")); };
     const auto refusals = [&log] { return log.countContaining(QStringLiteral("Settings not written: \"CloseToTray")); };
     // Another part of the program with the file open, as the main window is.
-    auto *other = new UserSettings(DDataManager::getInstance()->userConfigDir());
-    auto *dialog = new DSettingsDia;
+    std::unique_ptr<UserSettings> other(new UserSettings(DDataManager::getInstance()->userConfigDir()));
+    std::unique_ptr<DSettingsDia> dialog(new DSettingsDia);
     dialog->show();
-    QAbstractButton *tray = form(dialog)->checkBox_Close;
+    QAbstractButton *tray = form(dialog.get())->checkBox_Close;
 
     tray->click();
     QCOMPARE(lockWaits(), 1);
     QCOMPARE(refusals(), 1);
     QVERIFY(!tray->isChecked());
-    QCOMPARE(noticeOf(dialog)->text(), QStringLiteral("Set config failed"));
+    QCOMPARE(noticeOf(dialog.get())->text(), QStringLiteral("Set config failed"));
     // Every object of the file reads the value in force.
     QCOMPARE(other->value(QStringLiteral("CloseToTray/isCloseToTray")).toBool(), false);
 
-    // The next change waits for its own write only.
-    tray->click();
-    QCOMPARE(lockWaits(), 2);
-    QCOMPARE(refusals(), 2);
-    QVERIFY(!tray->isChecked());
-
     // Quit: the dialog and the other object go, and nothing waits again.
-    delete dialog;
-    delete other;
-    QCOMPARE(lockWaits(), 2);
+    dialog.reset();
+    other.reset();
+    QCOMPARE(lockWaits(), 1);
+    QCOMPARE(fileBytes(userSettingsPath()), fileBefore);
+
+    // Opened again, each refused change waits for its own write only.
+    dialog.reset(new DSettingsDia);
+    dialog->show();
+    tray = form(dialog.get())->checkBox_Close;
+    tray->click();
+    tray->click();
+    QCOMPARE(lockWaits(), 3);
+    QCOMPARE(refusals(), 3);
+    QVERIFY(!tray->isChecked());
+    dialog.reset();
+    QCOMPARE(lockWaits(), 3);
     QCOMPARE(fileBytes(userSettingsPath()), fileBefore);
 
     // Once the lock is free the choice is stored.
@@ -702,7 +709,7 @@ void tst_SettingsDia::refusedChangeWaitsForTheLockOnce()
     QVERIFY(form(&again)->checkBox_Close->isChecked());
     QCOMPARE(noticeOf(&again)->text(), QStringLiteral("Set config success"));
     QCOMPARE(storedValue("CloseToTray/isCloseToTray").toBool(), true);
-    QCOMPARE(lockWaits(), 2);
+    QCOMPARE(lockWaits(), 3);
 }
 
 // The first start where the autostart entry cannot be written (the
