@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace LogHandler {
 
 namespace {
@@ -128,6 +130,12 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     if (!dir.isEmpty()) {
         const QDateTime now = QDateTime::currentDateTime();
         LogHandler::appendLine(dir, now, LogHandler::formatLine(context, text, now, type));
+    }
+    // What stops the program, or nearly, is also told where it was started.
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const QByteArray line = text.toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
     }
     writing = false;
 }

@@ -12,8 +12,9 @@
 // removes log files older than seven days and directs the log there.
 void cleanLogDir(const QString &baseName);
 
-// The Qt message handler: writes every message to the day's log file.
-// Safe to call from any thread.
+// The Qt message handler: writes every message to the day's log file, and
+// critical and fatal ones on standard error too. Safe to call from any
+// thread.
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
 namespace LogHandler {

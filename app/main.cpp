@@ -13,6 +13,7 @@
 #include "platform/TerminationSignalNotifier.h"
 #include "platform/WaylandSession.h"
 #include "platform/hostinput/HostInput.h"
+#include "platform/x11/X11DisplayCheck.h"
 
 namespace {
 
@@ -42,6 +43,16 @@ int main(int argc, char *argv[])
 
     cleanLogDir(baseName);
     qInstallMessageHandler(logMessageHandler);
+
+    // Where no window can be opened (no display, as over SSH or on a text
+    // console, or one no server answers on) Qt would end the program with
+    // abort(), as if it had crashed: it is said in one line instead, on
+    // standard error and in the log, and the program ends.
+    const QString noDisplay = X11DisplayCheck::failure(argc, argv);
+    if (!noDisplay.isEmpty()) {
+        qCritical().noquote() << noDisplay;
+        return 1;
+    }
 
     // Without a key no copy can tell whether another runs: none starts, as
     // when one runs, but the cause is told as it is.

@@ -98,15 +98,21 @@ void DDataManager::readStartupSettings()
 
     const QString currentVersion =
         defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
-    QString storedVersion;
-    if (user.contains(QStringLiteral("oldVersion/VersionInfo"))) {
-        storedVersion = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
+    // A version stored and different, or none stored at all (a first
+    // start), is a change. A file that is there but cannot be read keeps its
+    // version unknown: that is no change, or every start would count as one
+    // while the file refuses the write that records it.
+    const QString versionKey = QStringLiteral("oldVersion/VersionInfo");
+    if (user.contains(versionKey)) {
+        m_versionChanged = user.value(versionKey).toString() != currentVersion;
+    } else if (user.isUnreadable()) {
+        m_versionChanged = false;
+        qDebug() << "Stored version unknown, the settings file cannot be read: not counted as a version change";
     } else {
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), currentVersion);
+        m_versionChanged = true;
     }
-    m_versionChanged = storedVersion != currentVersion;
     if (m_versionChanged)
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), currentVersion);
+        user.setValue(versionKey, currentVersion);
 
     m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
 

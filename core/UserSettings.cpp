@@ -206,6 +206,24 @@ void UserSettings::clear()
     remove(QString());
 }
 
+void UserSettings::revert(const QString &key)
+{
+    const QString full = fullKey(key);
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->added.remove(full);
+    m_shared->removed.remove(full);
+    if (!m_shared->pending()) {
+        QMutexLocker keep(&g_sharedMutex);
+        g_keptWithChanges.remove(m_path);
+    }
+}
+
+bool UserSettings::isUnreadable() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->unreadable;
+}
+
 void UserSettings::beginGroup(const QString &prefix)
 {
     m_groups << prefix;

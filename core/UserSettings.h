@@ -61,6 +61,15 @@ public:
     // The first error this object met; NoError until then.
     QSettings::Status status() const { return m_status; }
 
+    // Takes back the change of this key not yet written, in every object of
+    // the file: the key reads again as the file holds it, and no sync waits
+    // to write it. For a caller that keeps the stored value when its write
+    // was refused.
+    void revert(const QString &key);
+    // The file is there but could not be read whole: what it stores is not
+    // known, and no write is made over it.
+    bool isUnreadable() const;
+
     struct Shared;
 
 private:

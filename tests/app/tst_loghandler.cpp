@@ -96,6 +96,9 @@ void tst_LogHandler::fatalMessageIsWrittenBeforeTheEnd()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(QLatin1String("[Fatal]-[flie:")), qPrintable(lines.first()));
     QVERIFY(lines.first().endsWith(QLatin1String("--------------------- the end 42")));
+    // Told where the program was started as well, not only in the log.
+    const QByteArray err = child.readAllStandardError();
+    QVERIFY2(err.startsWith("the end 42\n"), err.constData());
 }
 
 void tst_LogHandler::levelNames_data()

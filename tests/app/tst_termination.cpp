@@ -6,6 +6,7 @@
 // settings file or of the macro copy marks, or a folder in place of the
 // settings lock, changes none of it: the program comes up as beside it a
 // copy on normal files does, tells the write it could not make, and quits.
+// Started where no window can be opened, it says so and ends plainly.
 #include <QtTest>
 
 #include <QDate>
@@ -23,6 +24,7 @@
 
 #include "platform/CrashHandler.h"
 #include "support/ChildProcess.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -88,6 +90,8 @@ private slots:
     void quitsThroughTheNormalPath();
     void strangeFileInPlace_data();
     void strangeFileInPlace();
+    void noDisplayToOpen_data();
+    void noDisplayToOpen();
 };
 
 void tst_Termination::quitsThroughTheNormalPath_data()
@@ -202,6 +206,64 @@ void tst_Termination::strangeFileInPlace()
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
     QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+}
+
+void tst_Termination::noDisplayToOpen_data()
+{
+    QTest::addColumn<bool>("displaySet");
+    // As over SSH or on a text console.
+    QTest::newRow("no DISPLAY") << false;
+    // A display number no X server serves.
+    QTest::newRow("DISPLAY naming no server") << true;
+}
+
+// Started where no window can be opened, the program says so in one line on
+// standard error (and in its log) and ends with status 1: no abort, no
+// crash report, and so no crash notice at the next start.
+void tst_Termination::noDisplayToOpen()
+{
+    QFETCH(bool, displaySet);
+    QVERIFY2(QFile::exists(programPath()), "build the program first");
+
+    QByteArray display;
+    if (displaySet) {
+        for (int number = 917; number < 1000 && display.isEmpty(); ++number) {
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                display = ':' + QByteArray::number(number);
+        }
+        QVERIFY(!display.isEmpty());
+    }
+
+    ProgramRun run;
+    QProcess &app = run.process();
+    QProcessEnvironment env = app.processEnvironment();
+    // The platform the program picks by itself, on the desktop it was given.
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"})
+        env.remove(QLatin1String(name));
+    if (displaySet)
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    QVERIFY(run.start());
+
+    QElapsedTimer waited;
+    waited.start();
+    const bool ended = app.waitForFinished(EventWait::limitMs());
+    EventWait::record("the program without a display ends", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), ended);
+    QVERIFY(ended);
+    const QByteArray err = app.readAllStandardError();
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(app.exitCode() == 1, err.constData());
+    const QList<QByteArray> lines = err.trimmed().split('\n');
+    QVERIFY2(lines.size() == 1, err.constData());
+    QVERIFY2(lines.first().contains(displaySet ? "\"" + display + "\"" : QByteArray("DISPLAY is not set")),
+             err.constData());
+    QVERIFY(run.logText().contains(lines.first()));
+
+    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
+    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
+    QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
 }
 
 QTEST_GUILESS_MAIN(tst_Termination)

@@ -5,8 +5,10 @@
 #include <QSettings>
 
 #include <cstring>
+#include <memory>
 
 #include "core/DDataManager.h"
+#include "support/NoAccessOverride.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -24,6 +26,7 @@ class tst_DataManager : public QObject
 
 private slots:
     void firstStartWritesDefaultsOnce();
+    void versionChange_data();
     void versionChange();
     void otherThemeRefusedWithoutUserThemes();
     void pathBuffers_data();
@@ -50,8 +53,22 @@ void tst_DataManager::firstStartWritesDefaultsOnce()
     QVERIFY(!second.isVersionChanged());
 }
 
+void tst_DataManager::versionChange_data()
+{
+    QTest::addColumn<QString>("stored"); // what the settings file is at the start
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("an older version") << "older" << true;
+    // A file that cannot be read keeps the stored version unknown: no change
+    // at this start nor at the next, and the file is left as it was.
+    QTest::newRow("a file larger than is read") << "too large" << false;
+    QTest::newRow("a file of mode 0200") << "0200" << false;
+}
+
 void tst_DataManager::versionChange()
 {
+    QFETCH(QString, stored);
+    QFETCH(bool, changed);
+
     TempHome home;
     QString path;
     {
@@ -62,10 +79,38 @@ void tst_DataManager::versionChange()
         QSettings user(path, QSettings::IniFormat);
         user.setValue(QStringLiteral("oldVersion/VersionInfo"), QStringLiteral("V_2.04.01"));
     }
-    DDataManager data;
-    QVERIFY(data.isVersionChanged());
-    QSettings user(path, QSettings::IniFormat);
-    QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_2.04.02"));
+    if (stored == QLatin1String("too large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        const QByteArray filler = "; kept by hand, far past what is read of a settings file\n";
+        while (file.size() <= 17 * 1024 * 1024)
+            QCOMPARE(file.write(filler), qint64(filler.size()));
+    }
+    const auto fileBytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QByteArray before = fileBytes();
+    if (stored == QLatin1String("0200"))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+
+    for (int start = 0; start < (changed ? 1 : 2); ++start) {
+        // As another user, or root without its override, meets such a file.
+        std::unique_ptr<NoAccessOverride> asAnotherUser;
+        if (stored == QLatin1String("0200")) {
+            asAnotherUser.reset(new NoAccessOverride);
+            QVERIFY(asAnotherUser->applied());
+        }
+        DDataManager data;
+        QCOMPARE(data.isVersionChanged(), changed);
+    }
+    if (changed) {
+        QSettings user(path, QSettings::IniFormat);
+        QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_2.04.02"));
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(fileBytes(), before);
+    }
 }
 
 void tst_DataManager::otherThemeRefusedWithoutUserThemes()

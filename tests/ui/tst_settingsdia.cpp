@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLockFile>
 #include <QSettings>
 #include <QStackedWidget>
 
@@ -126,6 +127,8 @@ private slots:
     void checkBoxWrites();
     void choiceNotStored_data();
     void choiceNotStored();
+    void refusedChangeWaitsForTheLockOnce();
+    void autoStartOffWhereItsEntryCannotBeWritten();
     void hiddenThemeSection();
     void aboutFallbacks_data();
     void aboutFallbacks();
@@ -648,6 +651,108 @@ void tst_SettingsDia::choiceNotStored()
         QCOMPARE(themed.count(), 1);
     }
     DDataManager::getInstance()->loadThemeConfig(0);
+}
+
+// A change refused because another process holds the lock waits for it
+// once: the dialog takes the change back rather than leaving it, or another
+// one, for a later sync to wait again, be it the next change's or the one
+// when the dialog and the rest of the program's settings go at quit.
+void tst_SettingsDia::refusedChangeWaitsForTheLockOnce()
+{
+    writeUserSettings({{"CloseToTray/isCloseToTray", false}, {"AutoStart/isAutoStart", false}});
+    const QByteArray fileBefore = fileBytes(userSettingsPath());
+    const QString lockPath = userSettingsPath() + QStringLiteral(".lock");
+    QLockFile holder(lockPath);
+    QVERIFY(holder.tryLock(0));
+
+    LogCapture log;
+    const auto lockWaits = [&log] { return log.countContaining(QStringLiteral("is held by another process")); };
+    const auto refusals = [&log] { return log.countContaining(QStringLiteral("Settings not written: \"CloseToTray")); };
+    // Another part of the program with the file open, as the main window is.
+    std::unique_ptr<UserSettings> other(new UserSettings(DDataManager::getInstance()->userConfigDir()));
+    std::unique_ptr<DSettingsDia> dialog(new DSettingsDia);
+    dialog->show();
+    QAbstractButton *tray = form(dialog.get())->checkBox_Close;
+
+    tray->click();
+    QCOMPARE(lockWaits(), 1);
+    QCOMPARE(refusals(), 1);
+    QVERIFY(!tray->isChecked());
+    QCOMPARE(noticeOf(dialog.get())->text(), QStringLiteral("Set config failed"));
+    // Every object of the file reads the value in force.
+    QCOMPARE(other->value(QStringLiteral("CloseToTray/isCloseToTray")).toBool(), false);
+
+    // Quit: the dialog and the other object go, and nothing waits again.
+    dialog.reset();
+    other.reset();
+    QCOMPARE(lockWaits(), 1);
+    QCOMPARE(fileBytes(userSettingsPath()), fileBefore);
+
+    // Opened again, each refused change waits for its own write only.
+    dialog.reset(new DSettingsDia);
+    dialog->show();
+    tray = form(dialog.get())->checkBox_Close;
+    tray->click();
+    tray->click();
+    QCOMPARE(lockWaits(), 3);
+    QCOMPARE(refusals(), 3);
+    QVERIFY(!tray->isChecked());
+    dialog.reset();
+    QCOMPARE(lockWaits(), 3);
+    QCOMPARE(fileBytes(userSettingsPath()), fileBefore);
+
+    // Once the lock is free the choice is stored.
+    holder.unlock();
+    DSettingsDia again;
+    again.show();
+    form(&again)->checkBox_Close->click();
+    QVERIFY(form(&again)->checkBox_Close->isChecked());
+    QCOMPARE(noticeOf(&again)->text(), QStringLiteral("Set config success"));
+    QCOMPARE(storedValue("CloseToTray/isCloseToTray").toBool(), true);
+    QCOMPARE(lockWaits(), 3);
+}
+
+// The first start where the autostart entry cannot be written (the
+// configuration home is a file) stores no start at login: Settings shows it
+// off. A later start that can write the entry writes both.
+void tst_SettingsDia::autoStartOffWhereItsEntryCannotBeWritten()
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString notAFolder = elsewhere.filePath(QStringLiteral("config-is-a-file"));
+    QVERIFY(writeFileBytes(notAFolder, "not a folder\n"));
+    const QString entry = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    QVERIFY(!QFile::exists(userSettingsPath()));
+
+    const auto startAndOpenSettings = [](bool *ticked) {
+        DMainWidget w;
+        w.show();
+        w.findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click();
+        DSettingsDia *dialog = w.findChild<DSettingsDia *>();
+        QVERIFY(dialog);
+        *ticked = form(dialog)->checkBox_AutoStart->isChecked();
+        form(dialog)->pushButton_Close->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
+    LogCapture log;
+    bool ticked = true;
+    startAndOpenSettings(&ticked);
+    qputenv("XDG_CONFIG_HOME", configHome);
+    QVERIFY(!ticked);
+    QVERIFY(!storedValue("AutoStart/isAutoStart").isValid());
+    QCOMPARE(log.countContaining(QStringLiteral("Autostart entry not written")), 1);
+    // The other first-start choices are stored as ever.
+    QCOMPARE(storedValue("CloseToTray/isCloseToTray").toBool(), true);
+    QVERIFY(!QFile::exists(entry));
+
+    startAndOpenSettings(&ticked);
+    QVERIFY(ticked);
+    QCOMPARE(storedValue("AutoStart/isAutoStart").toBool(), true);
+    QVERIFY(QFileInfo(entry).isFile());
+    QCOMPARE(log.countContaining(QStringLiteral("Autostart entry not written")), 1);
 }
 
 void tst_SettingsDia::hiddenThemeSection()

@@ -251,13 +251,18 @@ void DMainWidget::construct()
 
 void DMainWidget::writeFirstRunDefaults()
 {
-    if (!m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"))) {
-        m_userSettings->beginGroup(QStringLiteral("AutoStart"));
-        m_userSettings->setValue(QStringLiteral("isAutoStart"), true);
-        m_userSettings->endGroup();
-        if (!AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
-                                   QStringLiteral("--AutoUp")))
-            qDebug() << "Autostart entry not written:" << AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    // Start at login is on from the first start, stored only together with
+    // the autostart entry that makes it happen: a stored flag without the
+    // entry would show a start that never comes. Where the entry cannot be
+    // written the key stays absent, and a later start tries both again.
+    const QString autoStartKey = QStringLiteral("AutoStart/isAutoStart");
+    const QString appName = QCoreApplication::applicationName();
+    if (!m_userSettings->contains(autoStartKey)) {
+        if (AutoStartEntry::write(appName, QCoreApplication::applicationFilePath(), QStringLiteral("--AutoUp")))
+            m_userSettings->setValue(autoStartKey, true);
+        else
+            qDebug().noquote() << "Autostart entry not written:" << AutoStartEntry::entryPath(appName)
+                               << "- start at login is left off and tried again at the next start";
     }
     if (!m_userSettings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray"))) {
         m_userSettings->beginGroup(QStringLiteral("MinimizeToTray"));

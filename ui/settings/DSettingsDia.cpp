@@ -206,8 +206,6 @@ bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
         delete m_userSettings;
         m_userSettings = new UserSettings(DDataManager::getInstance()->userConfigDir());
     }
-    const bool existed = m_userSettings->contains(key);
-    const QVariant previous = m_userSettings->value(key);
     m_userSettings->setValue(key, value);
     m_userSettings->sync();
     if (m_userSettings->status() == QSettings::NoError)
@@ -215,11 +213,10 @@ bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
 
     qDebug() << "Settings not written:" << key << "to" << m_userSettings->fileName() << "status" << m_userSettings->status();
     // The file still holds the value in force; so must every settings object
-    // of this file, which share one cache.
-    if (existed)
-        m_userSettings->setValue(key, previous);
-    else
-        m_userSettings->remove(key);
+    // of this file, which share one cache. The refused change is taken back,
+    // not answered by another one: nothing is left for a later sync (the
+    // next change's, the one at quit) to wait on the lock for again.
+    m_userSettings->revert(key);
     return false;
 }
 

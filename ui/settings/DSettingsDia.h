@@ -66,7 +66,8 @@ private:
     void selectStoredLanguage();
     void selectThemeEntry();
     // Writes one value and checks that it reached the file. On failure the
-    // value in force is put back and false returned.
+    // change is taken back, so the stored value stays in force, and false
+    // is returned.
     bool storeSetting(const QString &key, const QVariant &value);
     void showCentredNotice(const QString &text);
     void updateAppTheme();
