@@ -201,12 +201,18 @@ QString withoutAtMark(QString text)
     return text;
 }
 
+// The characters that make a value's text other than it stands.
+bool isValueMark(ushort c)
+{
+    return c == '"' || c == '\\' || c == ',' || c == ';';
+}
+
 // A value's texts, split at its unquoted commas (listed: there was one), up
 // to an unquoted ';'. White space outside quotes at the ends of each text is
 // not part of it; quoted and escaped characters all are.
 QStringList splitValue(const QString &raw, bool *listed)
 {
-    if (!holdsAny(raw, [](ushort c) { return c == '"' || c == '\\' || c == ',' || c == ';'; })) {
+    if (!holdsAny(raw, isValueMark)) {
         *listed = false;
         return QStringList{withoutAtMark(raw.trimmed())};
     }
@@ -254,6 +260,9 @@ QVariant parsedValue(const QString &raw)
         const QString inner = trimmed.mid(kListMark.size(), trimmed.size() - kListMark.size() - 1);
         return inner.trimmed().isEmpty() ? QStringList() : splitValue(inner, &listed);
     }
+    // A plain text, the common case, as it stands.
+    if (!holdsAny(trimmed, isValueMark))
+        return withoutAtMark(trimmed);
     const QStringList parts = splitValue(trimmed, &listed);
     if (listed)
         return parts;
@@ -287,9 +296,8 @@ bool parse(const QByteArray &bytes, QSettings::SettingsMap *map)
     if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff") || bytes.startsWith(QByteArray("\0\0\xfe\xff", 4)))
         return false;
     // With its size: a NUL byte is a character like any other. A UTF-8 mark
-    // an editor put at the start is not part of the first line.
-    const int skip = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    const QString text = QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
+    // an editor put at the start is dropped here.
+    const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
     const ushort *const chars = text.utf16();
     const int size = text.size();
     QString group;

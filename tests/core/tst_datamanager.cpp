@@ -91,9 +91,9 @@ void tst_DataManager::otherThemeRefusedWithoutUserThemes()
 }
 
 // Another program replaces the file (a new file renamed into place) right
-// after the program wrote it, with a value of the same length, so that both
-// writes often share one tick of the file system's clock: the program reads
-// the new value every time.
+// after the program wrote it, with a value of the same length and the same
+// modification time, as when both writes share one tick of a coarse file
+// system clock: the program reads the new value every time.
 void tst_DataManager::outsideWriteRightAfterOwnWriteRead()
 {
     TempHome home;
@@ -101,7 +101,7 @@ void tst_DataManager::outsideWriteRightAfterOwnWriteRead()
     const QString path = settingsPath(data);
     // Kept open, as the main window keeps its own.
     UserSettings own(data.userConfigDir());
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 100; ++round) {
         own.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
         own.sync();
         QCOMPARE(own.status(), QSettings::NoError);
@@ -111,9 +111,12 @@ void tst_DataManager::outsideWriteRightAfterOwnWriteRead()
         current.close();
         QVERIFY(text.contains("selectThemeIndex=1\n"));
         text.replace("selectThemeIndex=1\n", "selectThemeIndex=2\n");
+        const QDateTime written = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
         QSaveFile outside(path);
         QVERIFY(outside.open(QIODevice::WriteOnly));
         QCOMPARE(outside.write(text), qint64(text.size()));
+        QVERIFY(outside.flush());
+        QVERIFY(outside.setFileTime(written, QFileDevice::FileModificationTime));
         QVERIFY(outside.commit());
 
         const UserSettings reader(data.userConfigDir());
