@@ -1,8 +1,9 @@
 // The user settings file "LumtarConfig.ini" in the user configuration folder.
 // Every part of the program opens it through this class: all objects of one
-// file share one parsed copy and the changes not yet written, so a value set
-// through one is read through every other, and a change a failed write left
-// is written by the next sync of any of them.
+// file share one parsed copy, kept for the run, and the changes not yet
+// written, so a value set through one is read through every other, a change
+// a failed write left is written by the next sync of any of them, and the
+// file is read once however many parts open it.
 //
 // The file is the program's INI text (UserSettingsText); it keeps bools,
 // whole numbers, texts and lists of texts. It is read whole through the
