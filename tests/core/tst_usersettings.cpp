@@ -456,6 +456,8 @@ void tst_UserSettings::lockNeverWaitedForLong_data()
     QTest::newRow("empty, left 3 s ago") << "empty old" << true;
     QTest::newRow("empty, made 0.5 s ago") << "empty young" << false;
     QTest::newRow("naming no process, left 3 s ago") << "nameless old" << true;
+    // A live process's lock keeps its protection however old.
+    QTest::newRow("held by a live process for 3 s") << "held old" << false;
 }
 
 // The lock beside the file: anything but a regular file there fails the
@@ -482,10 +484,12 @@ void tst_UserSettings::lockNeverWaitedForLong()
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(folder + QStringLiteral("/elsewhere"), lockPath));
         release = [lockPath] { QFile::remove(lockPath); };
-    } else if (kind == QLatin1String("held")) {
+    } else if (kind.startsWith(QLatin1String("held"))) {
         // This process is alive: its lock is not stale.
         holder.reset(new QLockFile(lockPath));
         QVERIFY(holder->tryLock(0));
+        if (kind == QLatin1String("held old"))
+            QVERIFY(ageFile(lockPath, 3000));
         release = [&holder] { holder->unlock(); };
     } else if (kind.startsWith(QLatin1String("empty")) || kind.startsWith(QLatin1String("nameless"))) {
         QVERIFY(writeBytes(lockPath, kind.startsWith(QLatin1String("empty")) ? QByteArray() : QByteArray("x\n")));
@@ -523,7 +527,7 @@ void tst_UserSettings::lockNeverWaitedForLong()
         QCOMPARE(log.countContaining(QStringLiteral("Settings not written: the lock")), written ? 0 : 1);
     }
     const qint64 took = clock.elapsed();
-    if (kind == QLatin1String("held") || kind == QLatin1String("empty young"))
+    if (kind.startsWith(QLatin1String("held")) || kind == QLatin1String("empty young"))
         QVERIFY2(took >= 900, qPrintable(QString::number(took))); // it did wait for the holder a while
     QCOMPARE(fileBytes(path) == before, !written);
     if (holder)
