@@ -19,10 +19,10 @@ bool isPlainKeyChar(QChar c)
 // it is stored, so that the common text without any is taken as it is
 // rather than copied a character at a time.
 template <typename IsSpecial>
-bool holdsAny(const QString &text, IsSpecial isSpecial)
+bool holdsAny(QStringView text, IsSpecial isSpecial)
 {
-    const ushort *c = text.utf16();
-    const ushort *const end = c + text.size();
+    const char16_t *c = text.utf16();
+    const char16_t *const end = c + text.size();
     for (; c != end; ++c) {
         if (isSpecial(*c))
             return true;
@@ -252,18 +252,18 @@ QStringList splitValue(const QString &raw, bool *listed)
     return parts;
 }
 
-QVariant parsedValue(const QString &raw)
+QVariant parsedValue(QStringView raw)
 {
-    const QString trimmed = raw.trimmed();
+    const QStringView trimmed = raw.trimmed();
     bool listed = false;
     if (trimmed.startsWith(kListMark) && trimmed.endsWith(QLatin1Char(')'))) {
-        const QString inner = trimmed.mid(kListMark.size(), trimmed.size() - kListMark.size() - 1);
+        const QString inner = trimmed.mid(kListMark.size(), trimmed.size() - kListMark.size() - 1).toString();
         return inner.trimmed().isEmpty() ? QStringList() : splitValue(inner, &listed);
     }
     // A plain text, the common case, as it stands.
     if (!holdsAny(trimmed, isValueMark))
-        return withoutAtMark(trimmed);
-    const QStringList parts = splitValue(trimmed, &listed);
+        return withoutAtMark(trimmed.toString());
+    const QStringList parts = splitValue(trimmed.toString(), &listed);
     if (listed)
         return parts;
     return parts.value(0);
@@ -308,15 +308,16 @@ bool parse(const QByteArray &bytes, QSettings::SettingsMap *map)
         int end = from;
         while (end < size && chars[end] != '\n' && chars[end] != '\r')
             ++end;
-        const QString line = QStringView(text).mid(from, end - from).trimmed().toString();
+        // Looked at in place: only a key and its value are copied out.
+        const QStringView line = QStringView(text).mid(from, end - from).trimmed();
         from = end + 1;
         if (end < size && chars[end] == '\r' && from < size && chars[from] == '\n')
             ++from;
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
-            const int close = line.indexOf(QLatin1Char(']'));
-            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+            const int close = int(line.indexOf(QLatin1Char(']')));
+            const QString name = line.mid(1, close < 0 ? line.size() - 1 : close - 1).trimmed().toString();
             // "[General]" holds the keys outside any group, "[%General]" a
             // group of that name.
             if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
@@ -329,15 +330,28 @@ bool parse(const QByteArray &bytes, QSettings::SettingsMap *map)
         }
         // Anything else is a key and its value; a line that names no key
         // means the file is not this dialect, or not only it.
-        const int equals = line.indexOf(QLatin1Char('='));
+        const int equals = int(line.indexOf(QLatin1Char('=')));
         if (equals <= 0)
             return false;
         // A key's backslash stands for '/': one at its start or end, or two
         // in a row, add nothing to it ("ctl0\=v" is the key "ctl0").
-        const QString key = normalisedKey(unescapedKey(line.left(equals).trimmed()));
-        if (key.isEmpty())
-            return false;
-        read.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, parsedValue(line.mid(equals + 1)));
+        const QStringView keyText = line.left(equals).trimmed();
+        const bool plainKey = !holdsAny(keyText, [](ushort c) { return c == '\\' || c == '%' || c == '/'; });
+        QString full;
+        if (plainKey) {
+            full.reserve(group.size() + 1 + int(keyText.size()));
+            if (!group.isEmpty()) {
+                full += group;
+                full += QLatin1Char('/');
+            }
+            full.append(keyText.data(), int(keyText.size()));
+        } else {
+            const QString key = normalisedKey(unescapedKey(keyText.toString()));
+            if (key.isEmpty())
+                return false;
+            full = group.isEmpty() ? key : group + QLatin1Char('/') + key;
+        }
+        read.insert(full, parsedValue(line.mid(equals + 1)));
     }
     map->swap(read);
     return true;
