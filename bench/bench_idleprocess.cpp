@@ -36,6 +36,10 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+// After Qt: Xlib defines names that Qt's headers use.
+#include "BenchChild.h"
+#include "BenchMapWatch.h"
+
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -50,154 +54,13 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
 const char *const kOneKeyboard = "LT108HE";
 const char *const kFourKeyboards = "LT108HE,LT104RGB,LT68HE,LT108HE";
 
-// Waits for the first top-level window an X client maps (override-redirect
-// popups aside). The connection listens before the child starts.
-class MapWatch
-{
-public:
-    bool open()
-    {
-        m_display = XOpenDisplay(nullptr);
-        if (!m_display)
-            return false;
-        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
-        XSync(m_display, True);
-        return true;
-    }
-    ~MapWatch()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    void drain() { XSync(m_display, True); }
-
-    // Milliseconds of `clock` when a window was mapped; -1 after timeoutMs.
-    double waitForMap(const QElapsedTimer &clock, int timeoutMs)
-    {
-        while (clock.elapsed() < timeoutMs) {
-            while (XPending(m_display) > 0) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                if (event.type == MapNotify && !event.xmap.override_redirect) {
-                    m_first = event.xmap.window;
-                    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-                }
-            }
-            pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
-            poll(&fd, 1, 5);
-        }
-        return -1;
-    }
-
-    // Top-level windows shown now (the main window, and the firmware
-    // update window when it came up).
-    QVector<Window> shownWindows()
-    {
-        Window root = 0, parent = 0;
-        Window *children = nullptr;
-        unsigned count = 0;
-        QVector<Window> shown;
-        if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count; ++i) {
-                XWindowAttributes a;
-                if (XGetWindowAttributes(m_display, children[i], &a) && a.map_state == IsViewable
-                    && !a.override_redirect)
-                    shown << children[i];
-            }
-            XFree(children);
-        }
-        return shown;
-    }
-
-    // Asks every shown window but the first one mapped to close, as a
-    // window manager's close button does; how many were asked.
-    int closeOthers()
-    {
-        const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
-        const Atom deleteWindow = XInternAtom(m_display, "WM_DELETE_WINDOW", False);
-        int asked = 0;
-        for (Window w : shownWindows()) {
-            if (w == m_first)
-                continue;
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = w;
-            event.xclient.message_type = protocols;
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-            event.xclient.data.l[1] = CurrentTime;
-            XSendEvent(m_display, w, False, NoEventMask, &event);
-            ++asked;
-        }
-        XFlush(m_display);
-        return asked;
-    }
-
-private:
-    Display *m_display = nullptr;
-    Window m_first = 0;
-};
-
-// One program started in a home of its own, its output dropped.
-class Child
-{
-public:
-    bool start(const QByteArray &program, const char *models)
-    {
-        if (!m_home.isValid())
-            return false;
-        const QByteArray home = QFile::encodeName(m_home.path());
-        QDir(m_home.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(m_home.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                         | QFileDevice::ExeOwner);
-        QList<QByteArray> env;
-        for (char **e = environ; *e; ++e) {
-            const QByteArray entry(*e);
-            if (!entry.startsWith("HOME=") && !entry.startsWith("XDG_") && !entry.startsWith("LUMTAR_")
-                && !entry.startsWith("QT_QPA_PLATFORM="))
-                env << entry;
-        }
-        env << "HOME=" + home << "XDG_CONFIG_HOME=" + home + "/.config" << "XDG_DATA_HOME=" + home + "/.local/share"
-            << "XDG_CACHE_HOME=" + home + "/.cache" << "XDG_RUNTIME_DIR=" + home + "/run";
-        if (models)
-            env << QByteArray("LUMTAR_SIMULATED_DEVICES=") + models;
-        std::vector<char *> envp;
-        for (QByteArray &entry : env)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        QByteArray path = program;
-        char *argv[] = {path.data(), nullptr};
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int failed = posix_spawn(&m_pid, path.constData(), &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed)
-            m_pid = -1;
-        return m_pid > 0;
-    }
-    ~Child() { stop(); }
-    void stop()
-    {
-        if (m_pid > 0)
-            ChildProcess::end(m_pid, SIGTERM, 10000);
-        m_pid = -1;
-    }
-    pid_t pid() const { return m_pid; }
-
-private:
-    QTemporaryDir m_home;
-    pid_t m_pid = -1;
-};
+using bench::Child;
+using bench::MapWatch;
 
 QByteArray readFile(const QString &path)
 {

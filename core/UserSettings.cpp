@@ -13,6 +13,7 @@
 
 #include "core/UserSettingsText.h"
 #include "sdk/include/LumtarXml.h"
+#include "sdk/include/LumtarFileStamp.h"
 
 #include <string>
 
@@ -24,6 +25,25 @@ namespace {
 const size_t kMaxFileBytes = 16 * 1024 * 1024;
 // How long a write waits for another process's write to end.
 const int kLockWaitMs = 1000;
+// A lock that names no process (a kill came between its making and the
+// writing of the process id) counts as left behind once it is this old: a
+// live process writes its id at once.
+const qint64 kNamelessLockStaleMs = 2000;
+// Far more than a lock holds.
+const size_t kMaxLockBytes = 4096;
+
+bool sameStamp(const LumtarOwnFileStamp &a, const LumtarOwnFileStamp &b)
+{
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs
+           && a.changedNs == b.changedNs;
+}
+
+LumtarOwnFileStamp stampOf(const QString &path, bool *exists)
+{
+    LumtarOwnFileStamp stamp;
+    *exists = CLumtarXML_OwnFileStamp(QFile::encodeName(path).constData(), &stamp);
+    return stamp;
+}
 
 } // namespace
 
@@ -33,9 +53,9 @@ struct UserSettings::Shared
     QMutex mutex;
     QSettings::SettingsMap disk;
     bool diskKnown = false;
-    qint64 size = -1;
-    QDateTime modified;
-    QDateTime changed;
+    // The file as last read or written: there or not, and which one.
+    bool existed = false;
+    LumtarOwnFileStamp stamp{};
     // The file is there but could not be read whole: nothing is written.
     bool unreadable = false;
     QSettings::SettingsMap added;
@@ -51,17 +71,16 @@ struct UserSettings::Shared
             all.insert(it.key(), it.value());
         return all;
     }
-    // Reads the file again when it is not the one last read or written. A
-    // file that is there but cannot be read whole (no access, too large,
-    // not a regular file) counts as holding nothing, and is never written.
+    // Reads the file again when it is not the one last read or written:
+    // another file at the path (a write renames a new one into place), or
+    // another size or time. A file that is there but cannot be read whole
+    // (no access, too large, not a regular file) or is not the program's
+    // text counts as holding nothing, and is never written.
     void refresh(const QString &path)
     {
-        const QFileInfo info(path);
-        const bool exists = info.exists();
-        const qint64 size = exists ? info.size() : -1;
-        const QDateTime modified = exists ? info.lastModified() : QDateTime();
-        const QDateTime changed = exists ? info.metadataChangeTime() : QDateTime();
-        if (diskKnown && size == this->size && modified == this->modified && changed == this->changed)
+        bool exists = false;
+        const LumtarOwnFileStamp now = stampOf(path, &exists);
+        if (diskKnown && exists == existed && (!exists || sameStamp(now, stamp)))
             return;
         disk.clear();
         unreadable = false;
@@ -69,28 +88,32 @@ struct UserSettings::Shared
         std::string error;
         const QByteArray local = QFile::encodeName(path);
         switch (CLumtarXML_ReadOwnFile(local.constData(), kMaxFileBytes, &data, &error)) {
-        case LumtarOwnFileRead: disk = UserSettingsText::parse(QByteArray::fromStdString(data)); break;
+        case LumtarOwnFileRead:
+            if (!UserSettingsText::parse(QByteArray::fromRawData(data.data(), int(data.size())), &disk)) {
+                unreadable = true;
+                error = "not a settings text this program reads";
+            }
+            break;
         case LumtarOwnFileMissing: break;
-        default:
-            unreadable = true;
+        default: unreadable = true;
+        }
+        if (unreadable)
             qDebug().noquote() << "Settings file" << path << "cannot be read (" + QString::fromStdString(error)
                                                               + "): the defaults hold for this run, and the file is "
                                                                 "not written";
-        }
         diskKnown = true;
-        this->size = size;
-        this->modified = modified;
-        this->changed = changed;
+        existed = exists;
+        stamp = now;
     }
 };
 
 namespace {
 
+// Every file's copy is kept for the run: an object made later shares it, and
+// it is read again only when the file is another one or changed on disk;
+// changes a failed write left wait there for the next sync.
 QMutex g_sharedMutex;
-QHash<QString, std::weak_ptr<UserSettings::Shared>> g_sharedByPath;
-// Kept while changes wait to be written, so that no object of the file
-// being left loses them.
-QHash<QString, std::shared_ptr<UserSettings::Shared>> g_keptWithChanges;
+QHash<QString, std::shared_ptr<UserSettings::Shared>> g_sharedByPath;
 
 QString normalisedKey(const QString &key)
 {
@@ -116,7 +139,7 @@ UserSettings::UserSettings(const QString &userConfigDir, QObject *parent)
 {
     {
         QMutexLocker lock(&g_sharedMutex);
-        m_shared = g_sharedByPath.value(m_path).lock();
+        m_shared = g_sharedByPath.value(m_path);
         if (!m_shared) {
             m_shared = std::make_shared<Shared>();
             g_sharedByPath.insert(m_path, m_shared);
@@ -181,8 +204,6 @@ bool UserSettings::setValue(const QString &key, const QVariant &value)
     }
     QMutexLocker lock(&m_shared->mutex);
     m_shared->added.insert(full, value);
-    QMutexLocker keep(&g_sharedMutex);
-    g_keptWithChanges.insert(m_path, m_shared);
     return true;
 }
 
@@ -190,15 +211,19 @@ void UserSettings::remove(const QString &key)
 {
     const QString prefix = fullKey(key);
     QMutexLocker lock(&m_shared->mutex);
-    for (const QString &known : m_shared->merged().keys()) {
-        if (isAtOrBelow(known, prefix)) {
-            m_shared->added.remove(known);
-            if (m_shared->disk.contains(known))
-                m_shared->removed.insert(known);
-        }
+    // The keys at or below the prefix all start with it: in the sorted maps
+    // they lie from where it would be up to the first key that does not.
+    for (auto it = m_shared->added.lowerBound(prefix); it != m_shared->added.end() && it.key().startsWith(prefix);) {
+        if (isAtOrBelow(it.key(), prefix))
+            it = m_shared->added.erase(it);
+        else
+            ++it;
     }
-    QMutexLocker keep(&g_sharedMutex);
-    g_keptWithChanges.insert(m_path, m_shared);
+    const QSettings::SettingsMap &disk = m_shared->disk;
+    for (auto it = disk.lowerBound(prefix); it != disk.cend() && it.key().startsWith(prefix); ++it) {
+        if (isAtOrBelow(it.key(), prefix))
+            m_shared->removed.insert(it.key());
+    }
 }
 
 void UserSettings::clear()
@@ -254,10 +279,6 @@ void UserSettings::sync()
         qDebug().noquote() << "Settings not written: the file" << m_path << "cannot be read, and is left as it is";
         m_shared->added.clear();
         m_shared->removed.clear();
-        {
-            QMutexLocker keep(&g_sharedMutex);
-            g_keptWithChanges.remove(m_path);
-        }
         return failWrite();
     }
     for (auto it = m_shared->removed.begin(); it != m_shared->removed.end();) {
@@ -274,14 +295,39 @@ void UserSettings::sync()
     m_shared->disk = all;
     m_shared->added.clear();
     m_shared->removed.clear();
-    const QFileInfo info(m_path);
-    m_shared->size = info.size();
-    m_shared->modified = info.lastModified();
-    m_shared->changed = info.metadataChangeTime();
+    // Taken under the lock: a later write of any process that takes it
+    // shows as another file.
+    m_shared->stamp = stampOf(m_path, &m_shared->existed);
     m_shared->diskKnown = true;
-    QMutexLocker keep(&g_sharedMutex);
-    g_keptWithChanges.remove(m_path);
 }
+
+namespace {
+
+// Whether the lock file at lockPath is there, holds no process id (empty,
+// cut short or unreadable) and was last changed long enough ago that its
+// maker is not about to write the id.
+bool namesNoProcess(const QString &lockPath)
+{
+    bool exists = false;
+    const LumtarOwnFileStamp stamp = stampOf(lockPath, &exists);
+    if (!exists)
+        return false;
+    const qint64 ageMs = QDateTime::currentMSecsSinceEpoch() - stamp.modifiedNs / 1000000;
+    if (ageMs <= kNamelessLockStaleMs)
+        return false;
+    std::string data;
+    std::string error;
+    if (CLumtarXML_ReadOwnFile(QFile::encodeName(lockPath).constData(), kMaxLockBytes, &data, &error)
+        != LumtarOwnFileRead)
+        return true;
+    // A lock holds the process id, the program's name and the host's, a line
+    // each.
+    const QList<QByteArray> lines = QByteArray::fromStdString(data).split('\n');
+    bool isNumber = false;
+    return lines.size() < 3 || lines.first().toLongLong(&isNumber) <= 0 || !isNumber;
+}
+
+} // namespace
 
 std::unique_ptr<QLockFile> UserSettings::takeLock() const
 {
@@ -295,8 +341,11 @@ std::unique_ptr<QLockFile> UserSettings::takeLock() const
         return nullptr;
     }
     auto fileLock = std::make_unique<QLockFile>(lockPath);
-    // A lock of a process that is gone is taken over at once; a live
-    // process's write is waited for a moment only.
+    // A lock of a process that is gone is taken over at once, and so is one
+    // that names no process and is older than a live process leaves it so;
+    // a live process's write is waited for a moment only.
+    if (namesNoProcess(lockPath))
+        fileLock->setStaleLockTime(int(kNamelessLockStaleMs));
     if (fileLock->tryLock(kLockWaitMs))
         return fileLock;
     qDebug().noquote() << "Settings not written: the lock" << lockPath

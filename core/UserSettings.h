@@ -1,20 +1,25 @@
 // The user settings file "LumtarConfig.ini" in the user configuration folder.
 // Every part of the program opens it through this class: all objects of one
-// file share one parsed copy and the changes not yet written, so a value set
-// through one is read through every other, and a change a failed write left
-// is written by the next sync of any of them.
+// file share one parsed copy, kept for the run, and the changes not yet
+// written, so a value set through one is read through every other, a change
+// a failed write left is written by the next sync of any of them, and the
+// file is read once however many parts open it.
 //
 // The file is the program's INI text (UserSettingsText); it keeps bools,
 // whole numbers, texts and lists of texts. It is read whole through the
 // stores' reader, never waiting (a pipe at the path is refused at once). A
 // file that is there but cannot be read whole (no access, far too large, not
-// a regular file) is logged once and counts as empty for this run, and no
-// write is made over it: every change then fails (status() AccessError) and
-// is dropped.
+// a regular file) or is not that text (UTF-16 or UTF-32, a line that names
+// no key) is logged once and counts as empty for this run, and no write is
+// made over it: every change then fails (status() AccessError) and is
+// dropped. The file is read again only when it is another file (device and
+// inode) or its size or times changed.
 //
 // A write takes the lock file "LumtarConfig.ini.lock" beside it (anything
 // but a regular file there fails at once; a lock another live process holds
-// is waited for one second at most), then puts the whole file in place
+// is waited for one second at most; one that names no process, left by a
+// kill before its process id was written, is taken over once older than two
+// seconds), then puts the whole file in place
 // through the stores' atomic writer: a temporary file beside it, flushed and
 // closed (both checked), then renamed over it. On a full disk, or where the
 // close fails, the old file stays and status() reports an error. A

@@ -15,9 +15,26 @@ bool isPlainKeyChar(QChar c)
         || u == '.';
 }
 
+// Whether any character of text meets isSpecial: one pass over the text as
+// it is stored, so that the common text without any is taken as it is
+// rather than copied a character at a time.
+template <typename IsSpecial>
+bool holdsAny(QStringView text, IsSpecial isSpecial)
+{
+    const char16_t *c = text.utf16();
+    const char16_t *const end = c + text.size();
+    for (; c != end; ++c) {
+        if (isSpecial(*c))
+            return true;
+    }
+    return false;
+}
+
 // A key as an INI key: '/' becomes '\', anything unusual is %XX or %UXXXX.
 QString escapedKey(const QString &key)
 {
+    if (!holdsAny(key, [](ushort c) { return !isPlainKeyChar(QChar(c)); }))
+        return key;
     QString out;
     for (const QChar c : key) {
         if (c == QLatin1Char('/'))
@@ -41,8 +58,25 @@ int hexValue(const QString &text, int from, int digits)
     return ok ? value : -1;
 }
 
+// A key's parts between its '/', empty ones left out: "a//b/" is "a/b".
+QString normalisedKey(const QString &key)
+{
+    if (!key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/')) && !key.contains(QLatin1String("//")))
+        return key;
+    QString out;
+    out.reserve(key.size());
+    for (const QStringRef &part : key.splitRef(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (!out.isEmpty())
+            out += QLatin1Char('/');
+        out += part;
+    }
+    return out;
+}
+
 QString unescapedKey(const QString &key)
 {
+    if (!holdsAny(key, [](ushort c) { return c == '\\' || c == '%'; }))
+        return key;
     QString out;
     for (int i = 0; i < key.size(); ++i) {
         const QChar c = key.at(i);
@@ -71,6 +105,15 @@ QString hexEscape(QChar c)
 // an empty text must show.
 QString escapedText(const QString &text, bool inList)
 {
+    if (text.isEmpty())
+        return inList ? QStringLiteral("\"\"") : text;
+    if (!text.at(0).isSpace() && !text.at(text.size() - 1).isSpace() && text.at(0) != QLatin1Char('@')) {
+        if (!holdsAny(text, [](ushort c) {
+                return c < 0x20 || (c >= 0xd800 && c <= 0xdfff) || c == '\\' || c == '"' || c == ';' || c == ','
+                       || c == '=';
+            }))
+            return text;
+    }
     bool quote = (inList && text.isEmpty())
                  || (!text.isEmpty() && (text.at(0).isSpace() || text.at(text.size() - 1).isSpace()));
     QString body;
@@ -158,11 +201,21 @@ QString withoutAtMark(QString text)
     return text;
 }
 
+// The characters that make a value's text other than it stands.
+bool isValueMark(ushort c)
+{
+    return c == '"' || c == '\\' || c == ',' || c == ';';
+}
+
 // A value's texts, split at its unquoted commas (listed: there was one), up
 // to an unquoted ';'. White space outside quotes at the ends of each text is
 // not part of it; quoted and escaped characters all are.
 QStringList splitValue(const QString &raw, bool *listed)
 {
+    if (!holdsAny(raw, isValueMark)) {
+        *listed = false;
+        return QStringList{withoutAtMark(raw.trimmed())};
+    }
     QStringList parts;
     QString text;
     int kept = 0; // the length of text up to its last character that counts
@@ -199,15 +252,18 @@ QStringList splitValue(const QString &raw, bool *listed)
     return parts;
 }
 
-QVariant parsedValue(const QString &raw)
+QVariant parsedValue(QStringView raw)
 {
-    const QString trimmed = raw.trimmed();
+    const QStringView trimmed = raw.trimmed();
     bool listed = false;
     if (trimmed.startsWith(kListMark) && trimmed.endsWith(QLatin1Char(')'))) {
-        const QString inner = trimmed.mid(kListMark.size(), trimmed.size() - kListMark.size() - 1);
+        const QString inner = trimmed.mid(kListMark.size(), trimmed.size() - kListMark.size() - 1).toString();
         return inner.trimmed().isEmpty() ? QStringList() : splitValue(inner, &listed);
     }
-    const QStringList parts = splitValue(trimmed, &listed);
+    // A plain text, the common case, as it stands.
+    if (!holdsAny(trimmed, isValueMark))
+        return withoutAtMark(trimmed.toString());
+    const QStringList parts = splitValue(trimmed.toString(), &listed);
     if (listed)
         return parts;
     return parts.value(0);
@@ -231,19 +287,37 @@ bool isStoredType(const QVariant &value)
     }
 }
 
-QSettings::SettingsMap parse(const QByteArray &bytes)
+bool parse(const QByteArray &bytes, QSettings::SettingsMap *map)
 {
-    QSettings::SettingsMap map;
-    QString group;
-    // With its size: a NUL byte is a character like any other.
+    map->clear();
+    QSettings::SettingsMap read;
+    // A file in UTF-16 or UTF-32 would read as keys of stray bytes; the
+    // marks of UTF-32 little endian begin as UTF-16's does.
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff") || bytes.startsWith(QByteArray("\0\0\xfe\xff", 4)))
+        return false;
+    // With its size: a NUL byte is a character like any other. A UTF-8 mark
+    // an editor put at the start is dropped here.
     const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
-    for (const QString &rawLine : text.split(QLatin1Char('\n'))) {
-        const QString line = rawLine.trimmed();
+    const ushort *const chars = text.utf16();
+    const int size = text.size();
+    QString group;
+    int from = 0;
+    while (from <= size) {
+        // A line ends at "\r\n", "\n" or "\r" (the writer escapes both
+        // inside values).
+        int end = from;
+        while (end < size && chars[end] != '\n' && chars[end] != '\r')
+            ++end;
+        // Looked at in place: only a key and its value are copied out.
+        const QStringView line = QStringView(text).mid(from, end - from).trimmed();
+        from = end + 1;
+        if (end < size && chars[end] == '\r' && from < size && chars[from] == '\n')
+            ++from;
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
-            const int end = line.indexOf(QLatin1Char(']'));
-            const QString name = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
+            const int close = int(line.indexOf(QLatin1Char(']')));
+            const QString name = line.mid(1, close < 0 ? line.size() - 1 : close - 1).trimmed().toString();
             // "[General]" holds the keys outside any group, "[%General]" a
             // group of that name.
             if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
@@ -251,29 +325,49 @@ QSettings::SettingsMap parse(const QByteArray &bytes)
             else if (name.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0)
                 group = name.mid(1);
             else
-                group = unescapedKey(name);
+                group = normalisedKey(unescapedKey(name));
             continue;
         }
-        const int equals = line.indexOf(QLatin1Char('='));
+        // Anything else is a key and its value; a line that names no key
+        // means the file is not this dialect, or not only it.
+        const int equals = int(line.indexOf(QLatin1Char('=')));
         if (equals <= 0)
-            continue;
-        const QString key = unescapedKey(line.left(equals).trimmed());
-        if (key.isEmpty())
-            continue;
-        map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, parsedValue(line.mid(equals + 1)));
+            return false;
+        // A key's backslash stands for '/': one at its start or end, or two
+        // in a row, add nothing to it ("ctl0\=v" is the key "ctl0").
+        const QStringView keyText = line.left(equals).trimmed();
+        const bool plainKey = !holdsAny(keyText, [](ushort c) { return c == '\\' || c == '%' || c == '/'; });
+        QString full;
+        if (plainKey) {
+            full.reserve(group.size() + 1 + int(keyText.size()));
+            if (!group.isEmpty()) {
+                full += group;
+                full += QLatin1Char('/');
+            }
+            full.append(keyText.data(), int(keyText.size()));
+        } else {
+            const QString key = normalisedKey(unescapedKey(keyText.toString()));
+            if (key.isEmpty())
+                return false;
+            full = group.isEmpty() ? key : group + QLatin1Char('/') + key;
+        }
+        read.insert(full, parsedValue(line.mid(equals + 1)));
     }
-    return map;
+    map->swap(read);
+    return true;
 }
 
 QByteArray write(const QSettings::SettingsMap &map)
 {
     QString text;
-    QString section = QStringLiteral("\x01");
+    QString section;
+    bool first = true;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const int slash = it.key().indexOf(QLatin1Char('/'));
         const QString group = slash > 0 ? it.key().left(slash) : QString();
         const QString key = slash > 0 ? it.key().mid(slash + 1) : it.key();
-        if (group != section) {
+        if (first || group != section) {
+            first = false;
             if (!text.isEmpty())
                 text += QLatin1Char('\n');
             text += QLatin1Char('[')

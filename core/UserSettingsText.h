@@ -31,11 +31,15 @@ namespace UserSettingsText {
 // or a list of texts).
 bool isStoredType(const QVariant &value);
 
-// The keys ("Group/key") and values of the file's text: texts, and lists of
-// texts where a value is a list.
-QSettings::SettingsMap parse(const QByteArray &text);
+// The keys ("Group/key", without empty parts) and values of the file's
+// text into map: texts, and lists of texts where a value is a list. False
+// (map empty) for a text that is not this dialect: one in UTF-16 or UTF-32,
+// or with a line that is neither blank, a comment, a group nor a key with
+// its value. Lines end at "\r\n", "\n" or "\r".
+bool parse(const QByteArray &text, QSettings::SettingsMap *map);
 
-// The file's text for these keys and values (of the stored types).
+// The file's text for these keys and values (of the stored types); parse
+// gives them back.
 QByteArray write(const QSettings::SettingsMap &map);
 
 } // namespace UserSettingsText

@@ -1,6 +1,7 @@
 // The C surface of the XML stores: each function hands its arguments to the
 // store module of its file kind.
 #include "sdk/include/LumtarXml.h"
+#include "sdk/include/LumtarFileStamp.h"
 
 #include "sdk/store/CustomLightStore.h"
 #include "sdk/store/MacroStore.h"
@@ -74,6 +75,23 @@ int CLumtarXML_ReadOwnFile(const char *path, size_t maxBytes, std::string *data,
     if (error)
         *error = state == LumtarOwnFileUnreadable ? reason : std::string();
     return state;
+}
+
+bool CLumtarXML_OwnFileStamp(const char *path, LumtarOwnFileStamp *stamp)
+{
+    if (!stamp)
+        return false;
+    *stamp = LumtarOwnFileStamp{};
+    std::string p;
+    struct stat st;
+    if (!lumtar::store::acceptPath(path, &p) || ::stat(p.c_str(), &st) != 0)
+        return false;
+    stamp->device = static_cast<unsigned long long>(st.st_dev);
+    stamp->inode = static_cast<unsigned long long>(st.st_ino);
+    stamp->size = static_cast<long long>(st.st_size);
+    stamp->modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp->changedNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return true;
 }
 
 bool CLumtarXML_CreateXMLFile(const char *path)

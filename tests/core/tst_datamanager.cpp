@@ -2,12 +2,14 @@
 // file, the store-path buffers, and the relays whose routing depends on state.
 #include <QtTest>
 
+#include <QSaveFile>
 #include <QSettings>
 
 #include <cstring>
 #include <memory>
 
 #include "core/DDataManager.h"
+#include "core/UserSettings.h"
 #include "support/NoAccessOverride.h"
 #include "support/TempHome.h"
 
@@ -29,6 +31,7 @@ private slots:
     void versionChange_data();
     void versionChange();
     void otherThemeRefusedWithoutUserThemes();
+    void outsideWriteRightAfterOwnWriteRead();
     void pathBuffers_data();
     void pathBuffers();
     void sensitivityReplyRouting();
@@ -130,6 +133,40 @@ void tst_DataManager::otherThemeRefusedWithoutUserThemes()
     QCOMPARE(data.themeColor().AllThemeColor, QStringLiteral("56,149,245")); // Black
     QSettings user(path, QSettings::IniFormat);
     QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
+}
+
+// Another program replaces the file (a new file renamed into place) right
+// after the program wrote it, with a value of the same length and the same
+// modification time, as when both writes share one tick of a coarse file
+// system clock: the program reads the new value every time.
+void tst_DataManager::outsideWriteRightAfterOwnWriteRead()
+{
+    TempHome home;
+    DDataManager data;
+    const QString path = settingsPath(data);
+    // Kept open, as the main window keeps its own.
+    UserSettings own(data.userConfigDir());
+    for (int round = 0; round < 100; ++round) {
+        own.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
+        own.sync();
+        QCOMPARE(own.status(), QSettings::NoError);
+        QFile current(path);
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QByteArray text = current.readAll();
+        current.close();
+        QVERIFY(text.contains("selectThemeIndex=1\n"));
+        text.replace("selectThemeIndex=1\n", "selectThemeIndex=2\n");
+        const QDateTime written = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+        QSaveFile outside(path);
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        QCOMPARE(outside.write(text), qint64(text.size()));
+        QVERIFY(outside.flush());
+        QVERIFY(outside.setFileTime(written, QFileDevice::FileModificationTime));
+        QVERIFY(outside.commit());
+
+        const UserSettings reader(data.userConfigDir());
+        QCOMPARE(reader.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
+    }
 }
 
 void tst_DataManager::pathBuffers_data()

@@ -2,7 +2,8 @@
 // written and read back equal by a new object on the same file, types the
 // file does not keep refused, files of earlier versions read as they were
 // meant, and a file that cannot be read whole (too large, no access, a pipe)
-// never written over; the lock beside it never waited for past a moment.
+// or is not the program's text (UTF-16, a line that names no key) never
+// written over; the lock beside it never waited for past a moment.
 #include <QtTest>
 
 #include <QDir>
@@ -53,6 +54,33 @@ QByteArray foreignSettings(int bytes)
         out += "entry" + QByteArray::number(i) + "=a value some other program stores here " + QByteArray::number(i)
                + "\n# a comment line between them\n";
     return out;
+}
+
+QByteArray utf16(const QString &text, QSysInfo::Endian order)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xff);
+        out += order == QSysInfo::LittleEndian ? QByteArray() + low + high : QByteArray() + high + low;
+    }
+    return out;
+}
+
+QByteArray utf32le(const QString &text)
+{
+    QByteArray out;
+    for (const QChar c : text)
+        out += QByteArray() + char(c.unicode() & 0xff) + char(c.unicode() >> 8) + '\0' + '\0';
+    return out;
+}
+
+// Sets the file's modification time ms milliseconds before now.
+bool ageFile(const QString &path, int ms)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTime().addMSecs(-ms), QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -247,6 +275,33 @@ void tst_UserSettings::earlierFilesRead_data()
         << QByteArray("; mine\r\n# also mine\r\n[Theme]  \r\n  selectThemeIndex = 2 ; blue\r\n[%General]\r\n"
                       "a%20b=1\r\n[General]\r\nsub\\key=x\r\n")
         << QSettings::SettingsMap{{"Theme/selectThemeIndex", "2"}, {"General/a b", "1"}, {"sub/key", "x"}};
+    // Lines may end in "\r" alone (as older Mac editors write), "\r\n" or
+    // "\n", also mixed in one file.
+    QTest::newRow("line ends of CR alone")
+        << QByteArray("; kept\r[Language]\rselectLanguageIndex=16\r\r[Theme]\rselectThemeIndex=3\r"
+                      "[Other]\rtheirs=1\r")
+        << QSettings::SettingsMap{{"Language/selectLanguageIndex", "16"}, {"Theme/selectThemeIndex", "3"},
+                                  {"Other/theirs", "1"}};
+    QTest::newRow("line ends of CR and LF")
+        << QByteArray("[Language]\r\nselectLanguageIndex=16\r\n\r\n[Theme]\r\nselectThemeIndex=3\r\n")
+        << QSettings::SettingsMap{{"Language/selectLanguageIndex", "16"}, {"Theme/selectThemeIndex", "3"}};
+    QTest::newRow("line ends mixed")
+        << QByteArray("[Language]\rselectLanguageIndex=16\n[Theme]\r\nselectThemeIndex=3\n\r[Other]\r\r\n"
+                      "theirs=\"a\\r\\nb\"\r")
+        << QSettings::SettingsMap{{"Language/selectLanguageIndex", "16"}, {"Theme/selectThemeIndex", "3"},
+                                  {"Other/theirs", "a\r\nb"}};
+    // An editor's UTF-8 mark before the first line.
+    QTest::newRow("a UTF-8 mark at the start")
+        << QByteArray("\xef\xbb\xbf[Theme]\nselectThemeIndex=3\n")
+        << QSettings::SettingsMap{{"Theme/selectThemeIndex", "3"}};
+    // A backslash at the end of a key stands for a '/' that adds nothing,
+    // and a group may have any name, the first control character too.
+    QTest::newRow("a key ending in a backslash")
+        << QByteArray("[General]\nctl0\\=v\n[Theme]\nselectThemeIndex=3\n")
+        << QSettings::SettingsMap{{"ctl0", "v"}, {"Theme/selectThemeIndex", "3"}};
+    QTest::newRow("a group named U+0001")
+        << QByteArray("[%01]\nfirst=1\n[Theme]\nselectThemeIndex=3\n")
+        << QSettings::SettingsMap{{QStringLiteral("\x01/first"), "1"}, {"Theme/selectThemeIndex", "3"}};
     // A NUL byte is a character: what follows it is read too.
     static const char withNul[] = "[A]\nbefore=1\nodd=x\0y\n[Theme]\nselectThemeIndex=4\n";
     QTest::newRow("a NUL byte")
@@ -290,6 +345,15 @@ void tst_UserSettings::fileReadWholeOrLeftAlone_data()
     QTest::newRow("mode 0200") << "0200" << false;
     QTest::newRow("a pipe") << "pipe" << false;
     QTest::newRow("a folder") << "folder" << false;
+    // Text that is not the program's dialect, or not only it.
+    QTest::newRow("a line that names no key") << "no key" << false;
+    QTest::newRow("a line with nothing before its '='") << "empty key" << false;
+    QTest::newRow("UTF-16 with its mark") << "UTF-16" << false;
+    QTest::newRow("UTF-16 big endian with its mark") << "UTF-16BE" << false;
+    QTest::newRow("UTF-32 with its mark") << "UTF-32" << false;
+    // Nothing to read is no reason to refuse a change.
+    QTest::newRow("only comments") << "comments" << true;
+    QTest::newRow("a bare [General]") << "General" << true;
 }
 
 // A file read whole gives its keys and takes a change with the rest kept; a
@@ -309,6 +373,21 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
         before = foreignSettings(17 * 1024 * 1024) + own;
     else if (kind == QLatin1String("0200"))
         before = own;
+    else if (kind == QLatin1String("no key"))
+        before = own + "[Other]\nthis line names no key\n";
+    else if (kind == QLatin1String("empty key"))
+        before = own + "[Other]\n=a value\n";
+    else if (kind == QLatin1String("UTF-16"))
+        before = QByteArray("\xff\xfe") + utf16(QString::fromLatin1(own), QSysInfo::LittleEndian);
+    else if (kind == QLatin1String("UTF-16BE"))
+        before = QByteArray("\xfe\xff") + utf16(QString::fromLatin1(own), QSysInfo::BigEndian);
+    else if (kind == QLatin1String("UTF-32"))
+        before = QByteArray("\xff\xfe\0\0", 4) + utf32le(QString::fromLatin1(own));
+    else if (kind == QLatin1String("comments"))
+        before = "; nothing here\n# nor here\n\n";
+    else if (kind == QLatin1String("General"))
+        before = "[General]\n";
+    const bool holdsOwn = readable && kind != QLatin1String("comments") && kind != QLatin1String("General");
     if (!before.isEmpty())
         QVERIFY(writeBytes(path, before));
     if (kind == QLatin1String("0200"))
@@ -328,8 +407,8 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
         // Should the reader wait on the pipe, its other end is opened.
         const HangBreaker breaker(kHangMs, HangBreaker::openPipe(path));
         UserSettings user(folder);
-        QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), readable ? 3 : -1);
-        QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), readable ? 2 : 0);
+        QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), holdsOwn ? 3 : -1);
+        QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), holdsOwn ? 2 : 0);
         user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
         user.sync();
         QVERIFY(!breaker.fired());
@@ -343,8 +422,9 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
     if (readable) {
         const UserSettings again(folder);
         QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
-        QCOMPARE(again.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
-        QVERIFY(again.value(QStringLiteral("OtherProgram/entry1000")).toString().startsWith(QLatin1String("a value")));
+        QCOMPARE(again.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), holdsOwn ? 3 : -1);
+        if (kind == QLatin1String("2 MiB"))
+            QVERIFY(again.value(QStringLiteral("OtherProgram/entry1000")).toString().startsWith(QLatin1String("a value")));
         return;
     }
     QCOMPARE(log.countContaining(QStringLiteral("cannot be read")), 2); // met, then a write refused
@@ -371,6 +451,13 @@ void tst_UserSettings::lockNeverWaitedForLong_data()
     QTest::newRow("a link in place of the lock") << "link" << false;
     QTest::newRow("held by a live process") << "held" << false;
     QTest::newRow("left by a process that is gone") << "stale" << true;
+    // A kill between the lock's making and the writing of its process id
+    // leaves it empty: taken once older than a live process leaves one so.
+    QTest::newRow("empty, left 3 s ago") << "empty old" << true;
+    QTest::newRow("empty, made 0.5 s ago") << "empty young" << false;
+    QTest::newRow("naming no process, left 3 s ago") << "nameless old" << true;
+    // A live process's lock keeps its protection however old.
+    QTest::newRow("held by a live process for 3 s") << "held old" << false;
 }
 
 // The lock beside the file: anything but a regular file there fails the
@@ -397,11 +484,17 @@ void tst_UserSettings::lockNeverWaitedForLong()
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(folder + QStringLiteral("/elsewhere"), lockPath));
         release = [lockPath] { QFile::remove(lockPath); };
-    } else if (kind == QLatin1String("held")) {
+    } else if (kind.startsWith(QLatin1String("held"))) {
         // This process is alive: its lock is not stale.
         holder.reset(new QLockFile(lockPath));
         QVERIFY(holder->tryLock(0));
+        if (kind == QLatin1String("held old"))
+            QVERIFY(ageFile(lockPath, 3000));
         release = [&holder] { holder->unlock(); };
+    } else if (kind.startsWith(QLatin1String("empty")) || kind.startsWith(QLatin1String("nameless"))) {
+        QVERIFY(writeBytes(lockPath, kind.startsWith(QLatin1String("empty")) ? QByteArray() : QByteArray("x\n")));
+        QVERIFY(ageFile(lockPath, kind.endsWith(QLatin1String("old")) ? 3000 : 500));
+        release = [lockPath] { QFile::remove(lockPath); };
     } else {
         // A lock as this process makes one, of a process that has ended.
         QProcess gone;
@@ -434,7 +527,7 @@ void tst_UserSettings::lockNeverWaitedForLong()
         QCOMPARE(log.countContaining(QStringLiteral("Settings not written: the lock")), written ? 0 : 1);
     }
     const qint64 took = clock.elapsed();
-    if (kind == QLatin1String("held"))
+    if (kind.startsWith(QLatin1String("held")) || kind == QLatin1String("empty young"))
         QVERIFY2(took >= 900, qPrintable(QString::number(took))); // it did wait for the holder a while
     QCOMPARE(fileBytes(path) == before, !written);
     if (holder)
