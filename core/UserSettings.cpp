@@ -237,10 +237,6 @@ void UserSettings::revert(const QString &key)
     QMutexLocker lock(&m_shared->mutex);
     m_shared->added.remove(full);
     m_shared->removed.remove(full);
-    if (!m_shared->pending()) {
-        QMutexLocker keep(&g_sharedMutex);
-        g_keptWithChanges.remove(m_path);
-    }
 }
 
 bool UserSettings::isUnreadable() const
