@@ -9,7 +9,9 @@
 # The guest boots the host's kernel (/boot/vmlinuz-*) in QEMU with software
 # emulation and an initramfs made here from busybox-static and the kernel
 # modules the test needs. Its init mounts the host's root read-only over 9p,
-# puts fresh tmpfs on /tmp and /run, and runs PROGRAM in that root, in the
+# puts fresh tmpfs on /tmp, /run and /etc/udev/rules.d (the guest reads no
+# udev rule installed on the host, only those of /usr/lib and what the
+# program puts in /run or /etc), and runs PROGRAM in that root, in the
 # current folder, with the named environment variables (and the usual Qt,
 # sanitizer and LUMTAR_ ones) as on the host. The guest's console is this
 # script's output; its exit code is PROGRAM's.
@@ -168,6 +170,12 @@ while read -r k; do
   mount --bind "/host/$k" "/keep/$n"
 done </keep.list
 for d in tmp run; do mount -t tmpfs -o mode=1777 tmpfs "/host/$d"; done
+# The host's own udev rules (such as the ones tools/run-app.sh installs)
+# would replace those a test puts in /run/udev/rules.d: the guest's
+# /etc/udev/rules.d starts empty.
+if [ -d /host/etc/udev/rules.d ]; then
+  mount -t tmpfs -o mode=0755 tmpfs /host/etc/udev/rules.d || echo "lumtar-vm: cannot empty /etc/udev/rules.d"
+fi
 n=0
 while read -r k; do
   n=$((n + 1))

@@ -11,6 +11,8 @@
 # run as root. Run as root with no user behind it (a root login, CI), it does
 # all of it as root. Run through sudo by a user it stops at once: it would
 # leave a root-owned build/ in the user's clone and start a GUI as root.
+# Where the clone's path holds ";" or "$(" it stops before building
+# (tools/build-paths.sh).
 #
 # The rule lets the user at the seat open our keyboards' report interface and
 # their bootloaders (interface 00, over USB), no more; but it lets every
@@ -32,7 +34,8 @@
 # it matched that no longer carry the tag (setfacl, package acl; entries
 # others gave stay), and the link udevd made for /dev/uinput in
 # /run/udev/static_node-tags/uaccess, through which logind would give the
-# node again at each login, unless another rule still tags it.
+# node again at each login, unless another rule still gives /dev/uinput
+# the tag with static_node=uinput (and so makes the link itself).
 #
 # Without a keyboard at hand, try it with a simulated one:
 #   LUMTAR_SIMULATED_DEVICES=<model> bash tools/run-app.sh
@@ -101,21 +104,50 @@ need_root() {
 # longer, since logind changes the ACLs of tagged nodes only and it would
 # stay until the node goes; entries of other users stay. With no user, it
 # says so and prints the command that takes a user's entry back. The link
-# /run/udev/static_node-tags/uaccess/uinput goes too once /dev/uinput
-# carries the tag no longer: udevd makes it at its start for a rule's
-# static_node, and logind gives the user at the seat every node listed
-# there at each login, tagged or not. A rule of another package that still
-# tags /dev/uinput keeps it.
+# /run/udev/static_node-tags/uaccess/uinput goes too: udevd makes it at its
+# start for a rule that tags /dev/uinput with static_node=uinput, and logind
+# gives the user at the seat every node listed there at each login, tagged
+# or not. It stays only while another such rule is among the system's,
+# which would make it again; a rule that tags the node without static_node
+# makes none.
 place_rule=$(cat <<'EOF'
 set -e
-# known NODE: udev knows the node; tagged NODE: it carries uaccess.
-known() { udevadm info --query=property --name="$1" >/dev/null 2>&1; }
+# tagged NODE: the node carries uaccess.
 tagged() { udevadm info --query=property --name="$1" 2>/dev/null | grep -q '^CURRENT_TAGS=.*:uaccess:'; }
 tagged_nodes() {
   for node in /dev/uinput /dev/input/event*; do
     [ -c "$node" ] || continue
     if tagged "$node"; then echo "$node"; fi
   done
+}
+# static_node_rule: a rule among the system's gives /dev/uinput the uaccess
+# tag with static_node=uinput, so that udevd makes the link at its start
+# for it too. udev reads each file name once, the one in the first folder
+# that holds it (/etc before /run before /usr/lib): a file there, also one
+# linked to /dev/null, replaces those of its name below. A rule reads on
+# past a line ending in a backslash; comment lines count for nothing.
+static_node_rule() {
+  seen=/
+  for dir in /etc/udev/rules.d /run/udev/rules.d /usr/local/lib/udev/rules.d /usr/lib/udev/rules.d /lib/udev/rules.d; do
+    for file in "$dir"/*.rules; do
+      [ -e "$file" ] || [ -L "$file" ] || continue
+      name=${file##*/}
+      case "$seen" in *"/$name/"*) continue ;; esac
+      seen="$seen$name/"
+      # Only a regular file has rules to read (not /dev/null, a folder or a
+      # pipe); the folders are root's, and udev itself reads through links.
+      [ -f "$file" ] || continue
+      if awk '
+        { rule = rule $0 }
+        /\\$/ { sub(/\\$/, "", rule); next }
+        rule !~ /^[[:space:]]*#/ && rule ~ /static_node=uinput([",[:space:]]|$)/ && rule ~ /TAG[+]?=[[:space:]]*"[^"]*uaccess/ { found = 1 }
+        { rule = "" }
+        END { exit !found }' "$file" 2>/dev/null; then
+        return 0
+      fi
+    done
+  done
+  return 1
 }
 case "$2" in /etc/udev/rules.d/*|/run/udev/rules.d/*) system=1 ;; *) system= ;; esac
 taking_back=
@@ -134,15 +166,11 @@ fi
 [ -n "$taking_back" ] || exit 0
 status=0
 link=/run/udev/static_node-tags/uaccess/uinput
-if [ -L "$link" ]; then
-  if ! known /dev/uinput; then
-    echo "run-app: udev does not know /dev/uinput: $link stays until the machine restarts (as root: rm $link)" >&2
-  elif ! tagged /dev/uinput; then
-    if rm -f -- "$link"; then
-      echo "run-app: removed $link, through which logind gave /dev/uinput again at each login" >&2
-    else
-      status=1
-    fi
+if [ -L "$link" ] && ! static_node_rule; then
+  if rm -f -- "$link"; then
+    echo "run-app: removed $link, through which logind gave /dev/uinput again at each login" >&2
+  else
+    status=1
   fi
 fi
 after=$(tagged_nodes)
@@ -242,6 +270,11 @@ if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   exit 1
 fi
 
+# A clone whose path CMake and Ninja cannot take stops here, before anything
+# is installed or built.
+. tools/build-paths.sh
+buildable run-app "$build"
+
 # The packages of the run set (the tests' own come with tools/run-tests.sh):
 # as root installed at once, as a user checked first.
 if is_root; then
@@ -255,8 +288,9 @@ if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
   say "Remove it ($(shell_words sudo rm -rf -- "$(realpath -m -- "$build")")) and run this again."
   exit 1
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
+build_paths run-app "$build"
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" -j "$(nproc)"
 
 # Let the user at the seat open the supported keyboards (their HID nodes are
 # root's).

@@ -10,8 +10,9 @@
 # user's. Where sudo is missing, the script says what to run as root. Run as
 # root with no user behind it (a root login, CI), it does all of it as root.
 # Run through sudo by a user it stops at once: it would leave a root-owned
-# build folder in the user's clone. LUMTAR_TEST_BUILD_DIR names the build
-# folder (build-tests).
+# build folder in the user's clone. Where the clone's path holds ";" or
+# "$(" it stops before building (tools/build-paths.sh).
+# LUMTAR_TEST_BUILD_DIR names the build folder (build-tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +30,11 @@ if is_root && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   say "tests as you. Run as root, it would leave a root-owned $build/ in your clone."
   exit 1
 fi
+
+# A clone whose path CMake and Ninja cannot take stops here, before anything
+# is installed or built.
+. tools/build-paths.sh
+buildable run-tests "$build"
 
 # The packages: as root installed at once, as a user checked first and only
 # the missing ones installed through sudo.
@@ -57,8 +63,9 @@ if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
 fi
 
 jobs=$(nproc)
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
+build_paths run-tests "$build"
+CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DLUMTAR_SANITIZE=ON -DLUMTAR_BUILD_TESTS=ON -DLUMTAR_BUILD_BENCH=ON
-cmake --build "$build" -j "$jobs"
-cd "$build"
+cmake --build "$build_dir" -j "$jobs"
+cd "$build_dir"
 ctest --output-on-failure -j "$jobs" "$@"

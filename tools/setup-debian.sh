@@ -67,9 +67,11 @@ packages=("${run_packages[@]}")
 
 # One query for all of them (tools/run-app.sh checks on every start). A
 # package counts when it is installed, whatever is wanted of it (a held one
-# reads "hold ok installed").
+# reads "hold ok installed"), also while its triggers wait for another apt
+# run to process them ("triggers-pending", "triggers-awaited"): it is
+# unpacked and configured, and usable.
 installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
-  awk '$3 == "ok" && $4 == "installed" { printf "%s ", $1 }' || true) "
+  awk '$3 == "ok" && ($4 == "installed" || $4 == "triggers-pending" || $4 == "triggers-awaited") { printf "%s ", $1 }' || true) "
 missing=()
 for p in "${packages[@]}"; do
   [[ "$installed" == *" $p "* ]] || missing+=("$p")

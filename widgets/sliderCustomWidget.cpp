@@ -129,7 +129,10 @@ void sliderCustomWidget::paintEvent(QPaintEvent *event)
 
     painter.setPen(Qt::NoPen);
     QRadialGradient gradient(QPointF(m_knobX, m_knobY), kKnobRadius);
+    // A solid core, then the fade: a knob that faded from its very centre
+    // washed out against a dark groove.
     gradient.setColorAt(0, m_knobColor);
+    gradient.setColorAt(0.5, m_knobColor);
     gradient.setColorAt(1, Qt::transparent);
     painter.setBrush(gradient);
     painter.drawEllipse(QPointF(m_knobX, m_knobY), kKnobRadius, kKnobRadius);

@@ -13,8 +13,9 @@
 // tools/run-app.sh takes the user's ACL entry back from them (the guest has
 // no logind: the test gives the entry as logind would) and the link udevd
 // made for /dev/uinput at its start, unless another rule still tags the
-// node. It needs /dev/uhid
-// and /dev/uinput, which tools/kernel-vm.sh provides in a small virtual
+// node with static_node=uinput; the guest reads the rules the test puts in
+// /run/udev/rules.d, none the host installed. It needs /dev/uhid and
+// /dev/uinput, which tools/kernel-vm.sh provides in a small virtual
 // machine.
 #include "core/DDataManager.h"
 #include "core/WindowsHookInterface.h"
@@ -549,7 +550,11 @@ void tst_KernelInput::udevRuleTagsInputNodes()
     QFETCH(bool, tagged);
     if (QStandardPaths::findExecutable(QStringLiteral("udevadm")).isEmpty())
         QSKIP("udevadm (package udev) is missing");
-    // The generated rules among the system's: /run/udev/rules.d is the guest's own.
+    // The generated rules among the system's: /run/udev/rules.d is the guest's
+    // own, and no rule the host installed in /etc replaces them.
+    QCOMPARE(QDir(QStringLiteral("/etc/udev/rules.d"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
     QString rules;
     QVERIFY2(KernelGuest::installUdevRules(inputRule, &rules), qPrintable(rules));
 
@@ -578,6 +583,11 @@ void tst_KernelInput::udevRuleTagsInputNodes()
         sysPath = QStringLiteral("/sys/class/misc/") + device;
     }
     const KernelGuest::UdevTest udev = KernelGuest::udevTest(sysPath);
+    for (const QString &name : {QStringLiteral("70-lumtar.rules"), QStringLiteral("70-lumtar-input.rules")}) {
+        const bool read = name == QLatin1String("70-lumtar.rules") || inputRule;
+        QVERIFY2(udev.output.contains(QStringLiteral("Reading rules file: /run/udev/rules.d/") + name) == read,
+                 qPrintable(udev.summary));
+    }
     QCOMPARE(udev.uaccess, tagged);
     qInfo("%s", qPrintable(udev.summary));
 }
@@ -630,21 +640,37 @@ bool taggedNow(const QString &node)
 
 void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess_data()
 {
-    QTest::addColumn<bool>("otherRule");
+    // Another package's rule in /run/udev/rules.d and one of the same name
+    // in /etc/udev/rules.d, which replaces it; whether the link stays.
+    QTest::addColumn<QString>("otherRule");
+    QTest::addColumn<QString>("otherRuleInEtc");
     QTest::addColumn<bool>("userBehind");
-    QTest::newRow("through sudo by the user at the seat") << false << true;
+    QTest::addColumn<bool>("linkStays");
+    const QString tagOnly = QStringLiteral("KERNEL==\"uinput\", SUBSYSTEM==\"misc\", TAG+=\"uaccess\"\n");
+    const QString withStaticNode =
+        QStringLiteral("KERNEL==\"uinput\", SUBSYSTEM==\"misc\", TAG+=\"uaccess\", OPTIONS+=\"static_node=uinput\"\n");
+    QTest::newRow("through sudo by the user at the seat") << QString() << QString() << true << false;
     // A rule of another package (a game controller's, say) that tags
     // /dev/uinput as ours did keeps the node's tag, entry and link.
-    QTest::newRow("another rule tags /dev/uinput too") << true << true;
+    QTest::newRow("another rule tags /dev/uinput too") << withStaticNode << QString() << true << true;
+    // One that tags the node but makes no link at udevd's start keeps the
+    // tag and the entry, but not the link; a rule in a comment is none.
+    QTest::newRow("another rule tags /dev/uinput without static_node")
+        << QStringLiteral("# ") + withStaticNode + tagOnly << QString() << true << false;
+    QTest::newRow("another rule's static_node replaced by a file of its name in /etc")
+        << withStaticNode << tagOnly << true << false;
     // A root login away from the seat: no user to take an entry from.
-    QTest::newRow("as root with no user behind it") << false << false;
+    QTest::newRow("as root with no user behind it") << QString() << QString() << false << false;
 }
 
 void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
 {
     REQUIRE_KERNEL();
-    QFETCH(bool, otherRule);
+    QFETCH(QString, otherRule);
+    QFETCH(QString, otherRuleInEtc);
     QFETCH(bool, userBehind);
+    QFETCH(bool, linkStays);
+    const bool otherTag = !otherRule.isEmpty();
     for (const char *tool : {"udevadm", "setfacl", "getfacl"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is missing (tools/setup-debian.sh installs it)").arg(tool)));
@@ -652,8 +678,10 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
     const QString uinput = QStringLiteral("/dev/uinput");
     const QString link = QStringLiteral("/run/udev/static_node-tags/uaccess/uinput");
     const QString otherRuleFile = QStringLiteral("/run/udev/rules.d/60-other-uinput.rules");
+    const QString otherRuleInEtcFile = QStringLiteral("/etc/udev/rules.d/60-other-uinput.rules");
     auto restore = qScopeGuard([&] {
         QFile::remove(otherRuleFile);
+        QFile::remove(otherRuleInEtcFile);
         runProgram(QStringLiteral("setfacl"), {QStringLiteral("-b"), uinput});
         qunsetenv("SYSTEMD_IGNORE_CHROOT");
     });
@@ -662,11 +690,13 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
     // for the rule's static_node then.
     QString rules;
     QVERIFY2(KernelGuest::installUdevRules(true, &rules), qPrintable(rules));
-    QFile::remove(otherRuleFile);
-    if (otherRule) {
-        QFile other(otherRuleFile);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write("KERNEL==\"uinput\", SUBSYSTEM==\"misc\", TAG+=\"uaccess\", OPTIONS+=\"static_node=uinput\"\n");
+    for (const auto &[file, text] : {std::pair{otherRuleFile, otherRule}, std::pair{otherRuleInEtcFile, otherRuleInEtc}}) {
+        QFile::remove(file);
+        if (text.isEmpty())
+            continue;
+        QFile other(file);
+        QVERIFY2(other.open(QIODevice::WriteOnly), qPrintable(file + QStringLiteral(": ") + other.errorString()));
+        QCOMPARE(other.write(text.toUtf8()), qint64(text.toUtf8().size()));
     }
     QFile::remove(link);
     runProgram(QStringLiteral("setfacl"), {QStringLiteral("-b"), uinput});
@@ -723,11 +753,12 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
     QVERIFY(!QFile::exists(QStringLiteral("/run/udev/rules.d/70-lumtar-input.rules")));
 
     // The nodes it matched carry uaccess no more, and /dev/uinput's link is
-    // gone with its tag; another rule that still tags it keeps both.
+    // gone with its tag; another rule that still tags it keeps the tag, and
+    // the link only when it names the node's static_node itself.
     QVERIFY(!taggedNow(ours.first()));
-    QCOMPARE(taggedNow(uinput), otherRule);
-    QCOMPARE(QFileInfo(link).isSymLink(), otherRule);
-    QCOMPARE(removed.output.contains(QStringLiteral("removed %1").arg(link)), !otherRule);
+    QCOMPARE(taggedNow(uinput), otherTag);
+    QCOMPARE(QFileInfo(link).isSymLink(), linkStays);
+    QCOMPARE(removed.output.contains(QStringLiteral("removed %1").arg(link)), !linkStays);
     if (!userBehind) {
         // No entry taken back: it says so and prints the command, which
         // takes them back as printed, with the user's name put in.
@@ -753,7 +784,7 @@ void tst_KernelInput::removingTheOptionalRuleTakesBackItsAccess()
     // when it lost the tag; the other user's entry stays, and so does the
     // one on the node the rule never matched.
     QCOMPARE(aclUsers(ours.first()), QStringList{otherUser});
-    QCOMPARE(aclUsers(uinput), otherRule ? QStringList{seatUser} : QStringList());
+    QCOMPARE(aclUsers(uinput), otherTag ? QStringList{seatUser} : QStringList());
     QCOMPARE(aclUsers(theirs.first()), QStringList{seatUser});
     runProgram(QStringLiteral("setfacl"), {QStringLiteral("-b"), ours.first()});
 }

@@ -213,8 +213,30 @@ private slots:
         if (kind == "no access") {
             asAnotherUser.reset();
             QCOMPARE(int(st.st_mode & 0777), 0200);
+            // Its owner reads it back as any user can: once it is readable.
+            QCOMPARE(::chmod(path.c_str(), 0600), 0);
             QCOMPARE(readFile(path), before);
         }
+    }
+
+    // A file of mode 0000 reads only for a process that overrides the mode
+    // bits (root with CAP_DAC_OVERRIDE or CAP_DAC_READ_SEARCH). A run that
+    // holds root to the mode bits says so (LUMTAR_TEST_MODE_BITS_HELD), and
+    // this checks that the test process really is held: otherwise the rows
+    // that need the mode bits to count would pass there without proving it.
+    void unreadableFileReadsOnlyWithAnOverride()
+    {
+        const std::string path = newPath("closed");
+        writeFile(path, "closed");
+        QCOMPARE(::chmod(path.c_str(), 0000), 0);
+        const bool overrides = NoAccessOverride::overridden();
+        const bool readable = !readFile(path).isEmpty();
+        if (qEnvironmentVariableIsSet("LUMTAR_TEST_MODE_BITS_HELD")) {
+            QVERIFY2(!overrides, "the run holds root to the mode bits, yet this process may override them");
+            QVERIFY2(!readable, "the run holds root to the mode bits, yet a file of mode 0000 was read");
+        }
+        QCOMPARE(readable, overrides);
+        QCOMPARE(::chmod(path.c_str(), 0600), 0);
     }
 
     // The program's own small files, read whole: a missing one (a dangling

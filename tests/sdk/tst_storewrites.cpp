@@ -7,6 +7,7 @@
 #include "sdk/store/AtomicFileWriter.h"
 #include "sdk/store/XmlDocumentCache.h"
 #include "support/FailingClose.h"
+#include "support/NoAccessOverride.h"
 #include "support/StoreTestFiles.h"
 #include "ui/mainwidget/devicePage/MacroCopyMarks.h"
 
@@ -144,6 +145,9 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("only root can give a file to another user");
+        // Root held to the mode bits cannot write the file it gave away.
+        if (!NoAccessOverride::overridden())
+            QSKIP("writing another user's file needs root's override of the mode bits");
         const std::string path = newProfileFile();
         QVERIFY(!path.empty());
         QCOMPARE(::chown(path.c_str(), 65534, 65534), 0);

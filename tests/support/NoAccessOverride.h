@@ -16,6 +16,18 @@
 class NoAccessOverride
 {
 public:
+    // Whether the calling thread reads and writes past the mode bits now:
+    // root, unless held to them (by this guard, or by a run that dropped the
+    // capabilities before starting the test).
+    static bool overridden()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct now[2] = {};
+        if (::syscall(SYS_capget, &header, now) != 0)
+            return false;
+        return now[0].effective & ((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    }
+
     NoAccessOverride()
     {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};

@@ -1,6 +1,7 @@
 #include "support/PulseServer.h"
 
 #include "support/ChildProcess.h"
+#include "support/EventWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,7 +25,8 @@ extern char **environ;
 
 namespace {
 
-constexpr int kStartTimeoutMs = 15000;
+// How long the server may take to end; it comes up within the tests' shared
+// limit for an event.
 constexpr int kStopTimeoutMs = 5000;
 
 bool socketAnswers(const QByteArray &path)
@@ -129,19 +131,23 @@ bool PulseServer::start(QString *error)
         return failed(QStringLiteral("cannot start pulseaudio: %1").arg(QString::fromLocal8Bit(strerror(spawned))));
     m_pid = pid;
 
+    const int limit = EventWait::limitMs();
     QElapsedTimer clock;
     clock.start();
     while (!socketAnswers(socketPath)) {
         if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
             m_pid = -1;
+            EventWait::record("pulseaudio to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), false);
             return failed(QStringLiteral("pulseaudio ended at start (log in %1)").arg(QString::fromLocal8Bit(logPath)));
         }
-        if (clock.elapsed() > kStartTimeoutMs) {
+        if (clock.elapsed() > limit) {
+            EventWait::record("pulseaudio to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), false);
             stop(true);
             return failed(QStringLiteral("pulseaudio did not come up"));
         }
         usleep(20 * 1000);
     }
+    EventWait::record("pulseaudio to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), true);
 
     if (!m_environmentSet) {
         m_hadServer = qEnvironmentVariableIsSet("PULSE_SERVER");

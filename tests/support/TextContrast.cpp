@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextItem>
+#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -153,6 +154,8 @@ bool showsPicture(const QAbstractButton *button)
 const int kAlike = 16;
 // A patch of fewer pixels is a stray shade, not a mark.
 const int kLeastMark = 2;
+// How far from a knob's centre its core reaches, in pixels.
+const int kKnobCore = 2;
 
 // The fill of the box `box` of `image` (the colour most of its middle half
 // shows) and its faintest mark, as described at TextContrast::measureMarks.
@@ -327,32 +330,51 @@ QVector<TextContrast::Text> TextContrast::measureKnobs(QWidget *window)
                 groove = it.key();
             }
         }
-        // The knob's core: the pixel of its disc that stands out most from both grounds.
-        QColor ink = page;
-        double best = 0;
-        const QRect inWindow = disc.translated(origin).intersected(image.rect());
-        for (int py = inWindow.top(); py <= inWindow.bottom(); ++py) {
-            for (int px = inWindow.left(); px <= inWindow.right(); ++px) {
-                const QColor pixel = QColor::fromRgb(image.pixel(px, py));
-                const double least = qMin(ratio(pixel, page), ratio(pixel, QColor::fromRgb(groove)));
-                if (least > best) {
-                    best = least;
-                    ink = pixel;
+        // The knob's core, the pixels within kKnobCore of its centre, read
+        // by its faintest pixel against each ground: a knob faded into the
+        // page does not pass on one dark pixel.
+        // The knob is painted round the point (knobX, knobY), a corner
+        // between four pixels: a pixel is in the core when its own centre
+        // lies within kKnobCore of that point.
+        const QPoint centre = origin + QPoint(slider->knobX(), slider->knobY());
+        const QColor grooveColour = QColor::fromRgb(groove);
+        QColor faintestOnPage = page;
+        QColor faintestOnGroove = grooveColour;
+        double onPage = std::numeric_limits<double>::max();
+        double onGroove = std::numeric_limits<double>::max();
+        for (int dy = -kKnobCore; dy < kKnobCore; ++dy) {
+            for (int dx = -kKnobCore; dx < kKnobCore; ++dx) {
+                const QPoint at = centre + QPoint(dx, dy);
+                const double fromCentreX = dx + 0.5;
+                const double fromCentreY = dy + 0.5;
+                if (fromCentreX * fromCentreX + fromCentreY * fromCentreY > kKnobCore * kKnobCore
+                    || !image.rect().contains(at))
+                    continue;
+                const QColor pixel = QColor::fromRgb(image.pixel(at));
+                if (ratio(pixel, page) < onPage) {
+                    onPage = ratio(pixel, page);
+                    faintestOnPage = pixel;
+                }
+                if (ratio(pixel, grooveColour) < onGroove) {
+                    onGroove = ratio(pixel, grooveColour);
+                    faintestOnGroove = pixel;
                 }
             }
         }
+        const QRect inWindow = disc.translated(origin).intersected(image.rect());
         Text knob;
         knob.widget = slider;
         knob.where = widgetPath(slider);
-        knob.ink = ink;
         knob.box = inWindow;
         knob.text = QStringLiteral("knob on the page");
+        knob.ink = faintestOnPage;
         knob.ground = page;
-        knob.ratio = ratio(ink, page);
+        knob.ratio = ratio(knob.ink, page);
         knobs.append(knob);
         knob.text = QStringLiteral("knob on the groove");
-        knob.ground = QColor::fromRgb(groove);
-        knob.ratio = ratio(ink, knob.ground);
+        knob.ink = faintestOnGroove;
+        knob.ground = grooveColour;
+        knob.ratio = ratio(knob.ink, knob.ground);
         knobs.append(knob);
     }
     return knobs;
@@ -412,6 +434,30 @@ QVector<TextContrast::Text> TextContrast::measurePictures(QWidget *window)
 QVector<TextContrast::Text> TextContrast::measurePictures()
 {
     return overShownWindows([&](QWidget *top) { return measurePictures(top); });
+}
+
+QColor TextContrast::groundOf(QWidget *widget)
+{
+    if (!widget || !widget->isVisible())
+        return QColor();
+    const QRect shown = widget->visibleRegion().boundingRect();
+    return mostCommon(windowImage(widget->window()), shown.translated(widget->mapTo(widget->window(), QPoint(0, 0))));
+}
+
+TextContrast::Text TextContrast::overBackdrop(const Text &text, qreal opacity, const QColor &backdrop)
+{
+    // The window's opacity travels to the compositor as a fraction of
+    // 0xffffffff and is applied in 8 bits: 0.9 shows as 229/255.
+    const qreal shown = qFloor(qBound(0.0, opacity, 1.0) * 255) / 255.0;
+    Text seen = text;
+    QColor ink = text.ink;
+    ink.setAlphaF(shown);
+    QColor ground = text.ground;
+    ground.setAlphaF(shown);
+    seen.ink = blendOver(ink, backdrop);
+    seen.ground = blendOver(ground, backdrop);
+    seen.ratio = ratio(seen.ink, seen.ground);
+    return seen;
 }
 
 double TextContrast::ratio(const QColor &a, const QColor &b)

@@ -60,10 +60,20 @@ public:
     // whose knob shows whole, twice: against the page it lies on (text
     // "knob on the page": the colour most of the slider's box shows) and
     // against its groove ("knob on the groove": the colour most of the
-    // groove's middle row shows beside the knob). The ink is the pixel of
-    // the knob's disc that stands out most from both, the box the knob's.
+    // groove's middle row shows beside the knob). The ink is the knob's
+    // core read at its faintest: of the pixels within 2 px of the knob's
+    // centre, the one that stands out least from that ground. The box is
+    // the knob's disc.
     static QVector<Text> measureKnobs(QWidget *window);
     static QVector<Text> measureKnobs();
+
+    // What most of `widget`'s shown part shows in its window as rendered:
+    // a backdrop a translucent window may lie over.
+    static QColor groundOf(QWidget *widget);
+    // A text of a window that a compositor draws at `opacity` (a window's
+    // windowOpacity(), in the 8 bits a compositor keeps of it) over
+    // `backdrop`: its ink and its ground each blended over the backdrop.
+    static Text overBackdrop(const Text &text, qreal opacity, const QColor &backdrop);
 };
 
 #endif

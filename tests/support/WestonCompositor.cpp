@@ -1,6 +1,8 @@
 #include "support/WestonCompositor.h"
 
-#include <QDeadlineTimer>
+#include "support/EventWait.h"
+
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,8 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 30000;
+// How long weston may take to end; it comes up within the tests' shared
+// limit for an event.
 constexpr int kStopTimeoutMs = 5000;
 
 } // namespace
@@ -81,21 +84,29 @@ bool WestonCompositor::start(QString *error)
                      QStringLiteral("--socket=") + waylandDisplay(),
                      QStringLiteral("--width=%1").arg(m_screenSize.width()),
                      QStringLiteral("--height=%1").arg(m_screenSize.height())});
-    if (!m_process.waitForStarted(kStartTimeoutMs))
+    const int limit = EventWait::limitMs();
+    QElapsedTimer clock;
+    clock.start();
+    if (!m_process.waitForStarted(limit)) {
+        EventWait::record("weston to start", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), false);
         return failed(QStringLiteral("cannot start weston"));
+    }
 
     // It names the X display once its Wayland socket is up.
     const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
-    const QDeadlineTimer deadline(kStartTimeoutMs);
-    while (!deadline.hasExpired()) {
+    while (clock.elapsed() < limit) {
         const QRegularExpressionMatch match = listening.match(QString::fromLocal8Bit(log()));
         if (match.hasMatch() && QFileInfo::exists(m_runtime.filePath(waylandDisplay()))) {
+            EventWait::record("weston to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), true);
             m_xDisplay = match.captured(1);
             return true;
         }
-        if (m_process.waitForFinished(100))
+        if (m_process.waitForFinished(100)) {
+            EventWait::record("weston to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), false);
             return failed(QStringLiteral("weston ended"));
+        }
     }
+    EventWait::record("weston to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), false);
     return failed(QStringLiteral("weston did not come up"));
 }
 

@@ -1,7 +1,9 @@
 #include "support/XvfbServer.h"
 
 #include "support/ChildProcess.h"
+#include "support/EventWait.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QStandardPaths>
 
@@ -19,8 +21,8 @@ extern char **environ;
 
 namespace {
 
-// How long the server may take to come up, and to end.
-constexpr int kStartTimeoutMs = 15000;
+// How long the server may take to end; it comes up within the tests' shared
+// limit for an event.
 constexpr int kStopTimeoutMs = 5000;
 
 QString xvfbPath()
@@ -104,11 +106,12 @@ bool XvfbServer::start(QString *error)
 
     // The server writes its display number once it accepts connections.
     QByteArray number;
-    int waited = 0;
-    while (waited < kStartTimeoutMs && !number.contains('\n')) {
+    const int limit = EventWait::limitMs();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < limit && !number.contains('\n')) {
         pollfd pfd{readEnd, POLLIN, 0};
         const int ready = poll(&pfd, 1, 100);
-        waited += 100;
         if (ready <= 0)
             continue;
         char buffer[32];
@@ -118,6 +121,7 @@ bool XvfbServer::start(QString *error)
         number.append(buffer, int(got));
     }
     close(readEnd);
+    EventWait::record("Xvfb to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), number.contains('\n'));
     bool ok = false;
     const int display = number.trimmed().toInt(&ok);
     if (!number.contains('\n') || !ok) {

@@ -15,7 +15,154 @@
 # holds its home locked while it runs: the home folder is opened and locked
 # here, and that open folder passes to PROGRAM and to whatever PROGRAM starts,
 # so the lock is free only when all of them have ended, however they ended.
+#
+# Nothing the test starts outlives it. A watcher, forked here before the exec
+# and told by the kernel when PROGRAM has ended (its parent-death signal),
+# ends every process the test left running: a server a fixture would have
+# ended in a destructor that never ran (a crash, CTest's time limit, an
+# _exit), and whatever that server started in turn. The test's processes are
+# those whose environment names its home in LUMTAR_OWN_HOME (everything the
+# test starts inherits it, also a server in a session of its own that closes
+# its files) and those holding a file or folder in the home open (the lock
+# passes on too, also to a program started with a cleared environment). They
+# get SIGTERM, and SIGKILL a few seconds later if still there. The watcher
+# holds no lock and ends right after; CTest, which reads the test's output
+# until its last writer closes it, reports the test ended once the watcher
+# is done. Should the watcher not get to it (CTest's time limit does not wait
+# for the output), the next start's sweep ends them first. The home's name
+# holds PROGRAM's process id and start time, so a sweep tells a test that has
+# ended from one still running.
 set -uo pipefail
+
+# How long what a test left gets after SIGTERM before SIGKILL, and after
+# SIGKILL before it counts as stuck, in milliseconds.
+readonly term_grace_ms=3000 kill_grace_ms=3000
+
+# The ids of the processes of the test whose home is $1: its variable in
+# their environment, or a file or folder in the home open. Never the caller.
+test_processes() {
+  local home=$1 pattern
+  pattern=$(printf '%s' "$home" | sed 's/[][*?\\]/\\&/g')
+  {
+    grep -lzxF -e "LUMTAR_OWN_HOME=$home" /proc/[0-9]*/environ
+    find /proc/[0-9]*/cwd /proc/[0-9]*/fd -maxdepth 1 \( -lname "$pattern" -o -lname "$pattern/*" \) -print
+  } 2>/dev/null | sed -n 's|^/proc/\([0-9][0-9]*\)/.*|\1|p' | sort -un | grep -vx -e "$$"
+}
+
+now_ms() {
+  local us=${EPOCHREALTIME//[!0-9]/}
+  echo $((us / 1000))
+}
+
+# Ends every process of the test whose home is $1 (its test has ended):
+# SIGTERM first, SIGKILL to those still there a few seconds later. Says on
+# standard error what it ended; false when some would not go. One that may
+# not be signalled (another user's, where this is not root) is not waited
+# for.
+end_leftovers() {
+  local home=$1 pid pids name sig start mine
+  local -a found=()
+  local -A termed=() foreign=()
+  start=$(now_ms)
+  while :; do
+    pids=$(test_processes "$home")
+    mine=0
+    for pid in $pids; do
+      [ -n "${foreign[$pid]-}" ] || mine=1
+    done
+    ((mine)) && (($(now_ms) - start < term_grace_ms + kill_grace_ms)) || break
+    for pid in $pids; do
+      if ! kill -s 0 "$pid" 2>/dev/null; then
+        [ -d "/proc/$pid" ] && foreign[$pid]=1
+        continue
+      fi
+      if (($(now_ms) - start >= term_grace_ms)); then
+        sig=KILL
+      elif [ -z "${termed[$pid]-}" ]; then
+        sig=TERM
+        termed[$pid]=1
+        name=$(cat "/proc/$pid/comm" 2>/dev/null) || name=gone
+        found+=("$pid ($name)")
+      else
+        continue
+      fi
+      kill -s "$sig" "$pid" 2>/dev/null
+      kill -s CONT "$pid" 2>/dev/null
+    done
+    sleep 0.1
+  done
+  if [ ${#found[@]} -gt 0 ]; then
+    echo "own-home: ended what the test left running in $home: ${found[*]}" >&2
+  fi
+  if [ -n "$pids" ]; then
+    echo "own-home: cannot end what the test left running in $home:" $pids >&2
+    return 1
+  fi
+  return 0
+}
+
+# Field $2 of /proc/$1/stat (3: the state, 4: the parent, 22: the start
+# time), or nothing once the process is gone.
+stat_field() {
+  local stat fields
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  read -ra fields <<<"$stat"
+  echo "${fields[$2 - 3]-}"
+}
+
+# Whether the test of home $1 has ended: the process its name holds is gone,
+# is another one (its start time differs) or a zombie. A home without them
+# in its name counts as running.
+test_ended() {
+  local id=${1##*/lumtar-home.} pid start
+  id=${id%.*}
+  [[ $id =~ ^([0-9]+)-([0-9]+)$ ]] || return 1
+  pid=${BASH_REMATCH[1]}
+  start=${BASH_REMATCH[2]}
+  [ "$(stat_field "$pid" 22)" != "$start" ] || [ "$(stat_field "$pid" 3)" = Z ]
+}
+
+# Removes home $1 if no process holds its lock; false otherwise.
+remove_if_free() {
+  local held
+  exec {held}<"$1" || return 1
+  if flock -n "$held"; then
+    # A test may leave folders it made unwritable behind.
+    chmod -R u+rwx -- "$1" 2>/dev/null
+    rm -rf -- "$1"
+    exec {held}<&-
+    return 0
+  fi
+  exec {held}<&-
+  return 1
+}
+
+# The watcher: own-home.sh --watch HOME PID. PID is the test; it is this
+# process's parent until it ends (then the parent is whoever adopts orphans).
+# The parent-death signal (USR1) cuts the wait short at once; a look every
+# two seconds covers one that came just before the wait began, and a test
+# that ended before this watcher had set it up. Then, with the lock of the
+# starts (so that no sweep has the home open meanwhile), it ends what the
+# test left.
+if [ "${1-}" = --watch ] && [ $# -eq 3 ]; then
+  home=$2
+  test=$3
+  cd / || exit 1
+  trap '' INT QUIT HUP TERM PIPE
+  trap ':' USR1
+  while [ "$(stat_field "$$" 4)" = "$test" ]; do
+    sleep 2 </dev/null >/dev/null 2>&1 &
+    sleeper=$!
+    wait "$sleeper"
+    kill "$sleeper" 2>/dev/null
+    wait "$sleeper" 2>/dev/null
+  done
+  exec {starts}>>"${home%/*}/lumtar-homes.$(id -u).lock" && flock -w 60 "$starts"
+  end_leftovers "$home"
+  exit 0
+fi
+
 if [ $# -eq 0 ]; then
   echo "usage: $0 PROGRAM [ARGS...]" >&2
   exit 2
@@ -32,16 +179,18 @@ if ! exec {starts}>>"$tmp/lumtar-homes.$(id -u).lock" || ! flock "$starts"; then
 fi
 for old in "$tmp"/lumtar-home.*; do
   [ -d "$old" ] && [ ! -L "$old" ] && [ -O "$old" ] || continue
-  exec {held}<"$old" || continue
-  if flock -n "$held"; then
-    # A test may leave folders it made unwritable behind.
-    chmod -R u+rwx -- "$old" 2>/dev/null
-    rm -rf -- "$old"
+  # Still locked once its test has ended: what the test left runs on (its
+  # watcher has not got to it yet); end it here.
+  if ! remove_if_free "$old" && test_ended "$old"; then
+    end_leftovers "$old"
+    remove_if_free "$old"
   fi
-  exec {held}<&-
 done
 
-home=$(mktemp -d "$tmp/lumtar-home.XXXXXX") || {
+# The home's name holds this process's id and start time: they stay
+# PROGRAM's through the exec.
+started=$(stat_field "$$" 22)
+home=$(mktemp -d "$tmp/lumtar-home.$$-$started.XXXXXX") || {
   echo "own-home: cannot make a home in $tmp" >&2
   exit 1
 }
@@ -49,7 +198,6 @@ if ! exec {lock}<"$home" || ! flock -n "$lock"; then
   echo "own-home: cannot lock $home" >&2
   exit 1
 fi
-exec {starts}>&-
 chmod 0700 "$home"
 mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache" &&
   mkdir -m 0700 "$home/.run" || {
@@ -57,6 +205,15 @@ mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache
   exit 1
 }
 
+# The watcher holds neither lock, nor the home's variable: it is none of the
+# test's processes. It keeps standard error, for what it says.
+(
+  exec {starts}>&- {lock}<&-
+  exec setpriv --pdeathsig USR1 -- bash "${BASH_SOURCE[0]}" --watch "$home" "$$" </dev/null >/dev/null
+) &
+exec {starts}>&-
+
+export LUMTAR_OWN_HOME=$home
 export HOME=$home
 export XDG_CONFIG_HOME=$home/.config
 export XDG_DATA_HOME=$home/.local/share

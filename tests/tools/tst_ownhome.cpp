@@ -3,9 +3,19 @@
 // at its time limit leaves no home behind once the next run has started, and
 // the home of a test still running is never taken from it.
 //
+// And nothing a test started outlives it, however it ended.
+//
 // Each case writes a tiny CTest project (its CTestTestfile.cmake alone) and
 // runs ctest on it, with the homes made in a temporary folder of the case's
-// own, so only its own homes are listed and swept.
+// own, so only its own homes are listed and swept. Started with
+// --leave-running, this program is such a test itself: it starts the servers
+// of the test fixtures and a few programs of its own, and dies with them
+// running.
+#include "support/EventWait.h"
+#include "support/ProcessWait.h"
+#include "support/PulseServer.h"
+#include "support/XvfbServer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,8 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/EventWait.h"
-#include "support/ProcessWait.h"
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -85,10 +95,12 @@ private:
     QString m_homes;
 };
 
-// The homes in `folder`: every folder in it.
+// The homes in `folder`: its folders named as own-home.sh names them (a
+// test's fixture may leave a folder of its own there too).
 QSet<QString> homesIn(const QString &folder)
 {
-    const QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList names = QDir(folder).entryList({QStringLiteral("lumtar-home.*")},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     return QSet<QString>(names.cbegin(), names.cend());
 }
 
@@ -107,6 +119,143 @@ QStringList sortedList(const QSet<QString> &set)
     return list;
 }
 
+// The fields of /proc/PID/stat after the name, from the state on; none once
+// the process is gone.
+QList<QByteArray> statOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2).split(' ');
+}
+
+// A process as a test left it: its id, its start time (which tells it from
+// a later process of the same id) and what it is.
+struct Started
+{
+    qint64 pid = 0;
+    QByteArray startTime;
+    QString what;
+};
+
+Started startedOf(qint64 pid, const QString &what)
+{
+    const QList<QByteArray> fields = statOf(pid);
+    return {pid, fields.size() > 19 ? fields.at(19) : QByteArray(), what};
+}
+
+// Whether the process still runs: the same one (its start time), not a
+// zombie.
+bool stillRuns(const Started &p)
+{
+    const QList<QByteArray> fields = statOf(p.pid);
+    return fields.size() > 19 && fields.at(19) == p.startTime && fields.at(0) != "Z";
+}
+
+// Those of started still running, for a message; none: empty.
+QString running(const QList<Started> &started, bool withWatcher = true)
+{
+    QStringList names;
+    for (const Started &p : started) {
+        if (stillRuns(p) && (withWatcher || p.what != QLatin1String("watcher")))
+            names << QStringLiteral("%1 (%2)").arg(p.pid).arg(p.what);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QList<Started> readStarted(const QString &path)
+{
+    QFile file(path);
+    QList<Started> started;
+    if (!file.open(QIODevice::ReadOnly))
+        return started;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3)
+            started.append({fields.at(0).toLongLong(), fields.at(1), QString::fromLocal8Bit(fields.at(2))});
+    }
+    return started;
+}
+
+// Programs such as a test may leave behind, started by a detached shell:
+// one that ignores SIGTERM, one with an empty environment (in the home), and
+// one in a session of its own with none of its parent's files open. Their
+// ids go to $1, one a line.
+const char kLeftPrograms[] = R"(
+(trap '' TERM; exec sleep 600) </dev/null >/dev/null 2>&1 &
+echo "$! ignores-sigterm" >>"$1"
+(cd "$HOME" && exec env -i /bin/sleep 600) </dev/null >/dev/null 2>&1 &
+echo "$! empty-environment" >>"$1"
+setsid bash -c 'for f in /proc/$$/fd/*; do n=${f##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done; exec sleep 600' \
+  </dev/null >/dev/null 2>&1 &
+echo "$! own-session" >>"$1"
+)";
+
+// The test of a case: starts a private X server and sound server as the
+// fixtures do, and the programs above; writes what runs to list ("pid start
+// what" lines); then ends as ending says: "crash" (SIGSEGV), "exit" (_exit,
+// as ThreadSanitizer's halt ends a test) or "hang" (until CTest's limit).
+// No destructor runs.
+int leaveRunning(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray ending = argv[2];
+    const QString list = QFile::decodeName(argv[3]);
+    XvfbServer xvfb;
+    if (XvfbServer::available() && !xvfb.start())
+        return 2;
+    PulseServer pulse;
+    if (PulseServer::available() && !pulse.start())
+        return 2;
+    const QString ids = list + QStringLiteral(".ids");
+    if (!QProcess::startDetached(QStringLiteral("bash"),
+                                 {QStringLiteral("-c"), QString::fromLatin1(kLeftPrograms), QStringLiteral("left"), ids}))
+        return 2;
+    auto idLines = [&ids] {
+        QFile file(ids);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    };
+    if (!EventWait::until([&] { return idLines().size() > 3; }, "the left programs' ids"))
+        return 2;
+    QList<Started> started;
+    for (const QByteArray &line : idLines()) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2)
+            started.append(startedOf(fields.at(0).toLongLong(), QString::fromLatin1(fields.at(1))));
+    }
+    // The servers, and the watcher that own-home.sh forked: children of this
+    // process.
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const qint64 pid = entry.toLongLong();
+        const QList<QByteArray> fields = statOf(pid);
+        if (pid <= 0 || fields.size() < 2 || fields.at(1).toLongLong() != ::getpid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        cmdline.open(QIODevice::ReadOnly);
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        const QString what = args.contains("--watch") ? QStringLiteral("watcher")
+                                                      : QFileInfo(QFile::decodeName(args.value(0))).fileName();
+        started.append(startedOf(pid, what));
+    }
+    QFile out(list);
+    if (!out.open(QIODevice::WriteOnly))
+        return 2;
+    for (const Started &p : started)
+        out.write(QByteArray::number(p.pid) + ' ' + p.startTime + ' ' + p.what.toLocal8Bit() + '\n');
+    out.close();
+
+    if (ending == "crash") {
+        std::signal(SIGSEGV, SIG_DFL);
+        std::raise(SIGSEGV);
+    } else if (ending == "exit") {
+        ::_exit(66);
+    }
+    for (;;)
+        ::pause();
+}
+
 } // namespace
 
 class tst_OwnHome : public QObject
@@ -119,9 +268,12 @@ private slots:
     void testsEndIsCTestsToSee();
     void homeOfATestEndedAtItsLimitGoesAtTheNextRun();
     void homeOfARunningTestStays();
+    void whatATestLeftRunningEndsWithIt_data();
+    void whatATestLeftRunningEndsWithIt();
 
 private:
     QTemporaryDir m_homes{QDir::homePath() + QStringLiteral("/homes-XXXXXX")};
+    QTemporaryDir m_lists{QDir::homePath() + QStringLiteral("/lists-XXXXXX")};
 };
 
 void tst_OwnHome::initTestCase()
@@ -201,5 +353,74 @@ void tst_OwnHome::homeOfARunningTestStays()
     QVERIFY2(resultLine(output, QStringLiteral("other")).contains(QStringLiteral("Passed")), qPrintable(output));
 }
 
-QTEST_GUILESS_MAIN(tst_OwnHome)
+void tst_OwnHome::whatATestLeftRunningEndsWithIt_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("timeoutSeconds");
+
+    QTest::newRow("segmentation fault") << QStringLiteral("crash") << QStringLiteral("***Exception: SegFault") << 0;
+    QTest::newRow("_exit") << QStringLiteral("exit") << QStringLiteral("***Failed") << 0;
+    // Its limit leaves a loaded machine time to start the servers.
+    QTest::newRow("ended at its time limit") << QStringLiteral("hang") << QStringLiteral("***Timeout") << 45;
+}
+
+void tst_OwnHome::whatATestLeftRunningEndsWithIt()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, result);
+    QFETCH(int, timeoutSeconds);
+
+    const QSet<QString> before = homesIn(m_homes.path());
+    const QString list = m_lists.filePath(ending);
+    InnerProject project(m_homes.path());
+    QVERIFY(project.write({{QStringLiteral("leaves"),
+                            {QCoreApplication::applicationFilePath(), QStringLiteral("--leave-running"), ending, list},
+                            timeoutSeconds}}));
+    const QString output = project.run();
+    // CTest sees the test's own end.
+    QVERIFY2(resultLine(output, QStringLiteral("leaves")).contains(result), qPrintable(output));
+    const QSet<QString> left = homesIn(m_homes.path()) - before;
+    QVERIFY2(left.size() == 1, qPrintable(sortedList(left).join(QLatin1Char(' '))));
+    const QString home = m_homes.path() + QLatin1Char('/') + *left.cbegin();
+
+    const QList<Started> started = readStarted(list);
+    QStringList kinds;
+    for (const Started &p : started)
+        kinds << p.what;
+    QStringList expected{QStringLiteral("ignores-sigterm"), QStringLiteral("empty-environment"),
+                         QStringLiteral("own-session"), QStringLiteral("watcher")};
+    if (XvfbServer::available())
+        expected << QStringLiteral("Xvfb");
+    if (PulseServer::available())
+        expected << QStringLiteral("pulseaudio");
+    for (const QString &kind : expected)
+        QVERIFY2(kinds.contains(kind), qPrintable(kind + QLatin1String(" did not start:\n") + output));
+
+    // CTest reads the output of a test that ended by itself until the
+    // watcher is done: then nothing of the test runs, the watcher neither.
+    if (ending != QLatin1String("hang"))
+        QVERIFY2(running(started).isEmpty(), qPrintable(running(started)));
+
+    // Ended at its limit, the test's output is not awaited: the next start
+    // ends what runs on if its watcher has not, and removes the home.
+    InnerProject next(m_homes.path());
+    QVERIFY(next.write({{QStringLiteral("next"), {QStringLiteral("test"), QStringLiteral("!"), QStringLiteral("-e"), home}}}));
+    const QString nextOutput = next.run();
+    QVERIFY2(resultLine(nextOutput, QStringLiteral("next")).contains(QStringLiteral("Passed")), qPrintable(nextOutput));
+    QVERIFY(!QFileInfo::exists(home));
+    QVERIFY2(running(started, false).isEmpty(), qPrintable(running(started)));
+    // The watcher, had it not got to it, ends once it finds nothing left.
+    LUMTAR_TRY_VERIFY2(running(started).isEmpty(), qPrintable(running(started)));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--leave-running") == 0)
+        return leaveRunning(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_OwnHome test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ownhome.moc"

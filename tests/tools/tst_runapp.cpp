@@ -6,7 +6,9 @@
 // command, tools/run-tests.sh, asks for the tests' too, and builds and tests
 // as the user. Where sudo is missing, the command it prints for root works
 // as root, from a clone whose path holds a space and a quote too, and so
-// do the hints it prints.
+// do the hints it prints. A quote in the clone's path costs no build work on
+// later runs; a ";" or a "$(", which CMake and Ninja cannot build in, stops
+// both scripts before CMake, saying so.
 //
 // The Debian packages counted present or missing by tools/setup-debian.sh
 // come from a table of states a stand-in dpkg-query reports; its stand-in
@@ -93,10 +95,12 @@ Run run(const QString &program, const QStringList &args, const QString &folder =
 }
 
 // The stand-in project: the real rules' build step with its generator and
-// tables, and a program that writes who started it, with its arguments, to
-// ~/started.
+// tables, a program that writes who started it, with its arguments, to
+// ~/started, and a small C program whose header the compiler lists in its
+// dependency file, as every object of the real build does.
 const char kStandInProject[] = R"(cmake_minimum_required(VERSION 3.25)
-project(run_app_stand_in LANGUAGES NONE)
+project(run_app_stand_in LANGUAGES C)
+add_executable(stand_in_compiled stand-in/compiled.c)
 set(bin ${CMAKE_BINARY_DIR}/bin)
 set(LUMTAR_BIN_DIR ${bin})
 set(LUMTAR_DEVICE_TABLE ${CMAKE_SOURCE_DIR}/sdk/data/lumtar-devices.json)
@@ -107,6 +111,9 @@ file(COPY ${CMAKE_SOURCE_DIR}/stand-in/lumtar DESTINATION ${bin}
 enable_testing()
 add_test(NAME who COMMAND sh -c "id -un >${CMAKE_BINARY_DIR}/tested")
 )";
+
+const char kStandInSource[] = "#include \"compiled.h\"\nint main(void) { return kStatus; }\n";
+const char kStandInHeader[] = "enum { kStatus = 0 };\n";
 
 const char kStandInProgram[] = "#!/bin/sh\n{ id -un; for a; do printf '%s\\n' \"$a\"; done; } >\"$HOME/started\"\n";
 
@@ -177,6 +184,8 @@ private slots:
     void runSetOnly();
     void testCommandAsUser();
     void testCommandWithoutSudo();
+    void unbuildablePathStops_data();
+    void unbuildablePathStops();
     void withoutSudoPrintsWhatRootRuns_data();
     void withoutSudoPrintsWhatRootRuns();
     void packageStates_data();
@@ -259,13 +268,16 @@ bool tst_RunApp::makeClone(const QString &folder, const QString &owner)
         if (!QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(dir)))
             return false;
     }
-    for (const char *file : {"tools/run-app.sh", "tools/run-tests.sh", "tools/setup-debian.sh", "sdk/data/GenerateUdevRules.cmake",
+    for (const char *file : {"tools/run-app.sh", "tools/run-tests.sh", "tools/setup-debian.sh", "tools/build-paths.sh",
+                             "sdk/data/GenerateUdevRules.cmake",
                              "sdk/data/UdevRules.cmake", "sdk/data/lumtar-devices.json", "sdk/data/lumtar-firmware.json"}) {
         if (!QFile::copy(src + QLatin1Char('/') + QLatin1String(file), folder + QLatin1Char('/') + QLatin1String(file)))
             return false;
     }
     if (!writeFile(folder + QStringLiteral("/CMakeLists.txt"), kStandInProject)
-        || !writeFile(folder + QStringLiteral("/stand-in/lumtar"), kStandInProgram, QFileDevice::ExeOwner))
+        || !writeFile(folder + QStringLiteral("/stand-in/lumtar"), kStandInProgram, QFileDevice::ExeOwner)
+        || !writeFile(folder + QStringLiteral("/stand-in/compiled.c"), kStandInSource)
+        || !writeFile(folder + QStringLiteral("/stand-in/compiled.h"), kStandInHeader))
         return false;
     return run(QStringLiteral("chown"), {QStringLiteral("-R"), owner + QLatin1Char(':') + owner, folder}).exitCode == 0;
 }
@@ -372,6 +384,16 @@ void tst_RunApp::userWithSudoRights()
     QCOMPARE(readFile(home() + QStringLiteral("/sudo.log")), asked);
     QCOMPARE(QFileInfo(rule).lastModified(), installed);
     QVERIFY2(!second.output.contains(QStringLiteral("needs root")), qPrintable(second.output));
+    // Nor does it build anything again: every dependency the compiler
+    // listed is found as it was.
+    QVERIFY2(second.output.contains(QStringLiteral("ninja: no work to do.")), qPrintable(second.output));
+    QVERIFY2(!second.output.contains(QStringLiteral("Building C object")), qPrintable(second.output));
+    const Run explained = run(systemTool("runuser"), {QStringLiteral("-u"), m_user, QStringLiteral("--"), systemTool("ninja"),
+                                                      QStringLiteral("-C"), clone + QStringLiteral("/build"), QStringLiteral("-n"),
+                                                      QStringLiteral("-d"), QStringLiteral("explain")});
+    QVERIFY2(explained.exitCode == 0, qPrintable(explained.output));
+    QVERIFY2(explained.output.contains(QStringLiteral("ninja: no work to do.")), qPrintable(explained.output));
+    QVERIFY2(!explained.output.contains(QStringLiteral("ninja explain:")), qPrintable(explained.output));
 }
 
 void tst_RunApp::startedThroughSudoStops()
@@ -538,6 +560,46 @@ void tst_RunApp::testCommandWithoutSudo()
     QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-tests")));
 }
 
+void tst_RunApp::unbuildablePathStops_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("character");
+    // CMake splits a path at ";" (and leaves a folder beside the clone);
+    // Ninja stops at "$(".
+    QTest::newRow("run command, clone path with a semicolon") << "tools/run-app.sh" << "my;clone" << ";";
+    QTest::newRow("run command, clone path with $(") << "tools/run-app.sh" << "my $(clone)" << "$(";
+    QTest::newRow("test command, clone path with a semicolon") << "tools/run-tests.sh" << "my;clone" << ";";
+    QTest::newRow("test command, clone path with $(") << "tools/run-tests.sh" << "my $(clone)" << "$(";
+}
+
+void tst_RunApp::unbuildablePathStops()
+{
+    // Both scripts stop before CMake, naming the folder and the character,
+    // and leave nothing beside the clone or in it.
+    QFETCH(QString, script);
+    QFETCH(QString, folder);
+    QFETCH(QString, character);
+    static int row = 0;
+    const QString parent = home() + QStringLiteral("/unbuildable-%1").arg(++row);
+    const QString clone = parent + QLatin1Char('/') + folder;
+    QVERIFY(makeClone(clone, m_user));
+    QCOMPARE(run(QStringLiteral("chown"), {m_user + QLatin1Char(':') + m_user, parent}).exitCode, 0);
+    const QStringList cloneBefore = QDir(clone).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QFile::remove(home() + QStringLiteral("/sudo.log"));
+    QFile::remove(home() + QStringLiteral("/started"));
+
+    const Run r = scriptAsUser(clone, script);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains(QStringLiteral("the clone's folder %1 holds \"%2\"").arg(clone, character)), qPrintable(r.output));
+    QVERIFY2(r.output.contains(QStringLiteral("move or rename the clone")), qPrintable(r.output));
+    QVERIFY2(!r.output.contains(QStringLiteral("-- Configuring")), qPrintable(r.output));
+    QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{folder});
+    QCOMPARE(QDir(clone).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), cloneBefore);
+    QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/sudo.log")));
+    QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/started")));
+}
+
 void tst_RunApp::withoutSudoPrintsWhatRootRuns_data()
 {
     QTest::addColumn<QString>("argument");
@@ -627,6 +689,10 @@ void tst_RunApp::packageStates_data()
     QTest::newRow("cmake removed, its configuration kept") << "cmake=deinstall ok config-files" << true
                                                            << QStringList{"cmake"};
     QTest::newRow("cmake half installed") << "cmake=install reinstreq half-installed" << true << QStringList{"cmake"};
+    // Configured, its triggers left to another apt run going on (an
+    // unattended upgrade): installed and usable.
+    QTest::newRow("cmake triggers-pending") << "cmake=install ok triggers-pending" << true << QStringList();
+    QTest::newRow("cmake triggers-awaited") << "cmake=install ok triggers-awaited" << true << QStringList();
     QTest::newRow("cmake unknown to dpkg") << "cmake=" << true << QStringList{"cmake"};
     // sudo-ldap provides the command, conflicts with sudo and replaces it.
     QTest::newRow("sudo-ldap in place of sudo") << "sudo=;sudo-ldap=install ok installed" << true << QStringList();

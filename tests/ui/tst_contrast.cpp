@@ -8,10 +8,14 @@
 // at least 3:1, measured on the rendered windows. A mark drawn on a fill of
 // its own (the tick of a check box, the logo's letter on its plate) differs
 // from that fill by at least 3:1 too; each mark's ratio is told in the log.
-// The knob of every stepped slider (brightness and speed of the lighting
-// page, the trigger page's two) differs by at least 3:1 from the page and
-// from its groove, and the highlighted lines of a key's hover card (the Fn
-// key's) read at 4.5:1; each of their ratios is told in the log as well.
+// The core of the knob of every stepped slider (brightness and speed of
+// the lighting page, the trigger page's two) differs by at least 3:1 from
+// the page and from its groove, and the highlighted lines of a key's hover
+// card (the Fn key's) read at 4.5:1; each of their ratios is told in the log
+// as well. A compositor draws a popup at its window's opacity over what lies
+// behind it: the texts of the key's hover cards, the trigger page's
+// explanation cards and the tool buttons' explanations read at 4.5:1 over
+// the keyboard picture and over the title bar, blended so.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -40,12 +44,14 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
+#include "widgets/ArrowWidget.h"
 #include "widgets/DCustomEventTipExplain.h"
 #include "widgets/DropDownLook.h"
 #include "widgets/sliderCustomWidget.h"
@@ -137,6 +143,33 @@ bool onHoverCard(const QWidget *w)
     return false;
 }
 
+// A stepped slider whose knob carries one dark pixel at its centre, drawn
+// over the knob the slider paints.
+class DottedKnobSlider : public sliderCustomWidget
+{
+public:
+    using sliderCustomWidget::sliderCustomWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        sliderCustomWidget::paintEvent(event);
+        QPainter(this).fillRect(QRect(knobX(), knobY(), 1, 1), QColor(20, 20, 20));
+    }
+};
+
+// The window of the hover card shown now.
+QWidget *hoverCardWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (DCustomEventTipExplain *card : top->findChildren<DCustomEventTipExplain *>()) {
+            if (card->isVisible())
+                return card->window();
+        }
+    }
+    return nullptr;
+}
+
 template <typename Dialog>
 Dialog *shownDialog(QWidget *window)
 {
@@ -171,6 +204,15 @@ private:
     // The knobs of the stepped sliders the visible windows (or `dialog`)
     // show, each ratio told; the faint ones.
     QStringList measureKnobs(const QString &view, QWidget *dialog = nullptr);
+    // The texts of `popup`, a window a compositor draws at its opacity, as
+    // they show over what may lie behind it: the keyboard picture, or the
+    // title bar for a popup that opens above the upper rows. Each ratio
+    // told; the unreadable ones.
+    QStringList measureOverBackdrops(const QString &view, QWidget *popup);
+    // Each popup a hover over one of `buttons` opens, measured over the
+    // backdrops; popupOf finds the popup open now.
+    QStringList measureHoverPopups(const QString &view, const QStringList &buttons,
+                                   const std::function<QWidget *()> &popupOf);
 
     SimMainWindow m_window;
     int m_theme = -1;
@@ -335,10 +377,11 @@ void tst_Contrast::measuresWhatIsPainted()
     QVERIFY2(plateRatio > 1 && plateRatio < 1.6, qPrintable(QString::number(plateRatio)));
 
     // Stepped sliders on a light page: an orange knob on a light grey
-    // groove, faint against both, and one left at the slider's own colours,
-    // which reads on both.
+    // groove, faint against both, a black knob on the slider's own
+    // groove, which reads on both, and one whose knob is the page's own
+    // colour but for one dark pixel at its centre, which reads on neither.
     auto *sliderGround = new QWidget(&fixture);
-    sliderGround->setGeometry(10, 150, 380, 60);
+    sliderGround->setGeometry(10, 150, 380, 110);
     sliderGround->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240);"));
     auto *faintSlider = new sliderCustomWidget(sliderGround);
     faintSlider->setGeometry(0, 10, 140, 40);
@@ -355,15 +398,28 @@ void tst_Contrast::measuresWhatIsPainted()
     plainSlider->setMargin(6);
     plainSlider->setSteps(5);
     plainSlider->setCurrentIndex(2);
+    plainSlider->setKnobColor(Qt::black);
+    auto *dottedSlider = new DottedKnobSlider(sliderGround);
+    dottedSlider->setGeometry(0, 60, 140, 40);
+    dottedSlider->setSliderSize(140, 40);
+    dottedSlider->setMargin(6);
+    dottedSlider->setSteps(5);
+    dottedSlider->setCurrentIndex(2);
+    dottedSlider->setKnobColor(QColor(240, 240, 240));
+    dottedSlider->setLineColor(QColor(200, 200, 200));
+    dottedSlider->setTickColor(QColor(200, 200, 200));
     sliderGround->show();
     settle();
     QMap<QString, double> knobRatios;
     for (const TextContrast::Text &k : TextContrast::measureKnobs(&fixture)) {
         QCOMPARE(k.box.size(), QSize(13, 13));
-        knobRatios.insert((k.widget == faintSlider ? QStringLiteral("faint ") : QStringLiteral("plain ")) + k.text,
-                          k.ratio);
+        const QString name = k.widget == faintSlider  ? QStringLiteral("faint ")
+                             : k.widget == dottedSlider ? QStringLiteral("dotted ")
+                                                        : QStringLiteral("plain ");
+        knobRatios.insert(name + k.text, k.ratio);
+        qInfo().noquote() << "fixture" << name + markLine(k);
     }
-    QCOMPARE(knobRatios.size(), 4);
+    QCOMPARE(knobRatios.size(), 6);
     const double faintOnPage = knobRatios.value(QStringLiteral("faint knob on the page"));
     const double faintOnGroove = knobRatios.value(QStringLiteral("faint knob on the groove"));
     QVERIFY2(faintOnPage > 1.5 && faintOnPage < 2.2, qPrintable(QString::number(faintOnPage)));
@@ -372,6 +428,10 @@ void tst_Contrast::measuresWhatIsPainted()
              qPrintable(QString::number(knobRatios.value(QStringLiteral("plain knob on the page")))));
     QVERIFY2(knobRatios.value(QStringLiteral("plain knob on the groove")) >= kLeastPicture,
              qPrintable(QString::number(knobRatios.value(QStringLiteral("plain knob on the groove")))));
+    const double dottedOnPage = knobRatios.value(QStringLiteral("dotted knob on the page"));
+    const double dottedOnGroove = knobRatios.value(QStringLiteral("dotted knob on the groove"));
+    QVERIFY2(dottedOnPage < 1.1, qPrintable(QString::number(dottedOnPage)));
+    QVERIFY2(dottedOnGroove < kLeastPicture, qPrintable(QString::number(dottedOnGroove)));
 }
 
 void tst_Contrast::showMainPage(const char *button)
@@ -419,6 +479,62 @@ QStringList tst_Contrast::measureKnobs(const QString &view, QWidget *dialog)
         }
     }
     return faintMarks(knobs, view, QStringLiteral("slider"));
+}
+
+QStringList tst_Contrast::measureOverBackdrops(const QString &view, QWidget *popup)
+{
+    auto *keyboardView = page()->findChild<hidDeviceJoinFrame *>();
+    QWidget *titleBar = window()->findChild<QWidget *>(QStringLiteral("frame_Title"));
+    const QVector<QPair<QString, QColor>> backdrops = {
+        {QStringLiteral("over the keyboard picture"),
+         keyboardView ? TextContrast::groundOf(keyboardView->canvas()) : QColor()},
+        {QStringLiteral("over the title bar"), TextContrast::groundOf(titleBar)}};
+    QStringList lines;
+    const qreal opacity = popup->windowOpacity();
+    for (const auto &backdrop : backdrops) {
+        const QString seen =
+            QStringLiteral("%1 at opacity %2 %3 (%4)").arg(view).arg(opacity).arg(backdrop.first, backdrop.second.name());
+        if (!backdrop.second.isValid()) {
+            lines << seen + QStringLiteral(": the backdrop is not shown");
+            continue;
+        }
+        for (const TextContrast::Text &t : TextContrast::measure(popup)) {
+            const TextContrast::Text over = TextContrast::overBackdrop(t, opacity, backdrop.second);
+            qInfo().noquote() << "popup text in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(seen)
+                              << line(over);
+            lines += unreadable({over}, seen);
+        }
+    }
+    return lines;
+}
+
+QStringList tst_Contrast::measureHoverPopups(const QString &view, const QStringList &buttons,
+                                             const std::function<QWidget *()> &popupOf)
+{
+    QStringList lines;
+    for (const QString &name : buttons) {
+        auto *button = page()->findChild<QWidget *>(name);
+        if (!button) {
+            lines << QStringLiteral("%1: there is no %2").arg(view, name);
+            continue;
+        }
+        if (!button->isVisible()) {
+            qInfo().noquote() << view << name << "is not shown: its popup is not measured";
+            continue;
+        }
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        settle();
+        QWidget *popup = popupOf();
+        if (popup && popup->isVisible())
+            lines += measureOverBackdrops(view + QStringLiteral(", popup of ") + name, popup);
+        else
+            lines << QStringLiteral("%1: the popup of %2 did not open").arg(view, name);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        settle();
+    }
+    return lines;
 }
 
 void tst_Contrast::everyViewInEveryTheme_data()
@@ -478,6 +594,9 @@ void tst_Contrast::everyViewInEveryTheme()
                 titleMeasured = titleMeasured || t.text == hovered->keyCaption();
                 qInfo().noquote() << "card text in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(view) << line(t);
             }
+            QWidget *card = hoverCardWindow();
+            QVERIFY2(card, "the hover card did not open");
+            lines += measureOverBackdrops(view, card);
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(hovered, &leave);
             QVERIFY2(titleMeasured, "the hover card's title was not measured");
@@ -515,17 +634,26 @@ void tst_Contrast::everyViewInEveryTheme()
             lines += measureWithLists(view + QStringLiteral(", breathing"));
             still->click();
             settle(300);
+            // The explanation of the keyboard/ambient switch.
+            lines += measureHoverPopups(view, {QStringLiteral("toolButton_LightSelectTypeChanged")},
+                                        [lighting]() -> QWidget * { return lighting->modeTipPopup(); });
             QVERIFY2(m_measuredKnobs.contains(lighting->brightnessSlider()), "the brightness knob was not measured");
             QVERIFY2(m_measuredKnobs.contains(lighting->speedSlider()), "the speed knob was not measured");
         }
     } else if (view == QLatin1String("trigger")) {
         showMainPage("toolButton_TriggerSetting");
         lines = measureWithLists(view);
+        auto *trigger = page()->findChild<DTriggerSettingPage *>();
+        QVERIFY(trigger);
+        // The explanation cards and the press and release explanations.
+        lines += measureHoverPopups(view,
+                                    {QStringLiteral("toolButton_Explain"), QStringLiteral("toolButton_QuickTriggerExplain"),
+                                     QStringLiteral("toolButton_MagneticKeyExplain"), QStringLiteral("toolButton_Explain_2"),
+                                     QStringLiteral("toolButton_LeftIco"), QStringLiteral("toolButton_RightIco")},
+                                    [trigger]() -> QWidget * { return trigger->popup(); });
         // The page's stepped sliders (anti-shake, rate of return) stand in
         // frames it keeps hidden for now: their knobs are measured with
         // those frames shown for the while, scrolled into view.
-        auto *trigger = page()->findChild<DTriggerSettingPage *>();
-        QVERIFY(trigger);
         const QList<sliderCustomWidget *> sliders = {trigger->antiShakeSlider(), trigger->rateSlider()};
         QList<QWidget *> revealed;
         QHash<QStackedWidget *, QWidget *> stackPages;

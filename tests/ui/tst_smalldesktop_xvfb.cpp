@@ -1,7 +1,9 @@
 // The program on a small desktop without a compositing manager (a private
 // 1366 x 768 Xvfb): the whole keyboard and the page below it fit the
 // window, a drop-down list near the foot of the screen opens upwards, and
-// popups are drawn opaque unless a compositing manager runs.
+// popups are drawn opaque unless a compositing manager runs; the rounded
+// corners of the Settings and firmware dialogs then show what lies behind
+// them as the X server holds the screen, never black.
 #include <QtTest>
 
 #include <QAbstractItemView>
@@ -12,16 +14,23 @@
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/SimMainWindow.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
+#include "support/XWindowImage.h"
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/settings/DSettingsDia.h"
+#include "widgets/ThemeColorText.h"
 #include "widgets/ArrowWidget.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 
 #include <X11/Xlib.h>
+
+#include <memory>
 
 using lumtar::sim::SimController;
 
@@ -48,6 +57,8 @@ private slots:
     void wholeKeyboardFits();
     void dropDownNearTheBottomOpensUpwards();
     void popupsOpaqueWithoutCompositing();
+    void dialogCornersWithoutCompositing_data();
+    void dialogCornersWithoutCompositing();
 };
 
 void tst_SmallDesktopXvfb::initTestCase()
@@ -178,6 +189,76 @@ void tst_SmallDesktopXvfb::popupsOpaqueWithoutCompositing()
         QVERIFY(panel.mask().isEmpty());
     }
     XCloseDisplay(display);
+}
+
+void tst_SmallDesktopXvfb::dialogCornersWithoutCompositing_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("settings") << "settings";
+    QTest::newRow("firmware window") << "firmware window";
+}
+
+void tst_SmallDesktopXvfb::dialogCornersWithoutCompositing()
+{
+    QFETCH(QString, dialog);
+    // The Light theme's page lies behind the dialog, as the main window does.
+    DDataManager *data = DDataManager::getInstance();
+    data->loadThemeConfig(1);
+    const QColor pageColour = themeRgb(data->themeColor().DeviceRightBgColor);
+    QWidget backdrop;
+    backdrop.setWindowFlags(Qt::FramelessWindowHint);
+    QPalette palette = backdrop.palette();
+    palette.setColor(QPalette::Window, pageColour);
+    backdrop.setPalette(palette);
+    backdrop.setAutoFillBackground(true);
+    backdrop.setGeometry(QRect(QPoint(0, 0), kScreen));
+    backdrop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QLatin1String("settings"))
+        shown.reset(new DSettingsDia(&backdrop));
+    else
+        shown.reset(new DUpdateFirmwareDia(&backdrop));
+    shown->setAttribute(Qt::WA_DeleteOnClose, false);
+    shown->move(300, 120);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    // The screen as the X server holds it, once it shows the dialog's middle.
+    const QRect onScreen(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+    const QRgb middle = shown->grab().toImage().pixel(shown->width() / 2, shown->height() / 2);
+    const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    QImage screen;
+    QVERIFY(EventWait::until(
+        [&] {
+            screen = XWindowImage::grab(display, QString(), 0);
+            return !screen.isNull() && screen.pixel(onScreen.center()) == middle
+                && screen.pixel(onScreen.topLeft() - QPoint(2, 2)) == pageColour.rgb();
+        },
+        "the X server shows the dialog over the page"));
+
+    // Each corner's square of the rounding (12 px): no pixel pure black.
+    const int radius = 12;
+    QStringList black;
+    const QList<QPoint> corners = {onScreen.topLeft(), onScreen.topRight() - QPoint(radius - 1, 0),
+                                   onScreen.bottomLeft() - QPoint(0, radius - 1),
+                                   onScreen.bottomRight() - QPoint(radius - 1, radius - 1)};
+    for (const QPoint &corner : corners) {
+        for (int y = 0; y < radius; ++y) {
+            for (int x = 0; x < radius; ++x) {
+                const QPoint at = corner + QPoint(x, y);
+                if ((screen.pixel(at) & 0xffffff) == 0)
+                    black << QStringLiteral("(%1,%2)").arg(at.x() - onScreen.x()).arg(at.y() - onScreen.y());
+            }
+        }
+    }
+    QVERIFY2(black.isEmpty(), qPrintable(QStringLiteral("%1 black pixels in the corners: %2")
+                                             .arg(black.size())
+                                             .arg(black.mid(0, 12).join(QLatin1Char(' ')))));
+    // Outside the rounding the page shows through.
+    QCOMPARE(screen.pixel(onScreen.topLeft()), pageColour.rgb());
+    QCOMPARE(screen.pixel(onScreen.bottomRight()), pageColour.rgb());
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/LanguageChangeHook.h"
 #include "widgets/LayoutRows.h"
+#include "widgets/RoundedWindowShape.h"
 #include "widgets/ThemeColorText.h"
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
@@ -18,8 +19,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(740, 520);
+    // Its frame fills it with rounded corners of 12 pixels.
+    new RoundedWindowShape(this, 12);
     const auto setTexts = [this] {
         ui->label_Title->setText(tr("Update Firmware"));
         ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
@@ -68,9 +70,9 @@ void DUpdateFirmwareDia::applyTheme()
     // "#AARRGGBB": a style sheet reads the alpha of rgba() 1 as fully opaque.
     const QString clearSheet =
         QStringLiteral("background-color: %1;").arg(themeRgb(QStringLiteral("0,0,0,1")).name(QColor::HexArgb));
-    // Drawn over the window's background, never in its place: the window is
-    // translucent, and without a compositing manager a fill that replaces
-    // the pixels shows black.
+    // Drawn over the window's background, never in its place: where the
+    // window is translucent a fill that replaces its pixels lets the desktop
+    // behind it show through.
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background: transparent;}"));
     ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents_2->setAutoFillBackground(false);

@@ -20,6 +20,7 @@
 #include "ui/settings/AboutInfo.h"
 #include "ui_DSettingsDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/RoundedWindowShape.h"
 #include "widgets/ThemeColorText.h"
 
 namespace {
@@ -99,8 +100,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(700, 500);
+    // Its frame fills it with rounded corners of 12 pixels.
+    new RoundedWindowShape(this, 12);
 
     setDialogTexts();
 

@@ -340,6 +340,9 @@ void keySelectFrame::onCustomButMouseEnter()
     const QRect area = ArrowWidget::screenAreaAt(keyTop, this);
     const bool below = area.isValid() && keyTop.y() - kCardHeight < area.top();
     m_tip = new ArrowWidget(below ? 0 : 1);
+    // Drawn opaque: a compositor that applies a window's opacity would let
+    // the keyboard picture or the title bar behind the card fade its lines.
+    m_tip->setWindowOpacity(1);
     m_tip->setWidgetSize(kCardWidth, below ? kCardHeight + kTopArrowRoom : kCardHeight);
     m_tip->setArrowPos(kCardArrowPos);
     m_tip->setCenterWidget(content);

@@ -442,6 +442,9 @@ void DTriggerSettingPage::showPopup(QWidget *button, QWidget *content, int width
         m_popup->deleteLater();
     }
     m_popup = new ArrowWidget(1, nullptr);
+    // Drawn opaque: a compositor that applies a window's opacity would let
+    // the page or the title bar behind the popup fade its text.
+    m_popup->setWindowOpacity(1);
     m_popup->setWidgetSize(width, height);
     m_popup->setCenterWidget(content);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, m_popup, &QObject::deleteLater);
@@ -455,28 +458,24 @@ void DTriggerSettingPage::showPopup(QWidget *button, QWidget *content, int width
 void DTriggerSettingPage::onExplainShow()
 {
     auto *card = new DKeyCalibrationExplainDia(0, this);
-    card->setWindowOpacity(1);
     showPopup(ui->toolButton_Explain, card, 360, 203, 205);
 }
 
 void DTriggerSettingPage::theExplainQuickTriggerShow()
 {
     auto *card = new DKeyCalibrationExplainDia(1, this);
-    card->setWindowOpacity(1);
     showPopup(ui->toolButton_QuickTriggerExplain, card, 310, 173, 175);
 }
 
 void DTriggerSettingPage::theExplainMagneticKeyShow()
 {
     auto *card = new DKeyCalibrationExplainDia(2, this);
-    card->setWindowOpacity(1);
     showPopup(ui->toolButton_MagneticKeyExplain, card, 310, 130, 132);
 }
 
 void DTriggerSettingPage::onExplainShow_2()
 {
     auto *card = new DKeyCalibrationExplainDia(3, this);
-    card->setWindowOpacity(1);
     showPopup(ui->toolButton_Explain_2, card, 360, 173, 175);
 }
 
