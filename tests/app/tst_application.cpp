@@ -11,6 +11,7 @@
 
 #include "app/DAppllication.h"
 #include "core/DDataManager.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 
@@ -79,7 +80,7 @@ void tst_Application::textBoxTakesSpaceAndEnter()
     QTextEdit box;
     box.show();
     box.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&box));
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowActive(&box, 0));
     box.setFocus();
     QTest::keyClicks(&box, QStringLiteral("a"));
     QTest::keyClick(&box, Qt::Key_Space);

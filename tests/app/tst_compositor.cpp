@@ -15,7 +15,9 @@
 #include <csignal>
 #include <functional>
 
+#include "support/EventWait.h"
 #include "support/MutterSession.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 #include "support/WestonCompositor.h"
 #include "support/XDesktop.h"
@@ -133,9 +135,9 @@ void tst_Compositor::sessionRunsTheProgram()
     QProcess windowManager;
     auto endWindowManager = qScopeGuard([&windowManager] {
         windowManager.terminate();
-        if (!windowManager.waitForFinished(5000))
+        if (!LUMTAR_WAIT_FINISHED(windowManager))
             windowManager.kill();
-        windowManager.waitForFinished(5000);
+        LUMTAR_WAIT_FINISHED(windowManager);
     });
     QString error;
     if (environment == WestonInXvfb || environment == OpenboxInXvfb)
@@ -164,7 +166,7 @@ void tst_Compositor::sessionRunsTheProgram()
         wmEnv.insert(QStringLiteral("DISPLAY"), appDisplay.name);
         windowManager.setProcessEnvironment(wmEnv);
         windowManager.start(QStringLiteral("openbox"), QStringList());
-        QVERIFY2(windowManager.waitForStarted(10000), "openbox is not installed");
+        QVERIFY2(LUMTAR_WAIT_STARTED(windowManager), "openbox is not installed");
         env.insert(QStringLiteral("DISPLAY"), appDisplay.name);
     } else if (environment == MutterHeadless) {
         // mutter names the X display to the program it starts; the rest of
@@ -219,34 +221,36 @@ void tst_Compositor::sessionRunsTheProgram()
             mutter.stop(launcher.state() != QProcess::NotRunning ? appPid : 0);
         } else if (app.state() != QProcess::NotRunning) {
             app.kill();
-            app.waitForFinished(10000);
+            LUMTAR_WAIT_FINISHED(app);
         }
     });
     if (environment == MutterHeadless) {
         mutter.start(program, arguments, env, outputFile);
-        QVERIFY(launcher.waitForStarted(30000));
-        QVERIFY2(waitUntil([&] { return (appPid = mutter.programId(program)) != 0; }, 60000), "mutter did not start it");
+        QVERIFY(LUMTAR_WAIT_STARTED(launcher));
+        QVERIFY2(EventWait::until([&] { return (appPid = mutter.programId(program)) != 0; }, "mutter starts the program",
+                                 LUMTAR_EVENT_WAIT_HERE),
+                 "mutter did not start it");
         // mutter gives them to the program it starts. Its environment reads
         // empty until the kernel has set the new program up, a moment after
         // its file shows in /proc: a loaded machine stretches that moment.
-        QVERIFY2(waitUntil(
+        QVERIFY2(EventWait::until(
                      [&] {
                          appDisplay = XDisplay(MutterSession::environmentOf(appPid, "DISPLAY"),
                                                MutterSession::environmentOf(appPid, "XAUTHORITY"));
                          return !appDisplay.name.isEmpty();
                      },
-                     60000),
+                     "DISPLAY in the program's environment", LUMTAR_EVENT_WAIT_HERE),
                  qPrintable(programLog(QStringLiteral("no DISPLAY in the environment of %1").arg(appPid))));
     } else {
         app.setProcessEnvironment(env);
         app.setStandardOutputFile(outputFile);
         app.setStandardErrorFile(outputFile, QIODevice::Append);
         app.start(program, arguments);
-        QVERIFY(app.waitForStarted(30000));
+        QVERIFY(LUMTAR_WAIT_STARTED(app));
         appPid = app.processId();
     }
-    QTRY_VERIFY2_WITH_TIMEOUT(logText().contains("Open device success; HidName: LT108HE"),
-                              qPrintable(weston.log() + output()), 60000);
+    LUMTAR_TRY_VERIFY2(logText().contains("Open device success; HidName: LT108HE"),
+                       qPrintable(weston.log() + output()));
 
     // The platform plugin it loaded, and the reason logged only when the
     // program chose it; what a native Wayland platform cannot do is said.
@@ -261,7 +265,8 @@ void tst_Compositor::sessionRunsTheProgram()
     // Its window maps on the X display exactly when it runs on xcb.
     XWindow window;
     if (platform == QLatin1String("xcb")) {
-        QVERIFY(waitUntil([&] { return !(window = mainWindowOf(appPid, appDisplay)).id.isEmpty(); }, 30000));
+        QVERIFY(EventWait::until([&] { return !(window = mainWindowOf(appPid, appDisplay)).id.isEmpty(); },
+                                 "the main window maps", LUMTAR_EVENT_WAIT_HERE));
     } else {
         QVERIFY(mainWindowOf(appPid, appDisplay).id.isEmpty());
     }
@@ -274,14 +279,14 @@ void tst_Compositor::sessionRunsTheProgram()
     auto settles = [&](const QByteArray &id) {
         QRect last = geometryOf(id, appDisplay);
         int same = 0;
-        return waitUntil(
+        return EventWait::until(
             [&] {
                 const QRect now = geometryOf(id, appDisplay);
                 same = now == last ? same + 1 : 0;
                 last = now;
                 return same >= 3;
             },
-            10000);
+            "the window keeps its place over three looks", LUMTAR_EVENT_WAIT_HERE);
     };
     // Where the pointer of the seat is, for a failure message.
     auto pointerText = [&] {
@@ -313,7 +318,8 @@ void tst_Compositor::sessionRunsTheProgram()
             }
             return XWindow();
         };
-        QVERIFY(waitUntil([&] { return !(firmware = otherWindow()).id.isEmpty(); }, 30000));
+        QVERIFY(EventWait::until([&] { return !(firmware = otherWindow()).id.isEmpty(); },
+                                 "the firmware update window maps", LUMTAR_EVENT_WAIT_HERE));
         // Clicked where the window manager placed it, which may come after
         // the window showed: a click beside it gives the main window the
         // keyboard, and Escape goes there.
@@ -329,27 +335,43 @@ void tst_Compositor::sessionRunsTheProgram()
                                            .arg(pointerText(), windowsText()))));
     }
 
-    // Clicks the seat at a point until done() holds. The first click may go
-    // to focus the window (weston takes the first click after a window
-    // closed to give the main window the focus); and on a loaded machine
-    // what a click opens or switches on may show only after the next click
-    // went out and closed or switched it off again: the click after that
-    // does it once more.
-    auto clickUntil = [&](const QPoint &at, const std::function<bool()> &done) {
+    // Whether the window (an id as xdotool gives it) has the keyboard focus.
+    auto hasFocus = [&](const QByteArray &id) {
+        QByteArray focus;
+        return runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, appDisplay, &focus)
+               && focus.trimmed() == id;
+    };
+    // Clicks the seat at a point of the window id and waits until done()
+    // holds. A click on a window that has the focus is not repeated: a
+    // second one would hide a click the program lost, and on a loaded
+    // machine could undo what the first opened or switched on. A window
+    // without the focus may take the click only to get it (weston takes the
+    // first click after a window closed to give the main window the focus):
+    // once it has the focus and the click did nothing else, it is clicked
+    // again, and the retry is logged.
+    auto clickUntil = [&](const QByteArray &id, const QPoint &at, const std::function<bool()> &done) {
         for (int attempt = 0; attempt < 4; ++attempt) {
+            const bool focused = hasFocus(id);
             if (!pointerTo(seatDisplay, at) || !seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
                 return false;
-            if (waitUntil(done, 5000))
+            if (focused)
+                return EventWait::until(done, "what a click does", LUMTAR_EVENT_WAIT_HERE);
+            if (!EventWait::until([&] { return done() || hasFocus(id); },
+                                  "what a click does, or the focus it gave the window", LUMTAR_EVENT_WAIT_HERE))
+                return false;
+            if (done())
                 return true;
+            qInfo("The click at %d,%d gave the window the focus and did nothing else: clicking again", at.x(),
+                  at.y());
         }
         return false;
     };
-    // Clicks the window at a place kept from its corner, and gives the new
-    // window that opens.
+    // Clicks the main window at a place kept from its corner, and gives the
+    // new window that opens.
     auto clickToOpen = [&](const QPoint &at, XWindow *opened) {
         const QList<XWindow> before = windowsOf(appPid, appDisplay);
-        const bool shown =
-            clickUntil(at, [&] { return !(*opened = newWindowOf(appPid, appDisplay, before)).id.isEmpty(); });
+        const bool shown = clickUntil(
+            window.id, at, [&] { return !(*opened = newWindowOf(appPid, appDisplay, before)).id.isEmpty(); });
         QVERIFY2(shown, qPrintable(programLog(QStringLiteral("nothing opened on clicks at %1,%2 (pointer: %3); the"
                                                              " program's windows: %4")
                                                   .arg(at.x())
@@ -392,7 +414,8 @@ void tst_Compositor::sessionRunsTheProgram()
         }
         QVERIFY(seat(seatDisplay, {QStringLiteral("mouseup"), QStringLiteral("1")}));
         // It moved the way the pointer went, by no more than the pointer did.
-        waitUntil([&] { return geometryOf(window.id, appDisplay).topLeft() != start.topLeft(); }, 10000);
+        EventWait::until([&] { return geometryOf(window.id, appDisplay).topLeft() != start.topLeft(); },
+                         "the dragged window moves", LUMTAR_EVENT_WAIT_HERE);
         const QPoint moved = geometryOf(window.id, appDisplay).topLeft() - start.topLeft();
         QVERIFY2(moved.x() > 0 && moved.y() > 0 && moved.x() <= kDrag.x() && moved.y() <= kDrag.y(),
                  qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
@@ -420,12 +443,12 @@ void tst_Compositor::sessionRunsTheProgram()
         // The window manager may resize it before it moves it; a window
         // that did not move would witness nothing.
         QRect maximised;
-        QVERIFY2(waitUntil(
+        QVERIFY2(EventWait::until(
                      [&] {
                          maximised = geometryOf(window.id, appDisplay);
                          return maximised.width() > normal.width() && maximised.topLeft() != normal.topLeft();
                      },
-                     10000),
+                     "the window fills the screen", LUMTAR_EVENT_WAIT_HERE),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(maximised.x()).arg(maximised.y())
                                 .arg(maximised.width()).arg(maximised.height())));
         QVERIFY(settles(window.id));
@@ -438,7 +461,8 @@ void tst_Compositor::sessionRunsTheProgram()
         pressMaximise(maximised);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(waitUntil([&] { return geometryOf(window.id, appDisplay).size() == normal.size(); }, 10000));
+        QVERIFY(EventWait::until([&] { return geometryOf(window.id, appDisplay).size() == normal.size(); },
+                                 "the window is restored", LUMTAR_EVENT_WAIT_HERE));
         QVERIFY(settles(window.id));
         QPoint placeRestored;
         dropDownPlace(&placeRestored);
@@ -460,7 +484,8 @@ void tst_Compositor::sessionRunsTheProgram()
         // elsewhere: the seat points where its screen shows the window.
         if (seatDisplay.name != appDisplay.name) {
             QPoint shown;
-            QVERIFY2(waitUntil([&] { return shownAt(macros, appDisplay, seatDisplay, &shown); }, 30000),
+            QVERIFY2(EventWait::until([&] { return shownAt(macros, appDisplay, seatDisplay, &shown); },
+                                      "the screen shows the macro window", LUMTAR_EVENT_WAIT_HERE),
                      qPrintable(programLog(QStringLiteral("the screen does not show the macro window"))));
             macros.geometry.moveTopLeft(shown);
         }
@@ -476,7 +501,7 @@ void tst_Compositor::sessionRunsTheProgram()
         // look over two looks.
         auto steadyRecordButton = [&](QImage *image, const QImage &unlike) {
             QImage last;
-            return waitUntil(
+            return EventWait::until(
                 [&] {
                     const QImage now = contentsOf(macros, appDisplay, kRecord);
                     const bool holds = !now.isNull() && now == last && now != unlike;
@@ -484,7 +509,7 @@ void tst_Compositor::sessionRunsTheProgram()
                     *image = now;
                     return holds;
                 },
-                10000);
+                "the record button changes and holds its look", LUMTAR_EVENT_WAIT_HERE);
         };
         auto pageLog = [&](const QString &what) {
             return programLog(QStringLiteral("%1 (pointer: %2; the program's windows: %3)")
@@ -492,7 +517,7 @@ void tst_Compositor::sessionRunsTheProgram()
         };
         // A new macro.
         QVERIFY(!shows(kFirstMacro));
-        QVERIFY2(clickUntil(macros.geometry.topLeft() + kAddMacro, [&] { return shows(kFirstMacro); }),
+        QVERIFY2(clickUntil(macros.id, macros.geometry.topLeft() + kAddMacro, [&] { return shows(kFirstMacro); }),
                  qPrintable(pageLog(QStringLiteral("no macro added"))));
 
         // Recorded from keys typed while the recording runs: they are listed.
@@ -507,23 +532,26 @@ void tst_Compositor::sessionRunsTheProgram()
         QVERIFY2(steadyRecordButton(&idle, away),
                  qPrintable(pageLog(QStringLiteral("the record button does not light up under the pointer"))));
         QImage recording;
-        QVERIFY2(clickUntil(record, [&] { return contentsOf(macros, appDisplay, kRecord) != idle; }),
+        QVERIFY2(clickUntil(macros.id, record, [&] { return contentsOf(macros, appDisplay, kRecord) != idle; }),
                  qPrintable(pageLog(QStringLiteral("the recording does not start"))));
         QVERIFY(steadyRecordButton(&recording, idle));
         for (const char *key : {"a", "b", "c"})
             QVERIFY(type(QLatin1String(key)));
-        QVERIFY2(waitUntil([&] { return shows(kFirstEvent); }, 10000),
+        QVERIFY2(EventWait::until([&] { return shows(kFirstEvent); }, "a key is listed", LUMTAR_EVENT_WAIT_HERE),
                  qPrintable(pageLog(QStringLiteral("no key recorded"))));
-        QVERIFY2(clickUntil(record, [&] { return contentsOf(macros, appDisplay, kRecord) != recording; }),
+        QVERIFY2(clickUntil(macros.id, record,
+                            [&] { return contentsOf(macros, appDisplay, kRecord) != recording; }),
                  qPrintable(pageLog(QStringLiteral("the recording does not stop"))));
-        QVERIFY2(waitUntil([&] { return contentsOf(macros, appDisplay, kRecord) == idle; }, 10000),
+        QVERIFY2(EventWait::until([&] { return contentsOf(macros, appDisplay, kRecord) == idle; },
+                                  "the record button shows idle", LUMTAR_EVENT_WAIT_HERE),
                  qPrintable(pageLog(QStringLiteral("the record button does not show idle again"))));
 
         // A key captured: the field shows its name instead of the hint.
         QVERIFY(shows(kKeyHint));
         QVERIFY(click(kKeyHint.center()));
         QVERIFY(type(QStringLiteral("k")));
-        QVERIFY2(waitUntil([&] { return !shows(kKeyHint) && shows(kKeyNameStart); }, 10000),
+        QVERIFY2(EventWait::until([&] { return !shows(kKeyHint) && shows(kKeyNameStart); }, "a key is captured",
+                                  LUMTAR_EVENT_WAIT_HERE),
                  qPrintable(pageLog(QStringLiteral("no key captured"))));
     }
 
@@ -540,7 +568,8 @@ void tst_Compositor::sessionRunsTheProgram()
                                        QString::number(edge.y())}));
         }
         QVERIFY(seat(seatDisplay, {QStringLiteral("mouseup"), QStringLiteral("1")}));
-        waitUntil([&] { return geometryOf(window.id, appDisplay).width() != narrow.width(); }, 10000);
+        EventWait::until([&] { return geometryOf(window.id, appDisplay).width() != narrow.width(); },
+                         "the window's width changes", LUMTAR_EVENT_WAIT_HERE);
         const QRect wide = geometryOf(window.id, appDisplay);
         const bool widened = wide.width() > narrow.width() && wide.width() <= narrow.width() + kDrag.x();
         QVERIFY2(widened && wide.topLeft() == narrow.topLeft(),
@@ -553,7 +582,7 @@ void tst_Compositor::sessionRunsTheProgram()
     }
 
     ::kill(pid_t(appPid), SIGTERM);
-    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY(LUMTAR_WAIT_FINISHED(launcher));
     QVERIFY2(launcher.exitStatus() == QProcess::NormalExit && launcher.exitCode() == 0, output().constData());
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/CrashHandler.h"
+#include "support/ProcessWait.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void tst_CrashReport::crashLeavesReport()
                                                               "use_sigaltstack=0:detect_stack_use_after_return=0"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kChildFlag), how, dumpDir});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(LUMTAR_WAIT_FINISHED(child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), signal);
 

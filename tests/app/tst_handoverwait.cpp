@@ -13,10 +13,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/DAppllication.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -75,9 +79,47 @@ private:
 };
 
 // A wait on the GUI thread for the hand-over would last the whole wait
-// (HandOverWaitMs): a pause of the event loop that long is the fault, far
-// beyond what a busy machine costs.
+// (HandOverWaitMs): a pause of the event loop that long is the fault. A busy
+// machine pauses every thread now and then; what it pauses a plain thread
+// of this process by, at the same time (SleeperGaps), is added to the bound.
 constexpr qint64 kHeldMs = kHandOverWaitMs * 3 / 4;
+
+// The control: a plain thread that sleeps 5 ms at a time and keeps the
+// longest gap between two wake-ups, as the heartbeat does on the GUI thread.
+class SleeperGaps
+{
+public:
+    SleeperGaps()
+        : m_thread([this] {
+            QElapsedTimer last;
+            last.start();
+            while (!m_stop.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                m_longestGapMs.store(qMax(m_longestGapMs.load(), last.restart()));
+            }
+        })
+    {
+    }
+    ~SleeperGaps()
+    {
+        m_stop.store(true);
+        m_thread.join();
+    }
+    qint64 longestGapMs() const { return m_longestGapMs.load(); }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_longestGapMs{0};
+    std::thread m_thread;
+};
+
+QByteArray gapsText(const Heartbeat &heartbeat, const SleeperGaps &control)
+{
+    return QStringLiteral("the GUI thread paused %1 ms at the longest, a plain thread %2 ms")
+        .arg(heartbeat.longestGapMs())
+        .arg(control.longestGapMs())
+        .toLatin1();
+}
 
 } // namespace
 
@@ -130,6 +172,7 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
     QFETCH(bool, closes);
     QFETCH(bool, raisedAtOnce);
     m_window->setWindowState(Qt::WindowMinimized);
+    const SleeperGaps control;
     Heartbeat heartbeat(m_window.get());
     heartbeat.start();
     // Noted just after the running copy took the connection (this slot runs
@@ -139,24 +182,37 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
     QVERIFY(server);
     int ticksAtAccept = -1;
     bool minimizedAtAccept = false;
+    // The running copy's wait for this connection, and the tick at which it
+    // ran out (-1: it did not), noted after the copy's own slot has run.
+    QTimer *handOverWait = nullptr;
+    int ticksAtWaitEnd = -1;
     const QMetaObject::Connection accepted = connect(server, &QLocalServer::newConnection, this, [&] {
         if (ticksAtAccept >= 0)
             return;
         ticksAtAccept = heartbeat.ticks();
         minimizedAtAccept = m_window->windowState() & Qt::WindowMinimized;
+        for (QLocalSocket *taken : server->findChildren<QLocalSocket *>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QTimer *timer : taken->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive() && !handOverWait) {
+                    handOverWait = timer;
+                    connect(timer, &QTimer::timeout, this, [&] { ticksAtWaitEnd = heartbeat.ticks(); });
+                }
+            }
+        }
     });
 
     QLocalSocket later;
     later.connectToServer(DAppllication::localServerName());
-    QTRY_COMPARE(later.state(), QLocalSocket::ConnectedState);
+    LUMTAR_TRY_COMPARE(later.state(), QLocalSocket::ConnectedState);
     if (!argument.isEmpty()) {
         later.write(argument);
         later.flush();
     }
     if (closes)
         later.disconnectFromServer();
+    const int ticksAtSend = heartbeat.ticks();
 
-    QTRY_VERIFY_WITH_TIMEOUT(heartbeat.raisedAfterMs() >= 0, 30000);
+    LUMTAR_TRY_VERIFY(heartbeat.raisedAfterMs() >= 0);
     // The wait ends once; the window stays as the user leaves it.
     QTest::qWait(kHandOverWaitMs + 200);
     heartbeat.stop();
@@ -164,7 +220,23 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
     QVERIFY(ticksAtAccept >= 0);
     const QString raisedAfter = QString::number(heartbeat.raisedAfterMs());
     if (raisedAtOnce) {
-        QVERIFY2(heartbeat.raisedAfterMs() < kHandOverWaitMs - 200, qPrintable(raisedAfter));
+        // Raised by what the later copy did, not by the end of the wait: the
+        // wait did not run out, or ran out in the first turns of the event
+        // loop after the argument or the close was sent, where a machine
+        // that held the loop up for the whole wait hands the copy both
+        // together. A copy that raised only at the wait's end lets the loop
+        // turn about HandOverWaitMs / 5 ms times first, and at the least
+        // several on a busy machine. The order of turns, unlike their
+        // length, does not stretch with load.
+        // (A connection taken with its argument there already raises at once,
+        // with no wait to find.)
+        QVERIFY2(handOverWait || heartbeat.raisedAtTick() <= ticksAtAccept + 1,
+                 "the running copy's wait for the connection is not found");
+        const int turnsBeforeTheWaitEnd = ticksAtWaitEnd - ticksAtSend;
+        QVERIFY2(ticksAtWaitEnd < 0 || turnsBeforeTheWaitEnd <= 3,
+                 qPrintable(QStringLiteral("raised by the end of the wait, after %1 ms, %2 turns after the send")
+                                .arg(raisedAfter)
+                                .arg(turnsBeforeTheWaitEnd)));
     } else {
         // The connection was taken with the window still minimized, and the
         // event loop turned again and again before the wait raised it: a
@@ -174,12 +246,13 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
         QVERIFY2(turns >= 3, qPrintable(QString::number(turns)));
         QVERIFY2(heartbeat.raisedAfterMs() >= kHandOverWaitMs - 50, qPrintable(raisedAfter));
     }
-    QVERIFY2(heartbeat.longestGapMs() < kHeldMs, qPrintable(QString::number(heartbeat.longestGapMs())));
+    QVERIFY2(heartbeat.longestGapMs() < kHeldMs + control.longestGapMs(), gapsText(heartbeat, control).constData());
 }
 
 void tst_HandOverWait::manyConnectionsAtOnce()
 {
     // A burst of silent connections: each waits on its own, none in turn.
+    const SleeperGaps control;
     Heartbeat heartbeat(m_window.get());
     heartbeat.start();
     QElapsedTimer took;
@@ -190,14 +263,14 @@ void tst_HandOverWait::manyConnectionsAtOnce()
         sockets.back()->connectToServer(DAppllication::localServerName());
     }
     for (const auto &socket : sockets)
-        QTRY_COMPARE(socket->state(), QLocalSocket::ConnectedState);
+        LUMTAR_TRY_COMPARE(socket->state(), QLocalSocket::ConnectedState);
     // All are dropped by the running copy within the one wait.
     for (const auto &socket : sockets)
-        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 60000);
+        LUMTAR_TRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
     // Waits in turn would take twenty of them.
     QVERIFY2(took.elapsed() < 10 * kHandOverWaitMs, qPrintable(QString::number(took.elapsed())));
     heartbeat.stop();
-    QVERIFY2(heartbeat.longestGapMs() < kHeldMs, qPrintable(QString::number(heartbeat.longestGapMs())));
+    QVERIFY2(heartbeat.longestGapMs() < kHeldMs + control.longestGapMs(), gapsText(heartbeat, control).constData());
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "app/LogHandler.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -90,7 +91,7 @@ void tst_LogHandler::fatalMessageIsWrittenBeforeTheEnd()
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_abort=0:detect_leaks=0"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kFatalChildFlag), dir.path()});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(LUMTAR_WAIT_FINISHED(child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     const QStringList lines = readLines(LogHandler::logFilePath(dir.path(), QDateTime::currentDateTime()));
     QCOMPARE(lines.size(), 1);

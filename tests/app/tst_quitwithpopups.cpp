@@ -38,6 +38,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/SingleInstanceKey.h"
 #include "platform/TerminationSignalNotifier.h"
+#include "support/EventWait.h"
 #include "support/KeyAssignmentWindow.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -52,13 +53,14 @@ namespace {
 
 const char kChildFlag[] = "--popup-child";
 const char kInstanceKey[] = "tst_app_quitwithpopups";
-// Time for what a step starts (deferred loads of 200 ms, popups) to settle.
+// A pause after each step, so that what it starts (deferred loads of 200 ms)
+// has run before the next step: not a wait for anything, which the looks
+// below are.
 const int kStepMs = 700;
-// A step whose widget is not there yet (the device page still filling) is
-// tried again, this often.
-const int kStepAttempts = 50;
+// A step whose widget is not there yet (the device page still filling), the
+// device page's idleness and the popup are looked for this often, within the
+// tests' shared limit.
 const int kRetryMs = 200;
-const int kIdleWaitMs = 60000;
 const int kKeyA = 4;
 
 // One user action in the child: a main-window slot, a click, a double click,
@@ -247,8 +249,10 @@ private:
             const int end = m_pending.indexOf('\n');
             const QByteArray command = m_pending.left(end).trimmed();
             m_pending.remove(0, end + 1);
-            if (command == "open")
+            if (command == "open") {
+                m_waited.start();
                 waitForIdlePage();
+            }
             else if (command == "quit")
                 quitFromTray();
         }
@@ -256,31 +260,59 @@ private:
 
     // The popup opens once the device page has finished opening the keyboard:
     // what that work shows last must not close it.
-    void waitForIdlePage(int waitedMs = 0)
+    // The waits below are the child's: it logs them on its standard error,
+    // which the test passes on to its own.
+    bool stillWaiting() const { return m_waited.elapsed() < EventWait::limitMs(); }
+    void record(const char *what, bool met)
+    {
+        EventWait::record(what, LUMTAR_EVENT_WAIT_HERE, m_waited.elapsed(), met);
+        m_waited.start();
+    }
+
+    void waitForIdlePage()
     {
         DDevicePage *page = mainWindow() ? mainWindow()->devicePage() : nullptr;
         const bool idle = page && page->roster()->isIdle() && !page->isDeviceWorkRunning();
-        if (!idle && waitedMs < kIdleWaitMs) {
-            QTimer::singleShot(kRetryMs, this, [this, waitedMs] { waitForIdlePage(waitedMs + kRetryMs); });
+        if (!idle && stillWaiting()) {
+            QTimer::singleShot(kRetryMs, this, [this] { waitForIdlePage(); });
+            return;
+        }
+        record("the device page is idle", idle);
+        if (!idle) {
+            answer("the device page stays busy");
             return;
         }
         QTimer::singleShot(kStepMs, this, [this] { nextStep(0); });
     }
 
-    void nextStep(int index, int attempt = 1)
+    void nextStep(int index)
     {
         if (index < m_popup.steps.size()) {
             if (!runStep(m_popup.steps.at(index))) {
-                if (attempt < kStepAttempts)
-                    QTimer::singleShot(kRetryMs, this, [this, index, attempt] { nextStep(index, attempt + 1); });
-                else
+                if (stillWaiting()) {
+                    QTimer::singleShot(kRetryMs, this, [this, index] { nextStep(index); });
+                } else {
+                    record("a step's widget", false);
                     answer(QByteArray("missing step ") + QByteArray::number(index));
+                }
                 return;
             }
+            record("a step's widget", true);
             QTimer::singleShot(kStepMs, this, [this, index] { nextStep(index + 1); });
             return;
         }
-        answer(popupShows(m_popup.shows) ? QByteArray("opened") : QByteArray("not shown"));
+        waitForPopup();
+    }
+
+    void waitForPopup()
+    {
+        const bool shows = popupShows(m_popup.shows);
+        if (!shows && stillWaiting()) {
+            QTimer::singleShot(kRetryMs, this, [this] { waitForPopup(); });
+            return;
+        }
+        record("the popup shows", shows);
+        answer(shows ? QByteArray("opened") : QByteArray("not shown"));
     }
 
     void quitFromTray()
@@ -297,6 +329,7 @@ private:
     const Popup &m_popup;
     QSocketNotifier m_input;
     QByteArray m_pending;
+    QElapsedTimer m_waited;
 };
 
 // As the program's own start: the crash handler, the single-instance key,
@@ -389,7 +422,7 @@ public:
         QObject::connect(&m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &m_process,
                          [this](int code, QProcess::ExitStatus status) { finish(code, status); });
         QObject::connect(&m_poll, &QTimer::timeout, &m_process, [this] { advance(); });
-        m_clock.start();
+        m_stageClock.start();
         m_process.start(QCoreApplication::applicationFilePath(), {QLatin1String(kChildFlag), m_popup});
         m_poll.start(100);
     }
@@ -413,17 +446,39 @@ private:
         m_process.kill();
     }
 
+    static const char *stageEvent(Stage stage)
+    {
+        switch (stage) {
+        case Stage::DeviceOpening: return "the run's keyboard opens";
+        case Stage::PopupOpening: return "the run's popup opens";
+        case Stage::Quitting: break;
+        }
+        return "the run ends";
+    }
+
+    // Each stage waits for its event within the shared limit; the wait is
+    // logged when it ends, and a stage that runs out abandons the run.
+    void nextStage(Stage stage)
+    {
+        EventWait::record(stageEvent(m_stage), LUMTAR_EVENT_WAIT_HERE, m_stageClock.elapsed(), true);
+        m_stage = stage;
+        m_stageClock.start();
+    }
+
     void advance()
     {
-        if (m_clock.elapsed() > kRunLimitMs) {
-            abandon(QStringLiteral("no end within %1 s").arg(kRunLimitMs / 1000));
+        if (!m_outcome.failure.isEmpty())
+            return; // killed, its end to come
+        if (m_stageClock.elapsed() > EventWait::limitMs()) {
+            EventWait::record(stageEvent(m_stage), LUMTAR_EVENT_WAIT_HERE, m_stageClock.elapsed(), false);
+            abandon(QStringLiteral("waited %1 ms for %2").arg(m_stageClock.elapsed()).arg(QLatin1String(stageEvent(m_stage))));
             return;
         }
         switch (m_stage) {
         case Stage::DeviceOpening:
             if (logText().contains("Open device success; HidName: LT108HE")) {
                 m_process.write("open\n");
-                m_stage = Stage::PopupOpening;
+                nextStage(Stage::PopupOpening);
             }
             break;
         case Stage::PopupOpening:
@@ -435,7 +490,7 @@ private:
                 break;
             }
             m_outcome.quitFrom = logText().size();
-            m_stage = Stage::Quitting;
+            nextStage(Stage::Quitting);
             if (m_byTray)
                 m_process.write("quit\n");
             else
@@ -449,6 +504,8 @@ private:
     void finish(int code, QProcess::ExitStatus status)
     {
         m_poll.stop();
+        if (m_stage == Stage::Quitting && m_outcome.failure.isEmpty())
+            EventWait::record(stageEvent(m_stage), LUMTAR_EVENT_WAIT_HERE, m_stageClock.elapsed(), true);
         if (m_stage != Stage::Quitting && m_outcome.failure.isEmpty())
             m_outcome.failure = QStringLiteral("the program ended before it was asked to (exit code %1%2)")
                                     .arg(code)
@@ -461,15 +518,13 @@ private:
         m_done = true;
     }
 
-    static constexpr int kRunLimitMs = 240000;
-
     QString m_popup;
     bool m_byTray;
     QTemporaryDir m_home;
     QString m_appDir;
     QProcess m_process;
     QTimer m_poll;
-    QElapsedTimer m_clock;
+    QElapsedTimer m_stageClock;
     Stage m_stage = Stage::DeviceOpening;
     Outcome m_outcome;
     bool m_done = false;
@@ -490,38 +545,52 @@ private slots:
     void initTestCase();
     void quitWithPopupOpen_data();
     void quitWithPopupOpen();
+    void cleanupTestCase();
 
 private:
+    void startMore();
+
     std::map<QString, std::unique_ptr<ProgramRun>> m_runs;
+    std::vector<ProgramRun *> m_queue; // in the order of the rows
+    size_t m_started = 0;
+    int m_atOnce = 2;
+    QTimer m_starter;
 };
 
-// Every run first, some at a time; the rows then read their outcome.
+// The runs start in the order of the rows, some at a time, and go on in the
+// background while each row waits for its own: a row tells its outcome as
+// soon as its run has ended.
 void tst_QuitWithPopups::initTestCase()
 {
-    std::vector<ProgramRun *> waiting;
     for (const Popup &p : popups()) {
         for (bool byTray : {false, true}) {
             auto run = std::make_unique<ProgramRun>(QString::fromLatin1(p.name), byTray);
-            waiting.push_back(run.get());
+            m_queue.push_back(run.get());
             m_runs[runName(QString::fromLatin1(p.name), byTray)] = std::move(run);
         }
     }
-    const int atOnce = qBound(2, QThread::idealThreadCount() / 2, 4);
-    size_t next = 0;
-    const auto running = [&] {
-        int n = 0;
-        for (size_t i = 0; i < next; ++i)
-            n += waiting[i]->isDone() ? 0 : 1;
-        return n;
-    };
-    QElapsedTimer clock;
-    clock.start();
-    while (next < waiting.size() || running() > 0) {
-        while (next < waiting.size() && running() < atOnce)
-            waiting[next++]->start();
-        QTest::qWait(100);
-        QVERIFY(clock.elapsed() < 30 * 60 * 1000);
+    m_atOnce = qBound(2, QThread::idealThreadCount() / 2, 4);
+    connect(&m_starter, &QTimer::timeout, this, &tst_QuitWithPopups::startMore);
+    m_starter.start(100);
+    startMore();
+}
+
+void tst_QuitWithPopups::startMore()
+{
+    int running = 0;
+    for (size_t i = 0; i < m_started; ++i)
+        running += m_queue[i]->isDone() ? 0 : 1;
+    while (m_started < m_queue.size() && running < m_atOnce) {
+        m_queue[m_started++]->start();
+        ++running;
     }
+    if (m_started == m_queue.size())
+        m_starter.stop();
+}
+
+void tst_QuitWithPopups::cleanupTestCase()
+{
+    m_starter.stop();
 }
 
 void tst_QuitWithPopups::quitWithPopupOpen_data()
@@ -540,7 +609,18 @@ void tst_QuitWithPopups::quitWithPopupOpen()
 {
     QFETCH(QString, run);
     QFETCH(bool, byTray);
-    const ProgramRun::Outcome &outcome = m_runs.at(run)->outcome();
+    ProgramRun &program = *m_runs.at(run);
+    // The run's stages wait for their events, each within the shared limit
+    // and logged; a stage that runs out kills the run. This wait is their
+    // sum, and bounded by it.
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 bound = 4 * qint64(EventWait::kLimitMs);
+    while (!program.isDone() && waited.elapsed() < bound)
+        QTest::qWait(50);
+    qInfo("The run ended %lld ms after the row began", static_cast<long long>(waited.elapsed()));
+    QVERIFY2(program.isDone(), "the run outlived the bounds of its stages");
+    const ProgramRun::Outcome &outcome = program.outcome();
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure + QStringLiteral(" (") + outcome.answer + ')'));
     QVERIFY(outcome.finished);
     QCOMPARE(outcome.status, QProcess::NormalExit);
@@ -562,9 +642,9 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], kChildFlag) == 0)
         return runChild(argv[0], QString::fromLocal8Bit(argv[2]));
-    // The runs take minutes together, longer than a test function may.
+    // A row may wait for a run's stages one after the other.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1780000");
     QCoreApplication app(argc, argv);
     tst_QuitWithPopups test;
     return QTest::qExec(&test, argc, argv);

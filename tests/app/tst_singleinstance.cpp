@@ -10,6 +10,8 @@
 #include <QProcess>
 
 #include "platform/SingleInstanceKey.h"
+#include "support/EventWait.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 
 #include <csignal>
@@ -55,19 +57,15 @@ bool startFirstCopy(QProcess &process, const TempHome &home, int startsBefore = 
     process.setProcessEnvironment(environment.isEmpty() ? home.environment() : environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(programPath(), QStringList());
-    if (!process.waitForStarted(10000))
+    if (!LUMTAR_WAIT_STARTED(process))
         return false;
     const QString socket = (runtimeDir.isEmpty() ? home.runtimeDir() : runtimeDir) + QStringLiteral("/lumtar");
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 60000) {
-        if (QFile::exists(socket) && logText(home).count(QLatin1String("server listening")) > startsBefore)
-            return true;
-        if (process.state() == QProcess::NotRunning)
-            return false;
-        QTest::qWait(50);
-    }
-    return false;
+    const auto listening = [&] {
+        return QFile::exists(socket) && logText(home).count(QLatin1String("server listening")) > startsBefore;
+    };
+    EventWait::until([&] { return listening() || process.state() == QProcess::NotRunning; },
+                     "the first copy listens, or ends", LUMTAR_EVENT_WAIT_HERE);
+    return listening();
 }
 
 int runLaterCopy(const TempHome &home, const QStringList &arguments,
@@ -77,9 +75,9 @@ int runLaterCopy(const TempHome &home, const QStringList &arguments,
     later.setProcessEnvironment(environment.isEmpty() ? home.environment() : environment);
     later.setProcessChannelMode(QProcess::ForwardedChannels);
     later.start(programPath(), arguments);
-    if (!later.waitForFinished(30000)) {
+    if (!LUMTAR_WAIT_FINISHED(later)) {
         later.kill();
-        later.waitForFinished();
+        LUMTAR_WAIT_FINISHED(later);
         return -1;
     }
     return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -2;
@@ -90,9 +88,9 @@ void stop(QProcess &process)
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();
-    if (!process.waitForFinished(10000)) {
+    if (!LUMTAR_WAIT_FINISHED(process)) {
         process.kill();
-        process.waitForFinished();
+        LUMTAR_WAIT_FINISHED(process);
     }
 }
 
@@ -124,7 +122,12 @@ public:
         ::close(ready[1]);
         char done = '0';
         pollfd p{ready[0], POLLIN, 0};
-        if (m_pid > 0 && ::poll(&p, 1, 10000) == 1 && ::read(ready[0], &done, 1) != 1)
+        QElapsedTimer waited;
+        waited.start();
+        const bool told = m_pid > 0 && ::poll(&p, 1, EventWait::limitMs()) == 1;
+        EventWait::record("the other user's process took the lock", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(),
+                          told);
+        if (told && ::read(ready[0], &done, 1) != 1)
             done = '0';
         ::close(ready[0]);
         return done == '1';
@@ -173,12 +176,12 @@ void tst_SingleInstance::laterCopyHandsOverAndRaisesTheFirst()
     QVERIFY(startFirstCopy(first, home));
 
     QCOMPARE(runLaterCopy(home, {QStringLiteral("one"), QStringLiteral("two")}), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(logText(home).contains(QLatin1String("main window raised")), 60000);
+    LUMTAR_TRY_VERIFY(logText(home).contains(QLatin1String("main window raised")));
 
     // A later copy without arguments hands over an empty text (no bytes)
     // all the same, and the first copy's window is raised again.
     QCOMPARE(runLaterCopy(home, {}), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(logText(home).count(QLatin1String("main window raised")), 2, 60000);
+    LUMTAR_TRY_COMPARE(logText(home).count(QLatin1String("main window raised")), 2);
     QCOMPARE(first.state(), QProcess::Running);
     stop(first);
 }
@@ -189,7 +192,7 @@ void tst_SingleInstance::killedCopyDoesNotBlockTheNextStart()
     QProcess first;
     QVERIFY(startFirstCopy(first, home));
     first.kill(); // no clean-up: the key and the socket file stay behind
-    first.waitForFinished();
+    QVERIFY(LUMTAR_WAIT_FINISHED(first));
 
     QProcess next;
     QVERIFY2(startFirstCopy(next, home, 1), "a new copy must start after a killed one");
@@ -254,7 +257,7 @@ void tst_SingleInstance::keyMadeFirstByAnotherUserDoesNotStopTheStart()
         QProcess copy;
         copy.setProcessEnvironment(env);
         copy.start(programPath(), QStringList());
-        QVERIFY2(copy.waitForFinished(60000), "a copy without a key must end");
+        QVERIFY2(LUMTAR_WAIT_FINISHED(copy), "a copy without a key must end");
         const QString said = QString::fromLocal8Bit(copy.readAllStandardError());
         QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
         QCOMPARE(copy.exitCode(), 2);

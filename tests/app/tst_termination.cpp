@@ -25,6 +25,7 @@
 #include "platform/CrashHandler.h"
 #include "support/ChildProcess.h"
 #include "support/EventWait.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -55,7 +56,7 @@ public:
     {
         if (m_app.state() != QProcess::NotRunning) {
             ChildProcess::end(pid_t(m_app.processId()), SIGKILL);
-            m_app.waitForFinished(5000);
+            LUMTAR_WAIT_FINISHED(m_app);
         }
     }
 
@@ -65,7 +66,7 @@ public:
     bool start()
     {
         m_app.start(programPath(), QStringList());
-        return m_app.waitForStarted(30000);
+        return LUMTAR_WAIT_STARTED(m_app);
     }
     QByteArray logText() const
     {
@@ -117,11 +118,11 @@ void tst_Termination::quitsThroughTheNormalPath()
     ProgramRun run(extra);
     QVERIFY(run.start());
     // The log shows when the keyboard is open.
-    QTRY_VERIFY_WITH_TIMEOUT(run.logText().contains(kDeviceOpen), 60000);
+    LUMTAR_TRY_VERIFY(run.logText().contains(kDeviceOpen));
 
     QProcess &app = run.process();
     ::kill(pid_t(app.processId()), signal);
-    QVERIFY(app.waitForFinished(60000));
+    QVERIFY(LUMTAR_WAIT_FINISHED(app));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     const QByteArray text = run.logText();
@@ -179,22 +180,28 @@ void tst_Termination::strangeFileInPlace()
     QVERIFY(strange.start());
     qint64 normalUp = -1;
     qint64 strangeUp = -1;
-    while ((normalUp < 0 || strangeUp < 0) && clock.elapsed() < 180000) {
-        QTest::qWait(100);
-        if (normalUp < 0 && normal.logText().contains(kDeviceOpen))
-            normalUp = clock.elapsed();
-        if (strangeUp < 0 && strange.logText().contains(kDeviceOpen))
-            strangeUp = clock.elapsed();
-    }
+    EventWait::until(
+        [&] {
+            if (normalUp < 0 && normal.logText().contains(kDeviceOpen))
+                normalUp = clock.elapsed();
+            if (strangeUp < 0 && strange.logText().contains(kDeviceOpen))
+                strangeUp = clock.elapsed();
+            return normalUp >= 0 && strangeUp >= 0;
+        },
+        "both copies open the keyboard", LUMTAR_EVENT_WAIT_HERE);
     QVERIFY2(normalUp >= 0, "the copy on normal files did not come up");
     QVERIFY2(strangeUp >= 0, "the copy with the strange file did not come up");
-    // A margin a loaded machine needs; a hang is far beyond it.
-    QVERIFY2(strangeUp <= normalUp + 60000,
+    // Started together, the two copies share whatever load the machine has:
+    // the strange file may cost the copy a little, never a wait of its own
+    // (a read that waits for a pipe's writer). Twice the normal copy's time,
+    // and ten seconds more, hold on a loaded machine; a copy held by such a
+    // wait does not come up at all.
+    QVERIFY2(strangeUp <= 2 * normalUp + 10000,
              qPrintable(QStringLiteral("up after %1 ms, the normal copy after %2 ms").arg(strangeUp).arg(normalUp)));
 
     for (ProgramRun *run : {&normal, &strange}) {
         ::kill(pid_t(run->process().processId()), SIGTERM);
-        QVERIFY(run->process().waitForFinished(60000));
+        QVERIFY(LUMTAR_WAIT_FINISHED(run->process()));
         QCOMPARE(run->process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(run->process().exitCode(), 0);
         QCOMPARE(run->logText().count("*** App Exit (Normal) ***"), 1);

@@ -11,6 +11,7 @@
 #include "core/hook/OwnKeyboardInput.h"
 #include "core/hook/PressDeduplicator.h"
 #include "platform/evdev/EvdevKeyReader.h"
+#include "support/EventWait.h"
 #include "support/ScriptedHookBackend.h"
 
 #include <fcntl.h>
@@ -185,7 +186,7 @@ void tst_OwnKeyboardPresses::twoSourcesOnePress()
         if (value == 2) // a repeat is not handed on
             QTest::qWait(20);
         else
-            QTRY_VERIFY(OwnKeyboardInput::instance().eventsDelivered() > delivered);
+            LUMTAR_TRY_VERIFY(OwnKeyboardInput::instance().eventsDelivered() > delivered);
     };
     for (const Step &step : steps) {
         const int vk = step.key == KEY_B ? kVkB : kVkA;
@@ -199,7 +200,8 @@ void tst_OwnKeyboardPresses::twoSourcesOnePress()
         case Step::Wait: QTest::qWait(step.ms); break;
         }
     }
-    QTest::qWait(50);
+    LUMTAR_TRY_COMPARE(presses(), expected);
+    QTest::qWait(50); // and no more come
     QCOMPARE(presses(), expected);
 }
 
@@ -223,7 +225,7 @@ void tst_OwnKeyboardPresses::onlyLightInteractionReadsTheKeyboards()
 void tst_OwnKeyboardPresses::aVanishedNodeEndsQuietly()
 {
     ownEvent(KEY_A, 1);
-    QTRY_COMPARE(presses(), 1);
+    LUMTAR_TRY_COMPARE(presses(), 1);
     // The keyboard goes: the node ends; the reader goes on until stopped.
     ::close(m_pipe[1]);
     m_pipe[1] = -1;

@@ -24,15 +24,12 @@
 #include "core/UserSettings.h"
 #include "support/HangBreaker.h"
 #include "support/LogCapture.h"
+#include "support/ProcessWait.h"
 #include "support/NoAccessOverride.h"
 
 Q_DECLARE_METATYPE(QSettings::SettingsMap)
 
 namespace {
-
-// Long enough that a hang is a hang on a loaded machine, short enough that
-// the suite goes on.
-const int kHangMs = 20000;
 
 QByteArray fileBytes(const QString &path)
 {
@@ -405,7 +402,7 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
             QVERIFY(asAnotherUser->applied());
         }
         // Should the reader wait on the pipe, its other end is opened.
-        const HangBreaker breaker(kHangMs, HangBreaker::openPipe(path));
+        const HangBreaker breaker(HangBreaker::openPipe(path), LUMTAR_EVENT_WAIT_HERE);
         UserSettings user(folder);
         QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), holdsOwn ? 3 : -1);
         QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), holdsOwn ? 2 : 0);
@@ -499,9 +496,9 @@ void tst_UserSettings::lockNeverWaitedForLong()
         // A lock as this process makes one, of a process that has ended.
         QProcess gone;
         gone.start(QStringLiteral("true"), QStringList());
-        QVERIFY(gone.waitForStarted(30000));
+        QVERIFY(LUMTAR_WAIT_STARTED(gone));
         const qint64 goneId = gone.processId();
-        QVERIFY(gone.waitForFinished(30000));
+        QVERIFY(LUMTAR_WAIT_FINISHED(gone));
         QByteArray lock;
         {
             QLockFile own(lockPath);
@@ -514,11 +511,25 @@ void tst_UserSettings::lockNeverWaitedForLong()
         release = [] {};
     }
 
+    // The same write beside a plain lock, in this run: what the write
+    // itself costs on this machine now.
+    QElapsedTimer control;
+    control.start();
+    {
+        const QString plainFolder = newFolder();
+        QVERIFY(writeBytes(UserSettings::filePath(plainFolder), before));
+        UserSettings user(plainFolder);
+        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
+        user.sync();
+        QCOMPARE(user.status(), QSettings::NoError);
+    }
+    const qint64 controlMs = control.elapsed();
+
     LogCapture log;
     QElapsedTimer clock;
     clock.start();
     {
-        const HangBreaker breaker(kHangMs, release);
+        const HangBreaker breaker(release, LUMTAR_EVENT_WAIT_HERE);
         UserSettings user(folder);
         user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
         user.sync();
@@ -529,6 +540,11 @@ void tst_UserSettings::lockNeverWaitedForLong()
     const qint64 took = clock.elapsed();
     if (kind.startsWith(QLatin1String("held")) || kind == QLatin1String("empty young"))
         QVERIFY2(took >= 900, qPrintable(QString::number(took))); // it did wait for the holder a while
+    // A moment's wait for a holder, a clock's second that load does not
+    // stretch, over what the plain write took: a lock waited for long (or
+    // retried until a hang breaker ends it) is far beyond it.
+    QVERIFY2(took <= 2 * controlMs + 5000,
+             qPrintable(QStringLiteral("%1 ms, the plain write %2 ms").arg(took).arg(controlMs)));
     QCOMPARE(fileBytes(path) == before, !written);
     if (holder)
         QVERIFY(holder->isLocked());

@@ -12,10 +12,10 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DeviceLinkFixture.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/SimReportLog.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -293,7 +293,7 @@ Outcome tst_Download::runDownload(DDeviceKeyboardLink *link)
         forward = connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_downloader.get(),
                           &DOnboardDownloader::onRuningOnboard0x19Cmd);
     if (finished.isEmpty())
-        finished.wait(60000);
+        EventWait::forSignal(finished, 1, LUMTAR_EVENT_WAIT_HERE);
     disconnect(forward);
     if (finished.isEmpty())
         return Outcome::AlreadyRunning;
@@ -304,12 +304,10 @@ bool tst_Download::waitForReports(int count)
 {
     // The last reports may still be on their way through the I/O thread
     // when the download returns.
-    QDeadlineTimer deadline(30000);
-    while (SimReportLog::commands(m_fx->path()).size() < count + m_downloader->macroReportsResent()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
+    if (!EventWait::until(
+            [&] { return SimReportLog::commands(m_fx->path()).size() >= count + m_downloader->macroReportsResent(); },
+            "the download's reports are written", LUMTAR_EVENT_WAIT_HERE))
+        return false;
     return SimReportLog::commands(m_fx->path()).size() == count + m_downloader->macroReportsResent();
 }
 
@@ -629,7 +627,7 @@ void tst_Download::lostAcknowledgementsKeepAdvancedKeys()
     QCOMPARE(m_downloader->attemptsMade(), 2);
     // Each attempt writes all forty advanced-key records: the three bound
     // ones, also those met after the stall, and the empty ones.
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_fx->path(), 0x2A).size(), 2 * 40, 30000);
+    LUMTAR_TRY_COMPARE(reportsOf(m_fx->path(), 0x2A).size(), 2 * 40);
     QCOMPARE(reportsOf(m_fx->path(), 0x17).size(), 2 * keyReports);
     // The report never taken is resent three times in each attempt; a busy
     // machine may cost resends of reports taken late.
@@ -693,7 +691,7 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     // No report was taken for acknowledged on the strength of another's
     // acknowledgement: when the download ends, every write was answered
     // (none is lost here, so the last ones come in the end).
-    QTRY_COMPARE_WITH_TIMEOUT(m_ackCount, reportsOf(m_fx->path(), 0x18).size(), 30000);
+    LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(m_fx->path(), 0x18).size());
     QCOMPARE(acksAtFinish, m_ackCount);
     QCOMPARE(macroReportsTaken(m_fx->path()), allMacroReports());
 }
@@ -745,7 +743,7 @@ void tst_Download::pausesAreNeverShort()
         QVERIFY2(took.elapsed() >= 2 * DOnboardDownloader::PauseMs, qPrintable(QString::number(took.elapsed())));
         QCOMPARE(m_downloader->attemptsMade(), 1);
         QVERIFY(lastTaken);
-        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(path, 0x2A).size(), 40, 30000);
+        LUMTAR_TRY_COMPARE(reportsOf(path, 0x2A).size(), 40);
     }
     QCOMPARE(checks->early, 0);
     QVERIFY2(checks->conclusive > 0, "every check came too late to tell");
@@ -919,7 +917,7 @@ void tst_Download::keyboardGoesAway()
     });
     if (how == QLatin1String("before")) {
         QVERIFY(SimController::instance().unplug(path));
-        QTRY_VERIFY_WITH_TIMEOUT(m_fx->link()->hidInterface()->isDeviceGone(), 30000);
+        LUMTAR_TRY_VERIFY(m_fx->link()->hidInterface()->isDeviceGone());
     }
     QCOMPARE(download(), Outcome::Failed);
     QCOMPARE(m_downloader->attemptsMade(), 1);
@@ -930,7 +928,7 @@ void tst_Download::keyboardGoesAway()
     if (!linkDropped && how != QLatin1String("outOfReach")) {
         MainHidInterFace *io = m_fx->link()->hidInterface();
         QVERIFY(io);
-        QTRY_VERIFY_WITH_TIMEOUT(io->isDeviceGone(), 30000);
+        LUMTAR_TRY_VERIFY(io->isDeviceGone());
         QCOMPARE(io->writeHidCmd(HidReportBuff(0x00, 0, 1, 0x00).constData()), -1);
     }
 }

@@ -5,6 +5,7 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/SimReportLog.h"
 
@@ -184,7 +185,7 @@ void tst_HidCmdSend::openKeyboard(const char *model)
     m_io->start();
     m_cmd.setHidInterface(m_io);
     // The serial-number inquiry is the first report written.
-    QTRY_VERIFY(!SimReportLog::all(m_path).isEmpty());
+    LUMTAR_TRY_VERIFY(!SimReportLog::all(m_path).isEmpty());
     const QByteArray first = SimReportLog::all(m_path).first();
     QCOMPARE(int(first.at(0)), 0x00);
     QCOMPARE(int(first.at(1)), 0x14);
@@ -210,7 +211,7 @@ void tst_HidCmdSend::waitForOneCommand(QByteArray &sent)
     const QByteArray marker = report({{0, 0}, {1, 0}, {5, 1}});
     const int markersBefore = SimReportLog::all(m_path).count(marker);
     m_io->writeHidCmd(marker.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(SimReportLog::all(m_path).count(marker) > markersBefore, 5000);
+    LUMTAR_TRY_VERIFY(SimReportLog::all(m_path).count(marker) > markersBefore);
     const QList<QByteArray> commands = SimReportLog::commands(m_path);
     QCOMPARE(commands.size(), 1);
     sent = commands.first();
@@ -256,9 +257,9 @@ void tst_HidCmdSend::generatedSerialNumber()
 void tst_HidCmdSend::resetAndLockWinShareTheirCommand()
 {
     m_cmd.sendReset();
-    QTRY_COMPARE(SimReportLog::commands(m_path).size(), 1);
+    LUMTAR_TRY_COMPARE(SimReportLog::commands(m_path).size(), 1);
     m_cmd.sendLockWin(1, 1, 1, 1);
-    QTRY_COMPARE(SimReportLog::commands(m_path).size(), 2);
+    LUMTAR_TRY_COMPARE(SimReportLog::commands(m_path).size(), 2);
     const QByteArray reset = SimReportLog::commands(m_path).at(0);
     const QByteArray lock = SimReportLog::commands(m_path).at(1);
     QList<int> differing;

@@ -4,6 +4,7 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/SimReportLog.h"
 
@@ -12,6 +13,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using lumtar::sim::SimController;
 using SimReportLog::report;
@@ -140,25 +145,25 @@ void tst_HidInterface::sync()
     const QByteArray marker = report({{0, 0}, {1, 0}, {5, 1}});
     const int before = SimReportLog::all(m_path).count(marker);
     QCOMPARE(m_io->writeHidCmd(marker.constData()), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(SimReportLog::all(m_path).count(marker) > before, 5000);
+    LUMTAR_TRY_VERIFY(SimReportLog::all(m_path).count(marker) > before);
 }
 
 void tst_HidInterface::openQueuesSerialInquiryFirst()
 {
     openKeyboard();
-    QTRY_VERIFY(!SimReportLog::all(m_path).isEmpty());
+    LUMTAR_TRY_VERIFY(!SimReportLog::all(m_path).isEmpty());
     QCOMPARE(SimReportLog::all(m_path).first(), report({{0, 0}, {1, 0x14}}));
 }
 
 void tst_HidInterface::serialReplyOnlyThroughItsOwnSignal()
 {
     openKeyboard();
-    QTRY_COMPARE(m_serialReplies.size(), 1);
+    LUMTAR_TRY_COMPARE(m_serialReplies.size(), 1);
     QCOMPARE(int(m_serialReplies.first().at(1)), 0x15);
     QVERIFY(!m_serialReplies.first().mid(6, 32).contains('\0'));
     // Ask for something else so that regular input flows too.
     QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 0x06}, {2, 1}}).constData()), 0);
-    QTRY_VERIFY(!m_inputs.isEmpty());
+    LUMTAR_TRY_VERIFY(!m_inputs.isEmpty());
     for (const QByteArray &r : qAsConst(m_inputs))
         QVERIFY(r.at(1) != 0x15);
 }
@@ -167,7 +172,7 @@ void tst_HidInterface::shakeHandsReport()
 {
     openKeyboard();
     m_io->onShakeHandsRuning();
-    QTRY_VERIFY(SimReportLog::all(m_path).contains(report({{0, 0}, {1, 0}, {5, 1}, {6, 0}})));
+    LUMTAR_TRY_VERIFY(SimReportLog::all(m_path).contains(report({{0, 0}, {1, 0}, {5, 1}, {6, 0}})));
 }
 
 void tst_HidInterface::openFailure()
@@ -194,13 +199,13 @@ void tst_HidInterface::lightFramesGoOutInBatches()
     // The 10th closes the batch; what comes while it drains is dropped.
     for (int i = 10; i <= 15; ++i)
         QCOMPARE(m_io->writeHidLightCmd(lightFrame(i).constData()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(framesReceived(m_path).size(), 10, 5000);
+    LUMTAR_TRY_COMPARE(framesReceived(m_path).size(), 10);
     sync();
     QCOMPARE(framesReceived(m_path), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     // Once the queue ran empty the next frame opens a new batch.
     for (int i = 16; i <= 25; ++i)
         QCOMPARE(m_io->writeHidLightCmd(lightFrame(i).constData()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(framesReceived(m_path).size(), 20, 5000);
+    LUMTAR_TRY_COMPARE(framesReceived(m_path).size(), 20);
     sync();
     QCOMPARE(framesReceived(m_path).mid(10), (QList<int>{16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
 }
@@ -224,7 +229,7 @@ void tst_HidInterface::lightFramesWaitWhileSendingIsOff()
     sync();
     QCOMPARE(framesReceived(m_path).size(), sentBeforeOff);
     m_io->setLightSendEnabled(true);
-    QTRY_COMPARE_WITH_TIMEOUT(framesReceived(m_path).size(), 11, 5000);
+    LUMTAR_TRY_COMPARE(framesReceived(m_path).size(), 11);
     QCOMPARE(framesReceived(m_path), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
@@ -239,7 +244,7 @@ void tst_HidInterface::commandsGoBeforeWaitingFrames()
                                     report({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}})};
     for (const QByteArray &c : commands)
         QCOMPARE(m_io->writeHidCmd(c.constData()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(framesReceived(m_path).size(), 10, 5000);
+    LUMTAR_TRY_COMPARE(framesReceived(m_path).size(), 10);
     const QList<QByteArray> all = SimReportLog::all(m_path);
     const int first = all.indexOf(commands[0]);
     QVERIFY(first >= 0);
@@ -344,7 +349,7 @@ void tst_HidInterface::closeWhileTheThreadWorks()
 void tst_HidInterface::shortReadsCarryNoStaleBytes()
 {
     openKeyboard();
-    QTRY_COMPARE(m_serialReplies.size(), 1);
+    LUMTAR_TRY_COMPARE(m_serialReplies.size(), 1);
     lumtar::sim::SimFaults faults;
     faults.shortReadBytes = 10;
     QVERIFY(SimController::instance().setFaults(m_path, faults));
@@ -360,7 +365,7 @@ void tst_HidInterface::shortReadsCarryNoStaleBytes()
         }
         return -1;
     };
-    QTRY_VERIFY(replyAt() >= 0);
+    LUMTAR_TRY_VERIFY(replyAt() >= 0);
     QCOMPARE(m_inputLengths.at(replyAt()), 10);
     QCOMPARE(m_inputs.at(replyAt()).mid(10), QByteArray(54, '\0'));
 }
@@ -368,13 +373,13 @@ void tst_HidInterface::shortReadsCarryNoStaleBytes()
 void tst_HidInterface::shortSerialReplyIgnored()
 {
     openKeyboard();
-    QTRY_COMPARE(m_serialReplies.size(), 1);
+    LUMTAR_TRY_COMPARE(m_serialReplies.size(), 1);
     lumtar::sim::SimFaults faults;
     faults.shortReadBytes = 20; // the serial number needs bytes 6..37
     QVERIFY(SimController::instance().setFaults(m_path, faults));
     LogCapture log;
     QCOMPARE(m_io->writeHidCmd(report({{0, 0}, {1, 0x14}}).constData()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(log.countContaining(QStringLiteral("Short serial number report ignored")), 1, 5000);
+    LUMTAR_TRY_COMPARE(log.countContaining(QStringLiteral("Short serial number report ignored")), 1);
     QCOMPARE(m_serialReplies.size(), 1);
     for (const QByteArray &r : qAsConst(m_inputs))
         QVERIFY(r.at(1) != 0x15);
@@ -386,10 +391,10 @@ void tst_HidInterface::unplugWhileRunning()
     sync();
     LogCapture log;
     QVERIFY(SimController::instance().unplug(m_path));
-    QTRY_COMPARE_WITH_TIMEOUT(log.countContaining(QStringLiteral("HID read failed")), 1, 5000);
+    LUMTAR_TRY_COMPARE(log.countContaining(QStringLiteral("HID read failed")), 1);
     // The thread tells it once, and from then on takes no report, though
     // the owner has not closed it yet; a drain marker is refused too.
-    QTRY_COMPARE_WITH_TIMEOUT(m_lost, 1, 5000);
+    LUMTAR_TRY_COMPARE(m_lost, 1);
     QVERIFY(m_io->isDeviceGone());
     QVERIFY(m_io->isOpen());
     QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 9}}).constData()), -1);
@@ -423,7 +428,7 @@ void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten()
         QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 0x16}, {6, i}}).constData()), 0);
     const quint64 marker = m_io->queueDrainMarker();
     QVERIFY(marker > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_drained.size(), 1, 5000);
+    LUMTAR_TRY_COMPARE(m_drained.size(), 1);
     QCOMPARE(m_drained.first().first, marker);
     QCOMPARE(m_drained.first().second, allWritten);
     // Told only once every command before it reached the keyboard.
@@ -433,12 +438,12 @@ void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten()
     else
         QVERIFY(SimReportLog::commands(m_path).size() <= vanishAfter);
     // The loss is told right after the markers it answered.
-    QTRY_COMPARE_WITH_TIMEOUT(m_lost, allWritten ? 0 : 1, 5000);
+    LUMTAR_TRY_COMPARE(m_lost, allWritten ? 0 : 1);
     // A marker behind nothing is answered too, while the keyboard is there.
     const quint64 next = m_io->queueDrainMarker();
     QCOMPARE(next > marker, allWritten);
     if (allWritten) {
-        QTRY_COMPARE_WITH_TIMEOUT(m_drained.size(), 2, 5000);
+        LUMTAR_TRY_COMPARE(m_drained.size(), 2);
         QCOMPARE(m_drained.last().second, true);
     }
 }
@@ -446,7 +451,7 @@ void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten()
 void tst_HidInterface::idleKeyboardTakesFewTurns()
 {
     openKeyboard();
-    QTRY_COMPARE(m_serialReplies.size(), 1);
+    LUMTAR_TRY_COMPARE(m_serialReplies.size(), 1);
     sync();
     QTest::qWait(100);
     // An idle thread turns only for the keep-alive (turnsOnlyForWork counts
@@ -459,9 +464,8 @@ void tst_HidInterface::idleKeyboardTakesFewTurns()
     // A command queued while the thread idles is written and answered.
     m_inputs.clear();
     QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 0x06}, {2, 1}}).constData()), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_inputs.cbegin(), m_inputs.cend(),
-                                         [](const QByteArray &r) { return r.at(1) == 0x07; }),
-                             5000);
+    LUMTAR_TRY_VERIFY(std::any_of(m_inputs.cbegin(), m_inputs.cend(),
+                                         [](const QByteArray &r) { return r.at(1) == 0x07; }));
 }
 
 void tst_HidInterface::turnsOnlyForWork_data()
@@ -482,7 +486,7 @@ void tst_HidInterface::turnsOnlyForWork()
     QFETCH(bool, lightSending);
     QFETCH(bool, streaming);
     openKeyboard("LT108HE");
-    QTRY_COMPARE(m_serialReplies.size(), 1);
+    LUMTAR_TRY_COMPARE(m_serialReplies.size(), 1);
     sync();
     m_io->setLightSendEnabled(lightSending);
     // As the lighting engine streams: one whole frame, a batch, each tick,
@@ -508,7 +512,7 @@ void tst_HidInterface::turnsOnlyForWork()
     QTest::qWait(1000);
     // Ten frames at the least: a busy machine offers fewer in the second.
     if (streaming)
-        QTRY_VERIFY_WITH_TIMEOUT(offered - offered0 >= 10, 30000);
+        LUMTAR_TRY_VERIFY(offered - offered0 >= 10);
     const long turns = m_io->turns() - turns0;
     const long written = long(SimReportLog::all(m_path).size()) - written0;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -535,7 +539,7 @@ void tst_HidInterface::keyReportRelayedAtOnce()
     // not at the thread's next look (an idle thread that looked every 20 ms
     // kept it 10 ms on average).
     openKeyboard("LT108HE");
-    QTRY_COMPARE(m_serialReplies.size(), 1);
+    LUMTAR_TRY_COMPARE(m_serialReplies.size(), 1);
     sync();
     using Clock = std::chrono::steady_clock;
     std::atomic<long long> relayedAt{0};
@@ -549,21 +553,58 @@ void tst_HidInterface::keyReportRelayedAtOnce()
             },
             Qt::DirectConnection);
     collectInputs();
+    // The control: a plain thread asleep on a pipe, woken beside each press
+    // and timed the same way, tells what waking a sleeping thread costs on
+    // this machine now.
+    int pipeEnds[2];
+    QCOMPARE(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    std::atomic<long long> wokeAt{0};
+    std::thread sleeper([&wokeAt, readEnd = pipeEnds[0]] {
+        char c = 0;
+        while (::read(readEnd, &c, 1) == 1 && c == 'w')
+            wokeAt.store(Clock::now().time_since_epoch().count());
+    });
+    const auto endSleeper = qScopeGuard([&] {
+        const char quit = 'q';
+        if (::write(pipeEnds[1], &quit, 1) != 1)
+            ::close(pipeEnds[1]);
+        sleeper.join();
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+    });
+    auto sinceMs = [](Clock::time_point from, long long to) {
+        return std::chrono::duration<double, std::milli>(Clock::time_point{Clock::duration(to)} - from).count();
+    };
     std::vector<double> latenciesMs;
+    std::vector<double> controlMs;
     for (int press = 0; press < 15; ++press) {
-        QTest::qWait(40); // the thread has gone idle
+        QTest::qWait(40); // the threads have gone idle
+        wokeAt.store(0);
+        const Clock::time_point woken = Clock::now();
+        QCOMPARE(::write(pipeEnds[1], "w", 1), ssize_t(1));
+        LUMTAR_TRY_VERIFY(wokeAt.load() != 0);
+        controlMs.push_back(sinceMs(woken, wokeAt.load()));
+
+        QTest::qWait(40);
         relayedAt.store(0);
         const Clock::time_point sent = Clock::now();
         QVERIFY(SimController::instance().sendKeyReport(m_path, {0, 0, 26, 0, 0, 0, 0, 0}));
-        QTRY_VERIFY_WITH_TIMEOUT(relayedAt.load() != 0, 5000);
-        const Clock::time_point relayed{Clock::duration(relayedAt.load())};
-        latenciesMs.push_back(std::chrono::duration<double, std::milli>(relayed - sent).count());
+        LUMTAR_TRY_VERIFY(relayedAt.load() != 0);
+        latenciesMs.push_back(sinceMs(sent, relayedAt.load()));
     }
     disconnect(seen);
     std::sort(latenciesMs.begin(), latenciesMs.end());
+    std::sort(controlMs.begin(), controlMs.end());
     const double median = latenciesMs[latenciesMs.size() / 2];
-    QVERIFY2(median < 4.0, QByteArray::number(median).constData());
-    QTRY_VERIFY(std::count_if(m_inputs.cbegin(), m_inputs.cend(), [](const QByteArray &r) { return r.at(1) == 0x04; })
+    const double control = controlMs[controlMs.size() / 2];
+    // A relay is one wake-up and a little work: on an idle machine well
+    // under 1 ms, and load stretches it as it stretches the control. A
+    // thread that only looked every 20 ms keeps a report 10 ms at the median
+    // on an idle machine, more on a busy one: beyond twice the control and
+    // 4 ms.
+    QVERIFY2(median < 2 * control + 4.0,
+             qPrintable(QStringLiteral("median %1 ms, the control's %2 ms").arg(median).arg(control)));
+    LUMTAR_TRY_VERIFY(std::count_if(m_inputs.cbegin(), m_inputs.cend(), [](const QByteArray &r) { return r.at(1) == 0x04; })
                 == 15);
 }
 

@@ -8,6 +8,7 @@
 #include "sdk/sim/SimController.h"
 #include "sdk/store/AtomicFileWriter.h"
 #include "support/DeviceLinkFixture.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/SimReportLog.h"
 
@@ -138,7 +139,7 @@ void tst_KeyboardLink::openSequence()
     QVERIFY(m_fx->open(model.toLatin1().constData()));
     QVERIFY(m_fx->waitUntilReady());
     DDeviceKeyboardLink *link = m_fx->link();
-    QTRY_VERIFY(!link->customKeyPosList().isEmpty());
+    LUMTAR_TRY_VERIFY(!link->customKeyPosList().isEmpty());
     QVERIFY(m_fx->sync());
 
     // The serial inquiry goes first, then the chain the replies drive.
@@ -155,7 +156,7 @@ void tst_KeyboardLink::openSequence()
     QCOMPARE(!link->sideLightModeList().modeCodes.empty(), sideLight);
     QCOMPARE(shared->hasSideLight(), sideLight);
     if (magnetic)
-        QTRY_VERIFY(shared->maxSensitivityNum() > 0);
+        LUMTAR_TRY_VERIFY(shared->maxSensitivityNum() > 0);
     else
         QCOMPARE(shared->maxSensitivityNum(), -1);
 }
@@ -213,8 +214,8 @@ void tst_KeyboardLink::serialNumber()
     lumtarCopyField(record.hidModel, "LT104RGB");
     DDeviceKeyboardLink link;
     link.openDevice(0, record);
-    QTRY_VERIFY_WITH_TIMEOUT(!link.serialNumber().isEmpty(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(link.isDeviceInfoReady(), 5000);
+    LUMTAR_TRY_VERIFY(!link.serialNumber().isEmpty());
+    LUMTAR_TRY_VERIFY(link.isDeviceInfoReady());
     const QList<QPair<int, int>> ids = commandIds(path);
     const QString serial = link.serialNumber();
     if (kept) {
@@ -226,7 +227,7 @@ void tst_KeyboardLink::serialNumber()
     QVERIFY(serial != before);
     QCOMPARE(ids.count(qMakePair(0x15, 0)), 1);
     QCOMPARE(ids.first(), qMakePair(0x15, 0));
-    QTRY_COMPARE(QString::fromStdString(SimController::instance().state(path).serialNumber), serial);
+    LUMTAR_TRY_COMPARE(QString::fromStdString(SimController::instance().state(path).serialNumber), serial);
 }
 
 void tst_KeyboardLink::statusReport()
@@ -350,7 +351,7 @@ void tst_KeyboardLink::modeLists()
     QCOMPARE(list.brightnessLevels, value2);
     // Each list asks for the next step of the chain.
     const int next = replyId == 0x0A ? 0x01 : 0x0D;
-    QTRY_COMPARE(commandIds(m_fx->path()).value(0), qMakePair(next, 0));
+    LUMTAR_TRY_COMPARE(commandIds(m_fx->path()).value(0), qMakePair(next, 0));
     if (replyId == 0x02)
         QCOMPARE(DDataManager::getInstance()->hasSideLight(), !modes.isEmpty());
 }
@@ -457,7 +458,7 @@ void tst_KeyboardLink::sleepTimes()
     QCOMPARE(accepted.count(), 1);
     // The keyboard's own round trip: set, then the acknowledgement.
     link->sendSetSleepTime(120, 600, 0);
-    QTRY_COMPARE(accepted.count(), 2);
+    LUMTAR_TRY_COMPARE(accepted.count(), 2);
 }
 
 void tst_KeyboardLink::repliesWithoutProfileFile()
@@ -561,7 +562,7 @@ void tst_KeyboardLink::fullKeyReportRelayed()
     QMap<int, int> expected{{0, 1}, {1, 0x04}, {5, 21}};
     for (int i = 0; i < 13; ++i)
         expected[6 + i] = 0x20 + i;
-    QTRY_VERIFY(SimReportLog::commands(m_fx->path()).contains(report(expected)));
+    LUMTAR_TRY_VERIFY(SimReportLog::commands(m_fx->path()).contains(report(expected)));
 }
 
 void tst_KeyboardLink::magneticReplies()
@@ -666,7 +667,7 @@ void tst_KeyboardLink::repliesOfAKeyboardNotShown()
     SimController::instance().clearReceivedReports(other.path());
     QVERIFY(other.deliver(payload(0x0A, {3, 5, 0xA5, 4, 2})));
     // Its side-light list came back and the chain went on.
-    QTRY_VERIFY(commandIds(other.path()).contains(qMakePair(0x0D, 0)));
+    LUMTAR_TRY_VERIFY(commandIds(other.path()).contains(qMakePair(0x0D, 0)));
     QVERIFY(other.sync());
     QVERIFY(hidden->sideLightModeList().modeCodes.empty());
     QVERIFY(other.deliver({{0, 1}, {1, 0x14}, {2, 2}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}, {13, 0}}));
@@ -778,7 +779,7 @@ void tst_KeyboardLink::shortReportsIgnored()
     QFETCH(int, delivered);
     QVERIFY(m_fx->open("LT104RGB"));
     QVERIFY(m_fx->waitUntilReady());
-    QTRY_VERIFY(!m_fx->link()->customKeyPosList().isEmpty());
+    LUMTAR_TRY_VERIFY(!m_fx->link()->customKeyPosList().isEmpty());
     QVERIFY(m_fx->sync());
     DDeviceKeyboardLink *link = m_fx->link();
     const colorInfoData kbBefore = link->keyboardLightConfig();
@@ -795,7 +796,7 @@ void tst_KeyboardLink::shortReportsIgnored()
     std::array<uint8_t, 64> r{};
     std::copy(reply.begin(), reply.end(), r.begin());
     QVERIFY(SimController::instance().sendInputReport(m_fx->path(), r));
-    QTRY_VERIFY_WITH_TIMEOUT(log.countContaining(QStringLiteral("ignored")) >= 1, 5000);
+    LUMTAR_TRY_VERIFY(log.countContaining(QStringLiteral("ignored")) >= 1);
     QVERIFY(SimController::instance().setFaults(m_fx->path(), lumtar::sim::SimFaults()));
     QVERIFY(m_fx->sync());
 
@@ -818,7 +819,7 @@ void tst_KeyboardLink::unplugWhileRunning()
     for (int i = 0; i < 50; ++i)
         m_fx->link()->sendCheckSleepTime();
     QVERIFY(SimController::instance().unplug(m_fx->path()));
-    QTRY_VERIFY_WITH_TIMEOUT(log.countContaining(QStringLiteral("HID read failed")) == 1, 5000);
+    LUMTAR_TRY_VERIFY(log.countContaining(QStringLiteral("HID read failed")) == 1);
     MainHidInterFace *io = m_fx->link()->hidInterface();
     QCOMPARE(io->closeHid(), 0);
     QVERIFY(!io->isRunning());

@@ -5,6 +5,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DeviceLinkFixture.h"
+#include "support/EventWait.h"
 #include "support/SimReportLog.h"
 
 #include <QtTest>
@@ -143,7 +144,7 @@ void tst_KeyRelay::relay()
         }
         return out;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(relays().size(), relayed.size(), 5000);
+    LUMTAR_TRY_COMPARE(relays().size(), relayed.size());
     const QList<QByteArray> sent = relays();
     for (int i = 0; i < relayed.size(); ++i) {
         QCOMPARE(int(sent.at(i).at(0)), 1);
@@ -219,7 +220,7 @@ void tst_KeyRelay::pendingKeyEdges()
     std::array<uint8_t, 8> report{};
     report[0] = LCtrl;
     QVERIFY(SimController::instance().sendKeyReport(fx.path(), report));
-    QTRY_VERIFY(!SimReportLog::commands(fx.path()).isEmpty());
+    LUMTAR_TRY_VERIFY(!SimReportLog::commands(fx.path()).isEmpty());
     QCOMPARE(SimReportLog::commands(fx.path()).first().mid(6, 8).toHex(' '), keys(LCtrl, {KeyA, KeyB}).toHex(' '));
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/hostinput/DesktopEntry.h"
 #include "platform/hostinput/HostInput.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/RecordingHostInput.h"
 
@@ -210,7 +211,7 @@ void tst_DesktopEntry::launchStartsTheProgramWithItsArguments()
     QFile::remove(m_marker);
 
     QVERIFY(HostInput::systemInput()->launch(path));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 10000);
+    LUMTAR_TRY_VERIFY(QFile::exists(m_marker));
     QFile marker(m_marker);
     QVERIFY(marker.open(QIODevice::ReadOnly));
     const QStringList got = QString::fromUtf8(marker.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "support/EventWait.h"
+#include "support/ProcessWait.h"
+
 #include <csignal>
 
 namespace {
@@ -42,7 +45,7 @@ void tst_TerminationSignals::signalReachesTheEventLoop()
     QVERIFY(notifier.isActive());
     QSignalSpy requested(&notifier, &TerminationSignalNotifier::sigTerminationRequested);
     std::raise(signal);
-    QTRY_COMPARE(requested.count(), 1);
+    LUMTAR_TRY_COMPARE(requested.count(), 1);
     QCOMPARE(requested.first().first().toInt(), signal);
     QCOMPARE(TerminationSignalNotifier::signalName(signal), name);
 }
@@ -52,14 +55,14 @@ void tst_TerminationSignals::secondSignalEndsAtOnce()
     // The child takes the first SIGTERM, does not quit, and gets a second.
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kChildFlag)});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(30000));
+    QVERIFY(LUMTAR_WAIT_STARTED(child));
+    LUMTAR_TRY_VERIFY(child.canReadLine());
     QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
     ::kill(pid_t(child.processId()), SIGTERM);
-    QVERIFY(child.waitForReadyRead(30000));
+    LUMTAR_TRY_VERIFY(child.canReadLine());
     QCOMPARE(child.readLine().trimmed(), QByteArray("asked to end by SIGTERM"));
     ::kill(pid_t(child.processId()), SIGTERM);
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(LUMTAR_WAIT_FINISHED(child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), int(SIGTERM));
 }

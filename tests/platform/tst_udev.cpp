@@ -8,6 +8,7 @@
 #include "platform/udev/DeviceChangeMonitor.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 
 using lumtar::sim::SimController;
@@ -89,16 +90,20 @@ void tst_Udev::simulatedPlugAndUnplug()
     // Plugged from another thread, as the simulator's own events come.
     QThread *plugger = QThread::create([&] { path = sim.plug("LT108HE"); });
     plugger->start();
-    QVERIFY(plugger->wait(5000));
+    QElapsedTimer waited;
+    waited.start();
+    const bool plugged = plugger->wait(EventWait::limitMs());
+    EventWait::record("the plugging thread ends", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), plugged);
+    QVERIFY(plugged);
     delete plugger;
     QVERIFY(!path.empty());
-    QTRY_COMPARE(changes.count(), 1);
+    LUMTAR_TRY_COMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toBool(), true);
     QCOMPARE(changes.at(0).at(1).toString(), QString::fromStdString(path));
     QVERIFY(changes.at(0).at(1).toString().contains(QStringLiteral("vid_1209&pid_7472")));
 
     QVERIFY(sim.unplug(path));
-    QTRY_COMPARE(changes.count(), 2);
+    LUMTAR_TRY_COMPARE(changes.count(), 2);
     QCOMPARE(changes.at(1).at(0).toBool(), false);
     QCOMPARE(changes.at(1).at(1).toString(), QString::fromStdString(path));
 

@@ -8,6 +8,7 @@
 #include "core/DDataManager.h"
 #include "core/WindowsHookInterface.h"
 #include "platform/LowLevelMouseRecord.h"
+#include "support/EventWait.h"
 #include "support/XTestInput.h"
 #include "support/XvfbServer.h"
 
@@ -16,8 +17,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-
-constexpr int kWait = 15000; // ms; generous for sanitised builds
 
 // X key codes (evdev numbering).
 constexpr int kKeyA = 38;
@@ -109,7 +108,7 @@ void tst_X11Hook::keysReachSignal()
     QCOMPARE(hook.startHook(mode), 1);
     m_x.key(xKeyCode, true);
     m_x.key(xKeyCode, false);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, kWait);
+    LUMTAR_TRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0), (Report{vk, scan, 1, extended}));
     QCOMPARE(spy.at(1), (Report{vk, scan, 0, extended | 0x80}));
     QCOMPARE(hook.stopHook(), 1);
@@ -124,7 +123,7 @@ void tst_X11Hook::altHeld()
     m_x.key(kKeyA, true);
     m_x.key(kKeyA, false);
     m_x.key(kLeftAlt, false);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, kWait);
+    LUMTAR_TRY_COMPARE(spy.count(), 4);
     QCOMPARE(spy.at(0), (Report{164, 0x38, 1, 0x20}));
     QCOMPARE(spy.at(1), (Report{65, 0x1E, 1, 0x20}));
     QCOMPARE(spy.at(2), (Report{65, 0x1E, 0, 0xA0}));
@@ -165,8 +164,8 @@ void tst_X11Hook::macroModeRelaysKeysAndButtons()
     const QList<QList<int>> expected{{513, 100, 200, 0},   {514, 110, 210, 0},  {516, 110, 210, 0},
                                      {517, 110, 210, 0},   {519, 110, 210, 0},  {520, 110, 210, 0},
                                      {0x20A, 110, 210, 120}, {0x20A, 110, 210, -120}};
-    QTRY_COMPARE_WITH_TIMEOUT(keys.count(), 2, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(mouse.size(), expected.size(), kWait);
+    LUMTAR_TRY_COMPARE(keys.count(), 2);
+    LUMTAR_TRY_COMPARE(mouse.size(), expected.size());
     QCOMPARE(mouse, expected);
     QCOMPARE(keys.at(0), (Report{66, 0x30, 1, 0}));
     QCOMPARE(keys.at(1), (Report{66, 0x30, 0, 0x80}));
@@ -184,7 +183,7 @@ void tst_X11Hook::macroModeRelaysKeysAndButtons()
     QCOMPARE(hook.startHook(5), 1);
     QSignalSpy later(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
     m_x.key(kKeyB, true);
-    QTRY_COMPARE_WITH_TIMEOUT(later.count(), 1, kWait);
+    LUMTAR_TRY_COMPARE(later.count(), 1);
     QCOMPARE(later.at(0).at(0).toInt(), 66);
     m_x.key(kKeyB, false);
     QCOMPARE(keys.count(), 2);
@@ -233,7 +232,7 @@ void tst_X11Hook::refusedGrabLeavesNothing()
     QCOMPARE(hook.startHook(5), 1);
     m_x.key(kKeyB, true);
     m_x.key(kKeyB, false);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, kWait);
+    LUMTAR_TRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toInt(), 66);
     hook.stopHook();
 }

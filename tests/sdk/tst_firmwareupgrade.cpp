@@ -11,6 +11,7 @@
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimController.h"
 
+#include "support/EventWait.h"
 #include "support/SimHotplugRecorder.h"
 #include "support/SimReportReader.h"
 #include "support/TempHome.h"
@@ -123,10 +124,8 @@ std::string TestFirmwareUpgrade::enterBootloader(const std::string& keyboard)
     const auto r = SimReportReader::report({ { 0, 1 }, { 1, 0x0A } });
     CLumtarHid_HidWriteBuff(h, r.data(), nullptr);
     CLumtarHid_Close(h);
-    QElapsedTimer t;
-    t.start();
-    while (sim.bootloaderPaths().empty() && t.elapsed() < 5000)
-        QTest::qWait(20);
+    EventWait::until([&sim] { return !sim.bootloaderPaths().empty(); }, "the bootloader shows",
+                     LUMTAR_EVENT_WAIT_HERE);
     return sim.bootloaderPaths().empty() ? std::string() : sim.bootloaderPaths().front();
 }
 
@@ -144,15 +143,16 @@ int TestFirmwareUpgrade::write(const std::string& bootloader, const QString& ima
 std::string TestFirmwareUpgrade::waitForKeyboard(const std::string& model)
 {
     auto& sim = SimController::instance();
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 5000) {
-        for (const std::string& p : sim.paths())
-            if (sim.state(p).model == model)
-                return p;
-        QTest::qWait(20);
-    }
-    return {};
+    std::string found;
+    EventWait::until(
+        [&] {
+            for (const std::string& p : sim.paths())
+                if (sim.state(p).model == model)
+                    found = p;
+            return !found.empty();
+        },
+        "the keyboard shows", LUMTAR_EVENT_WAIT_HERE);
+    return found;
 }
 
 void TestFirmwareUpgrade::keyboardIsWrittenThroughItsBootloader()
@@ -297,7 +297,7 @@ void TestFirmwareUpgrade::closingTheHandleEndsTheWriteAtABlock()
     const QByteArray image = QFile::encodeName(imageFile("LT108HE.bin"));
     std::atomic<int> result{ 1 };
     std::thread writer([&] { result = CLumtarHid_FirmwareUpgrade(h, image.constData(), 262144, 0, 0, &recordProgress); });
-    QTRY_VERIFY_WITH_TIMEOUT(progress().size() > 3, 10000);
+    LUMTAR_TRY_VERIFY(progress().size() > 3);
     QElapsedTimer t;
     t.start();
     QCOMPARE(CLumtarHid_Close(h), 0);
@@ -366,8 +366,13 @@ void TestFirmwareUpgrade::bootloaderTellsWhoItIs()
         std::thread closer;
         if (closedMeanwhile) {
             closer = std::thread([&sim, boot, h] {
-                for (int i = 0; i < 1000 && sim.receivedReports(boot).empty(); ++i)
+                QElapsedTimer waited;
+                waited.start();
+                const int limit = EventWait::limitMs();
+                while (sim.receivedReports(boot).empty() && waited.elapsed() < limit)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                EventWait::record("the question goes out", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(),
+                                  !sim.receivedReports(boot).empty());
                 CLumtarHid_Close(h);
             });
         }
@@ -405,7 +410,7 @@ void TestFirmwareUpgrade::noBootloaderIsAskedWhileAWriteRuns()
     const QByteArray image = QFile::encodeName(imageFile("LT108HE.bin"));
     std::atomic<int> result{ 1 };
     std::thread writer([&] { result = CLumtarHid_FirmwareUpgrade(h, image.constData(), 262144, 0, 0, &recordProgress); });
-    QTRY_VERIFY_WITH_TIMEOUT(progress().size() > 2, 10000);
+    LUMTAR_TRY_VERIFY(progress().size() > 2);
     BootloaderIdentityStu identity;
     QCOMPARE(CLumtarHid_IdentifyBootloader(other.c_str(), &identity), int(LUMTAR_FW_BUSY));
     QCOMPARE(CLumtarHid_IdentifyBootloader(boot.c_str(), &identity), int(LUMTAR_FW_BUSY));

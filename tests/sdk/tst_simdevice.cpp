@@ -5,6 +5,7 @@
 #include "sdk/sim/SimBus.h"
 #include "sdk/sim/SimController.h"
 
+#include "support/EventWait.h"
 #include "support/SimHotplugRecorder.h"
 #include "support/SimReportReader.h"
 
@@ -241,7 +242,7 @@ void TestSimDevice::onboardDownloadReadBack()
         QCOMPARE(int(ack.bytes[4]), packet);
     }
     QCOMPARE(write(h, { { 0, 1 }, { 1, 0x2A }, { 2, 0 }, { 5, 50 }, { 6, 2 }, { 15, 15 } }), 64);
-    QTRY_COMPARE(sim.onboardSeniorKey(p, 0).size(), size_t(64));
+    LUMTAR_TRY_COMPARE(sim.onboardSeniorKey(p, 0).size(), size_t(64));
     QCOMPARE(sim.onboardKeys(p, 0), (std::vector<uint8_t>{ 0x10, 4, 2, 0 }));
     const auto slot = sim.onboardMacro(p, 0);
     QCOMPARE(slot.size(), size_t(256));

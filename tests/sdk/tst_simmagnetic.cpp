@@ -5,6 +5,7 @@
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimController.h"
 
+#include "support/EventWait.h"
 #include "support/SimReportReader.h"
 
 #include <QtTest>
@@ -92,7 +93,7 @@ void TestSimMagnetic::applyTouchesOnlyKeys()
     std::array<uint8_t, 64> all = magnetic({ { 6, 12 }, { 29, 15 }, { 30, 20 }, { 31, 3 }, { 32, 5 } });
     std::fill(all.begin() + 7, all.begin() + 29, uint8_t(0x3F));
     QCOMPARE(write(h, all), 64);
-    QTRY_COMPARE_WITH_TIMEOUT(int(sim.state(p).travel.size()), 108, 20000);
+    LUMTAR_TRY_COMPARE(int(sim.state(p).travel.size()), 108);
     const auto travel = sim.state(p).travel;
     for (int col = 0; col < 22; ++col)
         for (int row = 0; row < 6; ++row) {
@@ -204,7 +205,7 @@ void TestSimMagnetic::allKeysCalibrationStopAndFailure()
     QCOMPARE(write(h, magnetic({ { 6, 8 }, { 7, 0 } })), 64);
     QCOMPARE(replies(h, 8, 3000, 1).size(), size_t(1));
     QCOMPARE(write(h, magnetic({ { 6, 8 }, { 7, 1 } })), 64);
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.state(p).calibrating, 20000);
+    LUMTAR_TRY_VERIFY(!sim.state(p).calibrating);
     QVERIFY(sim.pressKey(p, 0, 0, 40));
     QVERIFY(replies(h, 8, 300).empty());
 

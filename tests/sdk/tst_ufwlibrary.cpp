@@ -16,6 +16,7 @@
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimController.h"
 
+#include "support/EventWait.h"
 #include "support/SimReportReader.h"
 #include "support/TempHome.h"
 
@@ -86,8 +87,6 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     return out;
 }
 
-// Longer than any step here takes on a busy machine; what hangs exceeds it.
-constexpr int kLoadedMs = 30000;
 // A call that waited for a write under way would return only when the
 // write gives up the keyboard's verdict.
 constexpr int kHeldMs = fw::UfwUpdater::kVerdictWaitMs / 3;
@@ -214,11 +213,9 @@ std::string TestUfwLibrary::enterUpdateMode(const std::string& keyboard)
     const auto r = SimReportReader::report({ { 0, 1 }, { 1, 0x0A } });
     CLumtarHid_HidWriteBuff(h, r.data(), nullptr);
     CLumtarHid_Close(h);
-    QElapsedTimer t;
-    t.start();
     auto& sim = SimController::instance();
-    while (sim.updateVolumes().empty() && t.elapsed() < kLoadedMs)
-        QTest::qWait(20);
+    EventWait::until([&sim] { return !sim.updateVolumes().empty(); }, "the update volume shows",
+                     LUMTAR_EVENT_WAIT_HERE);
     return sim.updateVolumes().empty() ? std::string() : sim.updateVolumes().front();
 }
 
@@ -288,7 +285,7 @@ void TestUfwLibrary::writesTheKeyboardOnItsDrive()
         QVERIFY(std::is_sorted(g_percents.begin(), g_percents.end()));
     }
     // The keyboard restarts with the image's version.
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.paths().empty(), kLoadedMs);
+    LUMTAR_TRY_VERIFY(!sim.paths().empty());
     const auto state = sim.state(sim.paths().front());
     QCOMPARE(QString::fromStdString(state.firmwareVersion), QString("V104"));
     QCOMPARE(QString::fromStdString(state.firmwareDate), QString("Dec 01 2024,11:20:03"));
@@ -368,11 +365,11 @@ void TestUfwLibrary::noVerdictOrVolumeGone()
     // The image it did not take still lies there.
     const QString written = QString::fromStdString(folder + "/" + fw::volume::kImageFile);
     QVERIFY(QFile::remove(written));
-    updater.setVerdictWaitMs(2 * kLoadedMs);
+    updater.setVerdictWaitMs(2 * EventWait::kLimitMs); // longer than the test waits
     int result = 0;
     std::thread writer([&] { result = updater.upgrade(letter, 1, 1, nullptr); });
     const JoinOnExit joined(writer, [&] { updater.cancel(); });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), kLoadedMs);
+    LUMTAR_TRY_VERIFY(QFileInfo::exists(written));
     QVERIFY(sim.unplug(folder));
     writer.join();
     QCOMPARE(result, int(JL_ERR_VANISHED));
@@ -535,10 +532,7 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
         updater.cancel();
         freeFifo();
     });
-    QDeadlineTimer deadline(2 * kLoadedMs);
-    while (!done && !deadline.hasExpired())
-        QTest::qWait(20);
-    const bool hung = !done;
+    const bool hung = !EventWait::until([&] { return bool(done); }, "the write ends", LUMTAR_EVENT_WAIT_HERE);
     freeFifo();
     worker.join();
     const QMap<QString, QByteArray> after = snapshot(outside.path());
@@ -570,7 +564,7 @@ void TestUfwLibrary::hostileVolumeTouchesNothingOutside()
         return;
     }
     // The keyboard restarts with the image's version.
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.paths().empty(), kLoadedMs);
+    LUMTAR_TRY_VERIFY(!sim.paths().empty());
     QCOMPARE(QString::fromStdString(sim.state(sim.paths().front()).firmwareVersion), QString("V104"));
 }
 
@@ -597,7 +591,7 @@ void TestUfwLibrary::writeUnderWayBlocksNoOtherCall()
     std::thread writer([&] { result = m_upgrade(letter, 1, 1, nullptr); });
     const JoinOnExit joined(writer, [&] { m_cancel(); });
     const QString written = QString::fromStdString(folder + "/" + fw::volume::kImageFile);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), kLoadedMs);
+    LUMTAR_TRY_VERIFY(QFileInfo::exists(written));
 
     // While it waits for the verdict: the check's calls answer at once, and
     // another image loaded does not change the one written.
@@ -639,8 +633,7 @@ void TestUfwLibrary::cancelEndsTheWrite()
     std::atomic<int> first{ 1 }, second{ 1 };
     std::thread a([&] { first = m_upgrade(letter, 1, 1, nullptr); });
     const JoinOnExit joinedA(a, [&] { m_cancel(); });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QString::fromStdString(folder + "/" + fw::volume::kImageFile)),
-                             kLoadedMs);
+    LUMTAR_TRY_VERIFY(QFileInfo::exists(QString::fromStdString(folder + "/" + fw::volume::kImageFile)));
     std::atomic<long> secondThread{ 0 };
     std::thread b([&] {
         secondThread = syscall(SYS_gettid);
@@ -648,15 +641,17 @@ void TestUfwLibrary::cancelEndsTheWrite()
     });
     const JoinOnExit joinedB(b, [&] { m_cancel(); });
     // The second write waits for its turn, asleep on the lock the first
-    // holds (seen so at five looks in a row, 100 ms).
-    int asleep = 0;
-    QElapsedTimer waiting;
-    waiting.start();
-    while (asleep < 5 && !waiting.hasExpired(kLoadedMs)) {
-        QTest::qWait(20);
-        asleep = secondThread && sleepsOnAFutex(secondThread) ? asleep + 1 : 0;
-    }
-    QCOMPARE(asleep, 5);
+    // holds (seen so at every look for 100 ms).
+    QElapsedTimer asleep;
+    QVERIFY(EventWait::until(
+        [&] {
+            if (!secondThread || !sleepsOnAFutex(secondThread))
+                asleep.invalidate();
+            else if (!asleep.isValid())
+                asleep.start();
+            return asleep.isValid() && asleep.elapsed() >= 100;
+        },
+        "the second write sleeps on the lock", LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(first.load(), 1);
     QElapsedTimer t;
     t.start();

@@ -12,6 +12,7 @@
 // of the test fixtures and a few programs of its own, and dies with them
 // running.
 #include "support/EventWait.h"
+#include "support/ProcessWait.h"
 #include "support/PulseServer.h"
 #include "support/XvfbServer.h"
 
@@ -334,8 +335,8 @@ void tst_OwnHome::homeOfARunningTestStays()
     env.insert(QStringLiteral("TMPDIR"), m_homes.path());
     running.setProcessEnvironment(env);
     running.start(QStringLiteral("bash"), {QStringLiteral(LUMTAR_OWN_HOME_SCRIPT), QStringLiteral("sleep"), QStringLiteral("600")});
-    QVERIFY(running.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT((homesIn(m_homes.path()) - before).size(), 1, 60000);
+    QVERIFY(LUMTAR_WAIT_STARTED(running));
+    LUMTAR_TRY_COMPARE((homesIn(m_homes.path()) - before).size(), 1);
     const QString runningHome = m_homes.path() + QLatin1Char('/') + *(homesIn(m_homes.path()) - before).cbegin();
 
     InnerProject other(m_homes.path());
@@ -346,7 +347,7 @@ void tst_OwnHome::homeOfARunningTestStays()
 
     // Ended, its home goes at the next start.
     running.kill();
-    QVERIFY(running.waitForFinished());
+    QVERIFY(LUMTAR_WAIT_FINISHED(running));
     QVERIFY(other.write({{QStringLiteral("other"), {QStringLiteral("test"), QStringLiteral("!"), QStringLiteral("-e"), runningHome}}}));
     output = other.run();
     QVERIFY2(resultLine(output, QStringLiteral("other")).contains(QStringLiteral("Passed")), qPrintable(output));

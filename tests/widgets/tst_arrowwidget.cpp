@@ -1,6 +1,7 @@
 #include "widgets/ArrowWidget.h"
 
 #include "core/DDataManager.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 
 #include <QLabel>
@@ -160,7 +161,7 @@ void TestArrowWidget::anotherWindowTakingFocusHidesThePanel()
     other.resize(100, 100);
     other.show();
     QApplication::setActiveWindow(&other);
-    QTRY_VERIFY(!panel.isVisible());
+    LUMTAR_TRY_VERIFY(!panel.isVisible());
     QCOMPARE(hidden.count(), 1);
 }
 

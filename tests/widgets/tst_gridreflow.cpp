@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "support/EventWait.h"
+
 // A form's grid of options in rows of three: texts that no longer fit side
 // by side take fewer columns, in reading order, and come back to the form's
 // columns when they fit again.
@@ -75,13 +77,13 @@ void TestGridReflow::columnsFollowTheRoom()
     const int spacing = qMax(options.grid->horizontalSpacing(), 0);
     options.host.setFixedWidth(margins.left() + margins.right() + roomInTexts * widest + (roomInTexts - 1) * spacing + 2);
     options.host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&options.host));
-    QTRY_COMPARE_WITH_TIMEOUT(reflow->columns(), columns, 20000);
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&options.host, 0));
+    LUMTAR_TRY_COMPARE(reflow->columns(), columns);
     for (int i = 0; i < options.buttons.size(); ++i) {
         QCOMPARE(options.rowOf(i), i / columns);
         QCOMPARE(options.columnOf(i), i % columns);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(options.buttons.last()->width() >= options.buttons.last()->sizeHint().width(), 20000);
+    LUMTAR_TRY_VERIFY(options.buttons.last()->width() >= options.buttons.last()->sizeHint().width());
 }
 
 void TestGridReflow::textsGrowingAfterALanguageChange()
@@ -91,21 +93,21 @@ void TestGridReflow::textsGrowingAfterALanguageChange()
     const int roomy = options.buttons.first()->sizeHint().width() * 3 + 60;
     options.host.setFixedWidth(roomy);
     options.host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&options.host));
-    QTRY_COMPARE_WITH_TIMEOUT(reflow->columns(), 3, 20000);
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&options.host, 0));
+    LUMTAR_TRY_COMPARE(reflow->columns(), 3);
 
     for (QRadioButton *button : qAsConst(options.buttons))
         button->setText(button->text().repeated(3));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&options.host, &change);
-    QTRY_VERIFY_WITH_TIMEOUT(reflow->columns() < 3, 20000);
+    LUMTAR_TRY_VERIFY(reflow->columns() < 3);
     for (QRadioButton *button : qAsConst(options.buttons))
-        QTRY_VERIFY_WITH_TIMEOUT(button->width() >= button->sizeHint().width() || reflow->columns() == 1, 20000);
+        LUMTAR_TRY_VERIFY(button->width() >= button->sizeHint().width() || reflow->columns() == 1);
 
     for (QRadioButton *button : qAsConst(options.buttons))
         button->setText(QStringLiteral("S"));
     QCoreApplication::sendEvent(&options.host, &change);
-    QTRY_COMPARE_WITH_TIMEOUT(reflow->columns(), 3, 20000);
+    LUMTAR_TRY_COMPARE(reflow->columns(), 3);
 }
 
 void TestGridReflow::spanningGridIsLeftAlone()
@@ -124,8 +126,8 @@ void TestGridReflow::hiddenOptionLeavesNoHole()
     GridReflow *reflow = GridReflow::install(options.grid);
     options.host.setFixedWidth(options.buttons.first()->sizeHint().width() * 3 + 60);
     options.host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&options.host));
-    QTRY_COMPARE_WITH_TIMEOUT(options.columnOf(2), 1, 20000);
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&options.host, 0));
+    LUMTAR_TRY_COMPARE(options.columnOf(2), 1);
     QCOMPARE(reflow->columns(), 3);
     QCOMPARE(options.rowOf(2), 0);
     QCOMPARE(options.rowOf(3), 0);
@@ -147,16 +149,16 @@ void TestGridReflow::rowsComeCloserInALowHolder()
     const int low = margins.top() + margins.bottom() + 7 * rowHeight + 6 * 4;
     options.host.setFixedHeight(low);
     options.host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&options.host));
-    QTRY_COMPARE_WITH_TIMEOUT(reflow->columns(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(options.grid->verticalSpacing(), 4, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(options.buttons.last()->geometry().bottom() < low, 20000);
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&options.host, 0));
+    LUMTAR_TRY_COMPARE(reflow->columns(), 1);
+    LUMTAR_TRY_COMPARE(options.grid->verticalSpacing(), 4);
+    LUMTAR_TRY_VERIFY(options.buttons.last()->geometry().bottom() < low);
     for (QRadioButton *button : qAsConst(options.buttons))
         QCOMPARE(button->height(), rowHeight);
 
     // Room again: the form's spacing comes back.
     options.host.setFixedHeight(low + 6 * 10);
-    QTRY_COMPARE_WITH_TIMEOUT(options.grid->verticalSpacing(), 10, 20000);
+    LUMTAR_TRY_COMPARE(options.grid->verticalSpacing(), 10);
 }
 
 QTEST_MAIN(TestGridReflow)

@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QtTest>
 
+#include "support/EventWait.h"
+
 namespace {
 
 // Paint events of some widgets and the width of the widest painted rect.
@@ -73,7 +75,7 @@ void TestMarquee::stepRepaints()
     marquee->setBackground(background);
     marquee->setText(QStringLiteral("If the firmware is being updated, do not unplug the device!"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&window, 0));
     auto *label = marquee->findChild<QLabel *>();
     QVERIFY(label);
 
@@ -119,16 +121,16 @@ void TestMarquee::restsWhileItsWindowIsMinimised()
     marquee->setGeometry(0, 0, 300, 40);
     marquee->setBackground(QColor(34, 34, 58));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(marquee->isMoving());
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&window, 0));
+    LUMTAR_TRY_VERIFY(marquee->isMoving());
     window.showMinimized();
-    QTRY_VERIFY(!marquee->isMoving());
+    LUMTAR_TRY_VERIFY(!marquee->isMoving());
     const int rested = marquee->textX();
     QTest::qWait(100);
     QCOMPARE(marquee->textX(), rested);
     window.showNormal();
-    QTRY_VERIFY(marquee->isMoving());
-    QTRY_VERIFY(marquee->textX() != rested);
+    LUMTAR_TRY_VERIFY(marquee->isMoving());
+    LUMTAR_TRY_VERIFY(marquee->textX() != rested);
 }
 
 QTEST_MAIN(TestMarquee)

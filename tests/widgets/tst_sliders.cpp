@@ -1,5 +1,6 @@
 #include "widgets/MySlider.h"
 #include "widgets/sliderCustomWidget.h"
+#include "support/EventWait.h"
 
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -217,7 +218,7 @@ void TestSliders::dragFromTheHandleMovesTheValue()
     setUpSlider(slider, 0, 40, 0);
     slider.setHandleTolerance(18, 5);
     slider.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&slider, 0));
     const QPoint start(slider.handlePosition(), slider.height() / 2);
     QTest::mousePress(&slider, Qt::LeftButton, {}, start);
     QVERIFY(slider.isSliderDown());

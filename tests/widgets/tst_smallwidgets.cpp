@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "support/EventWait.h"
+
 class TestSmallWidgets : public QObject
 {
     Q_OBJECT
@@ -223,12 +225,12 @@ void TestSmallWidgets::marqueeMovesOnlyWhileShown()
     marquee->resize(200, 30);
     marquee->hide();
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&page, 0));
     QVERIFY(!marquee->isMoving());
     marquee->show();
     QVERIFY(marquee->isMoving());
     const int start = marquee->textX();
-    QTRY_VERIFY(marquee->textX() != start);
+    LUMTAR_TRY_VERIFY(marquee->textX() != start);
     marquee->hide();
     QVERIFY(!marquee->isMoving());
     const int stopped = marquee->textX();
@@ -269,7 +271,7 @@ void TestSmallWidgets::marqueeNewTextRestartsAtTheLeft()
     QCOMPARE(marquee.text(), QStringLiteral("new"));
     marquee.resize(200, 40);
     marquee.show(); // the resize reaches a hidden widget only when it is shown
-    QVERIFY(QTest::qWaitForWindowExposed(&marquee));
+    LUMTAR_TRY_VERIFY(QTest::qWaitForWindowExposed(&marquee, 0));
     QCOMPARE(marquee.textY(), (40 - QFontMetrics(marquee.font()).height()) / 2);
 }
 
