@@ -971,12 +971,12 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
         m_window.reset();
         controlUs = std::max(controlUs, nowUs() - startUs);
     }
-    // The quit must come early in the question, so that waiting out the
-    // bootloader's second would cost at least 700 ms more than the control;
-    // the close may take the control's time and a margin far below that. A
-    // loaded machine can hold this thread longer before it quits; such an
-    // attempt shows nothing, and the next one is made.
-    constexpr long long kQuitWithinUs = 300 * 1000;
+    // The quit must come in the first half of the question, so that waiting
+    // out the bootloader's second would cost at least 500 ms more than the
+    // control; the close may take the control's time and a margin of half
+    // that. A loaded machine can hold this thread longer before it quits;
+    // such an attempt shows nothing, and the next one is made.
+    constexpr long long kQuitWithinUs = 500 * 1000;
     constexpr long long kMarginUs = 250 * 1000;
     for (int attempt = 1;; ++attempt) {
         std::vector<std::string> bootloaders;
