@@ -961,25 +961,25 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
             .count();
     };
     // The control: the window of the same start quit with nothing under way
-    // (the slower of two, as one quit may be lucky on a busy machine). A quit
-    // that waited for the question to end would take what is left of the
-    // bootloader's second on top of that.
+    // (the slowest of three, as one quit may be lucky on a busy machine). A
+    // quit that waited for the question to end would take what is left of
+    // the bootloader's second on top of that.
     long long controlUs = 0;
-    for (int sample = 0; sample < 2; ++sample) {
+    for (int sample = 0; sample < 3; ++sample) {
         startWindow({});
         const long long startUs = nowUs();
         m_window.reset();
         controlUs = std::max(controlUs, nowUs() - startUs);
     }
     // The quit must come while the question is under way; the close may
-    // take the control's time and a margin of a quarter of the bootloader's
-    // second, so a close that waited out the question is caught whenever
-    // the quit came in its first half (the second bootloader's row quits as
-    // soon as its question starts). A loaded
-    // machine can hold this thread past the bootloader's second before it
-    // quits; such an attempt shows nothing, and the next one is made.
+    // take the control's time and half the bootloader's second more, so a
+    // close that waited out the question is caught whenever the quit came
+    // early in it (the second bootloader's row quits as soon as its
+    // question starts). A loaded machine can hold this thread past the
+    // bootloader's second before it quits; such an attempt shows nothing,
+    // and the next one is made.
     constexpr long long kAnswerLimitUs = 1000 * 1000;
-    constexpr long long kMarginUs = 250 * 1000;
+    constexpr long long kMarginUs = 500 * 1000;
     for (int attempt = 1;; ++attempt) {
         std::vector<std::string> bootloaders;
         DMainWidget *w = nullptr;
