@@ -5,11 +5,12 @@
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/SimReportLog.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,16 +21,21 @@ using lumtar::sim::SimController;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
+// Polls finer than EventWait::until (a link's replies come a millisecond
+// apart), with the shared limit, and logs the wait.
+bool waitFor(const std::function<bool()> &done, const char *what, const char *where)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
+    QElapsedTimer timer;
+    timer.start();
+    const int limit = EventWait::limitMs();
+    bool met = done();
+    while (!met && timer.elapsed() < limit) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QTest::qSleep(1);
+        met = done();
     }
-    return true;
+    EventWait::record(what, where, timer.elapsed(), met);
+    return met;
 }
 
 } // namespace
@@ -84,14 +90,14 @@ bool DeviceLinkFixture::open(const char *model, int connectType, bool shown)
     return m_link->hidInterface() && m_link->hidInterface()->isOpen();
 }
 
-bool DeviceLinkFixture::waitUntilReady(int timeoutMs)
+bool DeviceLinkFixture::waitUntilReady()
 {
     // The last reply of the chain is the custom-key bitmap (every simulated
     // model has keys with custom colours).
     return waitFor([this] {
         return m_link->isDeviceInfoReady() && !m_link->serialNumber().isEmpty()
                && !m_link->customKeyPosList().isEmpty();
-    }, timeoutMs);
+    }, "the link ready", LUMTAR_EVENT_WAIT_HERE);
 }
 
 bool DeviceLinkFixture::sync()
@@ -113,7 +119,7 @@ bool DeviceLinkFixture::sync()
                 return true;
         }
         return false;
-    }, 5000);
+    }, "the marker report handled", LUMTAR_EVENT_WAIT_HERE);
 }
 
 bool DeviceLinkFixture::deliver(const QByteArray &report)

@@ -30,7 +30,7 @@ public:
     bool open(const char *model, int connectType = 0, bool shown = true);
     // Waits until the open sequence ran to its end: serial number, both mode
     // lists and the custom-key bitmap.
-    bool waitUntilReady(int timeoutMs = 5000);
+    bool waitUntilReady();
     // Sends an input report from the keyboard and waits until the link
     // handled it.
     bool deliver(const QMap<int, int> &bytes);

@@ -2,12 +2,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLayout>
 #include <QStackedWidget>
 #include <QTest>
 
 #include "device/DDeviceKeyboardLink.h"
+#include "support/EventWait.h"
+#include "ui/mainwidget/DeviceChangeRouter.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
@@ -123,15 +124,14 @@ bool DevicePageProbe::isIdle() const
     return m_page->roster()->isIdle();
 }
 
-bool DevicePageProbe::waitUntilIdle(int timeoutMs) const
+bool DevicePageProbe::waitUntilIdle(const char *where) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    // The first enumeration starts 200 ms after the page was built.
+    // A device change made just before reaches the page from the event loop
+    // (the monitor's notice, then the router's settling): it gets its turns
+    // first, as it always had. Idle includes the first enumeration being
+    // over, and the wait also lasts while the router holds a change.
     QTest::qWait(250);
-    while (!isIdle()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    const DeviceChangeRouter *router = m_page->window()->findChild<DeviceChangeRouter *>();
+    return EventWait::until([this, router] { return isIdle() && !(router && router->hasPendingChanges()); },
+                            "the device page idle", where);
 }

@@ -48,8 +48,11 @@ public:
 
     // No enumeration, open or deferred device work runs or waits.
     bool isIdle() const;
-    // Waits until the first enumeration has run and the page is idle.
-    bool waitUntilIdle(int timeoutMs = 20000) const;
+    // Waits (the shared limit for an event) until the first enumeration has
+    // run and the page is idle; where: the caller's FILE:LINE for the log.
+    bool waitUntilIdle(const char *where = nullptr) const;
+    // For callers that still name a limit of their own: the shared one holds.
+    bool waitUntilIdle(int) const { return waitUntilIdle(); }
 
 private:
     DDevicePage *m_page;

@@ -6,6 +6,7 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -165,7 +166,7 @@ bool HotplugChurn::unplugOne()
         return settle("unplug");
     const std::string path = m_plugged.at(size_t(pick(int(m_plugged.size())))).path;
     QTimer::singleShot(pick(200), this, [this, path] { unplug(path); });
-    static_cast<void>(QTest::qWaitFor([&] { return !SimController::instance().isPlugged(path); }, 5000));
+    EventWait::until([&] { return !SimController::instance().isPlugged(path); }, "the unplug", LUMTAR_EVENT_WAIT_HERE);
     return settle("unplug");
 }
 
@@ -180,7 +181,7 @@ bool HotplugChurn::plugReceiverAndMaybeUnplugDuringOpen()
             unplug(path);
             gone = true;
         });
-        static_cast<void>(QTest::qWaitFor([&] { return gone; }, 5000));
+        EventWait::until([&] { return gone; }, "the receiver unplugged", LUMTAR_EVENT_WAIT_HERE);
     }
     return settle(goesDuringOpen ? "receiver unplugged while it opens" : "plug receiver");
 }
@@ -197,7 +198,7 @@ bool HotplugChurn::replugOne()
             back = true;
         });
     });
-    static_cast<void>(QTest::qWaitFor([&] { return back; }, 5000));
+    EventWait::until([&] { return back; }, "the replug", LUMTAR_EVENT_WAIT_HERE);
     return settle("replug");
 }
 
@@ -238,7 +239,7 @@ bool HotplugChurn::replugNotShownAndUse(int gapMs)
             back = true;
         });
     }
-    static_cast<void>(QTest::qWaitFor([&] { return back; }, 5000));
+    EventWait::until([&] { return back; }, "the keyboard back", LUMTAR_EVENT_WAIT_HERE);
     if (!back || !samePath) {
         m_why = QStringLiteral("%1 did not come back under its path").arg(key);
         return false;
@@ -249,7 +250,7 @@ bool HotplugChurn::replugNotShownAndUse(int gapMs)
         DDeviceKeyboardLink *link = probe.links().value(key);
         return link && link != old.data() && link->isDeviceInfoReady();
     };
-    if (!QTest::qWaitFor(relinked, SettleMs)) {
+    if (!EventWait::until(relinked, "a new link heard the light lists", LUMTAR_EVENT_WAIT_HERE)) {
         m_why = QStringLiteral("%1 back %2 ms after it went: its link %3")
                     .arg(key)
                     .arg(gapMs)
@@ -271,7 +272,7 @@ bool HotplugChurn::replugNotShownAndUse(int gapMs)
         return probe.currentLink() && probe.currentLink() == probe.links().value(key) && probe.isIdle()
             && probe.isDevicePageShown();
     };
-    if (!QTest::qWaitFor(opened, SettleMs)) {
+    if (!EventWait::until(opened, "the chosen keyboard open", LUMTAR_EVENT_WAIT_HERE)) {
         m_why = QStringLiteral("%1 did not open when chosen").arg(key);
         return false;
     }
@@ -362,7 +363,7 @@ bool HotplugChurn::download(const QString &shown, bool unplugDuring)
             }
         });
     }
-    if (!QTest::qWaitFor([this] { return m_downloadOver; }, 60000)) {
+    if (!EventWait::until([this] { return m_downloadOver; }, "the download's outcome", LUMTAR_EVENT_WAIT_HERE)) {
         m_why = QStringLiteral("cycle %1: the download never told its outcome").arg(m_cycle);
         return false;
     }
@@ -371,7 +372,7 @@ bool HotplugChurn::download(const QString &shown, bool unplugDuring)
         return false;
     }
     // The unplug may still be due: let it come before the page is checked.
-    static_cast<void>(QTest::qWaitFor([this] { return m_pendingActions == 0; }, 5000));
+    EventWait::until([this] { return m_pendingActions == 0; }, "the due plug actions", LUMTAR_EVENT_WAIT_HERE);
     return true;
 }
 
@@ -415,7 +416,7 @@ void HotplugChurn::onDownloadFinished(int outcome)
 
 bool HotplugChurn::settle(const char *after)
 {
-    if (QTest::qWaitFor([this] { return mismatch().isEmpty(); }, SettleMs))
+    if (EventWait::until([this] { return mismatch().isEmpty(); }, "the page matches the devices", LUMTAR_EVENT_WAIT_HERE))
         return true;
     m_why = QStringLiteral("cycle %1, after \"%2\": %3").arg(m_cycle).arg(QLatin1String(after)).arg(mismatch());
     return false;

@@ -34,8 +34,6 @@ class HotplugChurn : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int SettleMs = 30000;
-
     explicit HotplugChurn(quint32 seed);
     ~HotplugChurn() override;
 

@@ -7,6 +7,7 @@
 
 #include "core/DDataManager.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -33,17 +34,14 @@ QString KeyAssignmentWindow::toast() const
     return notices.isEmpty() ? QString() : notices.first()->text();
 }
 
-bool KeyAssignmentWindow::download(int timeoutMs)
+bool KeyAssignmentWindow::download()
 {
     DCustomKeysPage *keys = host();
     keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
     if (!keys->isDownloading())
         return false;
     // The page stops its movie when the download has ended, then the toast tells how.
-    QElapsedTimer timer;
-    timer.start();
-    while (keys->isDownloading() && !timer.hasExpired(timeoutMs))
-        QTest::qWait(20);
+    EventWait::until([keys] { return !keys->isDownloading(); }, "the download's end", LUMTAR_EVENT_WAIT_HERE);
     return !keys->isDownloading() && toast() == QLatin1String("Download config successful");
 }
 

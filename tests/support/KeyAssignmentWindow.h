@@ -34,7 +34,7 @@ public:
     // The text of the device page's toast.
     QString toast() const;
     // Clicks "Download" and waits for its outcome's toast; true on success.
-    bool download(int timeoutMs = 30000);
+    bool download();
 
     // The keyboard view's button of a key code.
     static keyboardButCustom *viewKey(int code);

@@ -7,25 +7,38 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "support/EventWait.h"
 #include "widgets/CbNotice.h"
 
 namespace ModalAnswer {
 
-QWidget *wait(int timeoutMs)
+namespace {
+
+QWidget *shownModal()
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            if (modal->isVisible())
-                return modal;
-        QTest::qWait(10);
-    }
-    return nullptr;
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
 }
 
-bool clickButton(const QString &text, int timeoutMs)
+} // namespace
+
+QWidget *wait()
 {
-    auto *box = qobject_cast<QMessageBox *>(wait(timeoutMs));
+    EventWait::until([] { return shownModal() != nullptr; }, "a modal widget shown", LUMTAR_EVENT_WAIT_HERE);
+    return shownModal();
+}
+
+QWidget *shownWithin(int windowMs)
+{
+    QDeadlineTimer deadline(windowMs);
+    while (!shownModal() && !deadline.hasExpired())
+        QTest::qWait(10);
+    return shownModal();
+}
+
+bool clickButton(const QString &text)
+{
+    auto *box = qobject_cast<QMessageBox *>(wait());
     if (!box)
         return false;
     for (QAbstractButton *button : box->buttons()) {
@@ -37,9 +50,9 @@ bool clickButton(const QString &text, int timeoutMs)
     return false;
 }
 
-bool choose(const QString &path, int timeoutMs)
+bool choose(const QString &path)
 {
-    auto *dialog = qobject_cast<QFileDialog *>(wait(timeoutMs));
+    auto *dialog = qobject_cast<QFileDialog *>(wait());
     if (!dialog)
         return false;
     dialog->selectFile(path);
@@ -47,9 +60,9 @@ bool choose(const QString &path, int timeoutMs)
     return true;
 }
 
-bool cancel(int timeoutMs)
+bool cancel()
 {
-    auto *dialog = qobject_cast<QFileDialog *>(wait(timeoutMs));
+    auto *dialog = qobject_cast<QFileDialog *>(wait());
     if (!dialog)
         return false;
     dialog->reject();

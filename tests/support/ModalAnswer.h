@@ -10,14 +10,18 @@ class QWidget;
 
 namespace ModalAnswer {
 
-// The modal widget that shows within the time; null when none does.
-QWidget *wait(int timeoutMs = 10000);
+// Waits (the shared limit for an event) for the modal widget to show;
+// null when none did.
+QWidget *wait();
+// The modal widget shown within windowMs, for checks that none shows; not
+// a wait for an event, so it has a window of its own.
+QWidget *shownWithin(int windowMs);
 // Clicks the button captioned `text` of the message box that shows.
-bool clickButton(const QString &text, int timeoutMs = 10000);
+bool clickButton(const QString &text);
 // Picks `path` in the file dialog that shows and accepts it.
-bool choose(const QString &path, int timeoutMs = 10000);
+bool choose(const QString &path);
 // Closes the file dialog that shows without a choice.
-bool cancel(int timeoutMs = 10000);
+bool cancel();
 // The text last shown on the toast of `page` (its own, not a child page's).
 QString notice(const QWidget *page);
 

@@ -1,6 +1,7 @@
 #include "SimHotplugRecorder.h"
 
 #include "sdk/include/LumtarHid.h"
+#include "support/EventWait.h"
 
 #include <chrono>
 #include <thread>
@@ -34,17 +35,27 @@ void SimHotplugRecorder::clear()
     m_events.clear();
 }
 
-bool SimHotplugRecorder::waitForCount(size_t count, int timeoutMs) const
+bool SimHotplugRecorder::waitForCount(size_t count) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // The callbacks come on the simulator's own thread: a plain poll.
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::milliseconds(EventWait::limitMs());
+    const auto waited = [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_events.size() >= count)
+            if (m_events.size() >= count) {
+                EventWait::record("hot-plug events", LUMTAR_EVENT_WAIT_HERE, waited(), true);
                 return true;
+            }
         }
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (std::chrono::steady_clock::now() >= deadline) {
+            EventWait::record("hot-plug events", LUMTAR_EVENT_WAIT_HERE, waited(), false);
             return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

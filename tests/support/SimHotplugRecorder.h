@@ -18,8 +18,9 @@ public:
     // (arrived, path) in the order they came.
     std::vector<std::pair<bool, std::string>> events() const;
     void clear();
-    // Waits (up to timeoutMs) until at least count events were recorded.
-    bool waitForCount(size_t count, int timeoutMs = 3000) const;
+    // Waits (the shared limit for an event) until at least count events
+    // were recorded; logs the wait.
+    bool waitForCount(size_t count) const;
 
 private:
     static void callback(int arrived, const char* path, void* user);

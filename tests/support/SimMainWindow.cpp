@@ -8,6 +8,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -34,7 +35,7 @@ bool SimMainWindow::initialise()
 DDevicePage *SimMainWindow::start(const char *model, int gamepadMode)
 {
     startOver(SimController::instance().plug(model, 0, gamepadMode));
-    if (!DevicePageProbe(m_page).waitUntilIdle(SettleMs))
+    if (!DevicePageProbe(m_page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
     return m_page;
 }
@@ -47,10 +48,11 @@ DDevicePage *SimMainWindow::startOver(const std::string &path)
     return m_page;
 }
 
-bool SimMainWindow::dismissFirmwareOffer(int timeoutMs)
+bool SimMainWindow::dismissFirmwareOffer()
 {
     const auto offer = [this] { return m_window ? m_window->findChild<DUpdateFirmwareDia *>() : nullptr; };
-    if (!QTest::qWaitFor([&] { return offer() && offer()->isVisible(); }, timeoutMs))
+    if (!EventWait::until([&] { return offer() && offer()->isVisible(); }, "the firmware offer",
+                          LUMTAR_EVENT_WAIT_HERE))
         return false;
     delete offer();
     return true;

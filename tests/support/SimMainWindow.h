@@ -14,8 +14,6 @@ class DMainWidget;
 class SimMainWindow
 {
 public:
-    static constexpr int SettleMs = 40000;
-
     SimMainWindow();
     ~SimMainWindow();
 
@@ -31,8 +29,8 @@ public:
     // A fresh home counts as a new program version, so a while after the
     // first open the firmware window offers the keyboard's update on top of
     // everything: waits for it and closes it, for tests that click on the
-    // screen. False when it did not come.
-    bool dismissFirmwareOffer(int timeoutMs = 20000);
+    // screen. False when it did not come within the shared limit.
+    bool dismissFirmwareOffer();
     // Closes the window and unplugs every simulated device.
     void close();
 

@@ -1,6 +1,7 @@
 #include "SimReportReader.h"
 
 #include "sdk/include/LumtarHid.h"
+#include "support/EventWait.h"
 
 #include <chrono>
 #include <thread>
@@ -22,19 +23,27 @@ std::vector<SimReadReport> SimReportReader::collect(int handle, int timeoutMs, s
     return out;
 }
 
-SimReadReport SimReportReader::waitFor(int handle, uint8_t command, int timeoutMs)
+SimReadReport SimReportReader::waitFor(int handle, uint8_t command)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::milliseconds(EventWait::limitMs());
+    const auto waited = [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
     while (std::chrono::steady_clock::now() < deadline) {
         SimReadReport r;
         r.count = CLumtarHid_HidReadBuff(handle, r.bytes.data());
-        if (r.count > 0 && r.bytes[1] == command)
+        if (r.count > 0 && r.bytes[1] == command) {
+            EventWait::record("a report of the command", LUMTAR_EVENT_WAIT_HERE, waited(), true);
             return r;
+        }
         if (r.count < 0)
             break;
         if (r.count == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    EventWait::record("a report of the command", LUMTAR_EVENT_WAIT_HERE, waited(), false);
     return {};
 }
 

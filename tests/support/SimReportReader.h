@@ -19,9 +19,10 @@ public:
     // Every report that arrives within timeoutMs (reading stops early once
     // `expected` reports came, when expected > 0).
     static std::vector<SimReadReport> collect(int handle, int timeoutMs, std::size_t expected = 0);
-    // The first report with this command byte within timeoutMs; count 0
-    // when none came. Reports of other commands are skipped.
-    static SimReadReport waitFor(int handle, uint8_t command, int timeoutMs = 2000);
+    // Waits (the shared limit for an event) for the first report with this
+    // command byte, and logs the wait; count 0 when none came. Reports of
+    // other commands are skipped.
+    static SimReadReport waitFor(int handle, uint8_t command);
     // Builds a 64-byte output report.
     static std::array<uint8_t, 64> report(std::initializer_list<std::pair<int, int>> bytes);
 };

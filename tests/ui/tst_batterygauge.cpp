@@ -10,8 +10,10 @@
 
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "widgets/BatteryItem.h"
 
@@ -55,7 +57,7 @@ DDevicePage *tst_BatteryGauge::startShown()
     if (!m_page || !DevicePageProbe(m_page).isKeyboardShown())
         return nullptr;
     m_page->window()->show();
-    if (!QTest::qWaitForWindowExposed(m_page->window()))
+    if (!WindowWait::exposed(m_page->window(), LUMTAR_EVENT_WAIT_HERE))
         return nullptr;
     return m_page;
 }
@@ -69,29 +71,29 @@ void tst_BatteryGauge::chargingAnimatesTheGauge()
     QCOMPARE(animation()->interval(), 50);
 
     QVERIFY(sim.setBattery(m_window.path(), 55, 1));
-    QTRY_VERIFY(animation()->isActive());
+    LUMTAR_TRY_VERIFY(animation()->isActive());
     QVERIFY(m_page->findChild<QLabel *>(QStringLiteral("label_Charging"))->isVisible());
     QVERIFY(!gauge()->showText());
     // The gauge moves on by itself, whatever level the keyboard reported.
-    QTRY_VERIFY(gauge()->batteryLevel() >= 3 && gauge()->batteryLevel() != 55);
+    LUMTAR_TRY_VERIFY(gauge()->batteryLevel() >= 3 && gauge()->batteryLevel() != 55);
     const int earlier = gauge()->batteryLevel();
-    QTRY_VERIFY(gauge()->batteryLevel() != earlier);
+    LUMTAR_TRY_VERIFY(gauge()->batteryLevel() != earlier);
 
     // Full: the level stands at 100 with its text.
     QVERIFY(sim.setBattery(m_window.path(), 100, 2));
-    QTRY_VERIFY(!animation()->isActive());
+    LUMTAR_TRY_VERIFY(!animation()->isActive());
     QCOMPARE(gauge()->batteryLevel(), 100);
     QVERIFY(gauge()->showText());
 
     // Charging again starts from an empty gauge at its first tick.
     QVERIFY(sim.setBattery(m_window.path(), 60, 1));
-    QTRY_VERIFY(animation()->isActive());
-    QTRY_VERIFY(gauge()->batteryLevel() != 100);
+    LUMTAR_TRY_VERIFY(animation()->isActive());
+    LUMTAR_TRY_VERIFY(gauge()->batteryLevel() != 100);
     QVERIFY(gauge()->batteryLevel() < 20);
 
     // Not charging: the reported level, no animation.
     QVERIFY(sim.setBattery(m_window.path(), 40, 0));
-    QTRY_VERIFY(!animation()->isActive());
+    LUMTAR_TRY_VERIFY(!animation()->isActive());
     QCOMPARE(gauge()->batteryLevel(), 40);
     QVERIFY(!m_page->findChild<QLabel *>(QStringLiteral("label_Charging"))->isVisible());
     QTest::qWait(200);
@@ -102,7 +104,7 @@ void tst_BatteryGauge::animationStepsRoundFromEmptyToFull()
 {
     QVERIFY(startShown());
     QVERIFY(SimController::instance().setBattery(m_window.path(), 55, 1));
-    QTRY_VERIFY(animation()->isActive());
+    LUMTAR_TRY_VERIFY(animation()->isActive());
     animation()->stop();
     // Each tick shows the next level; after 99 comes 0.
     QList<int> levels;
@@ -120,7 +122,7 @@ void tst_BatteryGauge::animationRunsOnlyWhileAChargingKeyboardIsSeen()
     QVERIFY(startShown());
     auto &sim = SimController::instance();
     QVERIFY(sim.setBattery(m_window.path(), 55, 1));
-    QTRY_VERIFY(animation()->isActive());
+    LUMTAR_TRY_VERIFY(animation()->isActive());
 
     // A hidden window animates nothing, and goes on where it was when shown.
     m_page->window()->hide();
@@ -129,12 +131,12 @@ void tst_BatteryGauge::animationRunsOnlyWhileAChargingKeyboardIsSeen()
     QTest::qWait(200);
     QCOMPARE(gauge()->batteryLevel(), level);
     m_page->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page->window()));
+    QVERIFY(WindowWait::exposed(m_page->window(), LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(animation()->isActive());
 
     // The charging keyboard went: nothing is left running.
     QVERIFY(sim.unplug(m_window.path()));
-    QTRY_VERIFY(!DevicePageProbe(m_page).isKeyboardShown());
+    LUMTAR_TRY_VERIFY(!DevicePageProbe(m_page).isKeyboardShown());
     QVERIFY(!animation()->isActive());
 }
 

@@ -39,6 +39,7 @@
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/TextContrast.h"
+#include "support/WindowWait.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -228,10 +229,10 @@ void tst_Contrast::initTestCase()
     QVERIFY(m_window.start("LT108HE"));
     window()->resize(1366, 768);
     window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(WindowWait::exposed(window(), LUMTAR_EVENT_WAIT_HERE));
     // A fresh home offers the keyboard's firmware a while after the start;
     // the firmware window has a row of its own.
-    m_window.dismissFirmwareOffer();
+    QVERIFY(m_window.dismissFirmwareOffer());
     settle();
 }
 
@@ -266,7 +267,7 @@ void tst_Contrast::measuresWhatIsPainted()
     combo->setStyleSheet(QStringLiteral("QComboBox{background-color: rgb(26,27,49); color: rgb(205,205,205);}"));
     combo->setGeometry(10, 100, 200, 30);
     fixture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture));
+    QVERIFY(WindowWait::exposed(&fixture, LUMTAR_EVENT_WAIT_HERE));
 
     const auto ratioOf = [](const QVector<TextContrast::Text> &texts, const QString &text) {
         for (const TextContrast::Text &t : texts) {

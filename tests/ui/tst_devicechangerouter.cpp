@@ -8,6 +8,8 @@
 
 #include "ui/mainwidget/DeviceChangeRouter.h"
 
+#include "support/EventWait.h"
+
 namespace {
 
 const QList<QPair<QString, QString>> kSupported = {{"1A2B", "4c5d"}, {"1209", "7472"}, {"1FC9", "F7DF"}};
@@ -78,7 +80,7 @@ void tst_DeviceChangeRouter::matching()
     for (const QString &line : qAsConst(m_told))
         QVERIFY2(line.startsWith("boot "), qPrintable(line));
     if (told.size() > m_told.size())
-        QTRY_COMPARE(m_told.size(), told.size());
+        LUMTAR_TRY_COMPARE(m_told.size(), told.size());
     else
         QTest::qWait(2 * DeviceChangeRouter::SettleDelayMs);
     QCOMPARE(m_told, told);
@@ -102,7 +104,7 @@ void tst_DeviceChangeRouter::burstPassedOnOnceSettled()
         m_router->onDeviceChangeNotify(true, name);
     }
     const bool toldDuringBurst = !m_told.isEmpty();
-    QTRY_VERIFY(!m_told.isEmpty());
+    LUMTAR_TRY_VERIFY(!m_told.isEmpty());
     const qint64 toldAfter = clock.elapsed() - lastNotice;
     if (longestGap >= DeviceChangeRouter::SettleDelayMs)
         QSKIP("the machine was too slow to send the burst within the settling time");
@@ -124,7 +126,7 @@ void tst_DeviceChangeRouter::runsOfOneKindFoldedOrderKept()
     m_router->onDeviceChangeNotify(false, b);
     m_router->onDeviceChangeNotify(false, b);
     m_router->onDeviceChangeNotify(true, b);
-    QTRY_COMPARE(m_told.size(), 3);
+    LUMTAR_TRY_COMPARE(m_told.size(), 3);
     QCOMPARE(m_told, (QStringList{"into " + a, "remove " + b, "into " + b}));
     QTest::qWait(2 * DeviceChangeRouter::SettleDelayMs);
     QCOMPARE(m_told.size(), 3);

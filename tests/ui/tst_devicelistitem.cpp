@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 
 #include "core/DDataManager.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 
@@ -228,7 +229,7 @@ void TestDeviceListItem::connectionFollowsTheLanguage()
         Language language;
         QCoreApplication::installTranslator(&language);
         // The tile shown before the change takes the new words ...
-        QTRY_COMPARE(tile.deviceNameText(), QStringLiteral("Lumtar K75(Funk)"));
+        LUMTAR_TRY_COMPARE(tile.deviceNameText(), QStringLiteral("Lumtar K75(Funk)"));
         // ... and so does every record it shows afterwards.
         tile.setDeviceInfo(record("K75", "Magnetic 75", "Lumtar K75", 0, 1));
         QCOMPARE(tile.deviceNameText(), QStringLiteral("Lumtar K75(Getrennt)"));
@@ -236,7 +237,7 @@ void TestDeviceListItem::connectionFollowsTheLanguage()
         QCOMPARE(tile.deviceNameText(), QStringLiteral("Lumtar K75(Kabel)"));
         QCoreApplication::removeTranslator(&language);
     }
-    QTRY_COMPARE(tile.deviceNameText(), QStringLiteral("Lumtar K75(USB)"));
+    LUMTAR_TRY_COMPARE(tile.deviceNameText(), QStringLiteral("Lumtar K75(USB)"));
 }
 
 QTEST_MAIN(TestDeviceListItem)

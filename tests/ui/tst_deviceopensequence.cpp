@@ -11,6 +11,7 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/sim/SimController.h"
 #include "support/DeviceLinkFixture.h"
+#include "support/EventWait.h"
 #include "ui/mainwidget/devicePage/DeviceOpenSequence.h"
 #include "ui/mainwidget/devicePage/KeyTravelReader.h"
 
@@ -108,7 +109,7 @@ void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey()
     QSignalSpy finished(&reader, &KeyTravelReader::finished);
     reader.start(link, kKeys, querySender(link));
     QVERIFY(reader.isRunning());
-    QVERIFY(finished.wait(20000));
+    QVERIFY(EventWait::forSignal(finished));
     QVERIFY(!reader.isRunning());
     const auto travels = finished.first().first().value<QVector<KeyTravelReader::Travel>>();
     QCOMPARE(travels.size(), kKeys.size());
@@ -135,7 +136,7 @@ void tst_DeviceOpenSequence::stepsRunInTurnsOfTheirOwn()
     QSignalSpy settled(&sequence, &DeviceOpenSequence::sigLinkSettled);
     QSignalSpy done(&sequence, &DeviceOpenSequence::sigStepsDone);
     sequence.start(m_fx->link());
-    QVERIFY(settled.wait(5000));
+    QVERIFY(EventWait::forSignal(settled));
 
     QStringList ran;
     int turnsSeen = 0;
@@ -149,7 +150,7 @@ void tst_DeviceOpenSequence::stepsRunInTurnsOfTheirOwn()
     sequence.runSteps(steps);
     QVERIFY(ran.isEmpty());
     QCOMPARE(sequence.stage(), Stage::RunningSteps);
-    QVERIFY(done.wait(5000));
+    QVERIFY(EventWait::forSignal(done));
     QCOMPARE(ran, (QStringList{"0", "1", "2"}));
     QVERIFY(turnsSeen >= 2);
     QCOMPARE(sequence.stage(), Stage::ProfileStep);
@@ -169,7 +170,7 @@ void tst_DeviceOpenSequence::linkSettledInATurnOfItsOwn()
     sequence.start(m_fx->link());
     QCOMPARE(settled.count(), 0);
     QCOMPARE(sequence.stage(), Stage::WaitingForLink);
-    QVERIFY(settled.wait(5000));
+    QVERIFY(EventWait::forSignal(settled));
     QCOMPARE(sequence.stage(), Stage::ProfileStep);
 
     // A link that goes away while waited for ends the wait.
@@ -183,7 +184,7 @@ void tst_DeviceOpenSequence::linkSettledInATurnOfItsOwn()
     QTest::qWait(50);
     if (!slow->link()->isDeviceInfoReady()) {
         slow->closeLink();
-        QVERIFY(settled.wait(1000));
+        QVERIFY(EventWait::forSignal(settled));
         QCOMPARE(sequence.link(), nullptr);
     }
 }
@@ -215,7 +216,7 @@ void tst_DeviceOpenSequence::abortAtEachStage()
     bool stepRan = false;
     sequence.start(m_fx->link());
     if (stage != int(Stage::WaitingForLink)) {
-        QVERIFY(settled.wait(5000));
+        QVERIFY(EventWait::forSignal(settled));
         settled.clear();
         if (stage == int(Stage::RunningSteps))
             sequence.runSteps({[&] { stepRan = true; }});

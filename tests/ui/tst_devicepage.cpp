@@ -16,6 +16,7 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/SimReportLog.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -102,7 +103,7 @@ void tst_DevicePage::formAtStart()
     QCOMPARE(features->count(), 4);
     QVERIFY(features->widget(0)->findChild<DCustomKeysPage *>());
     QVERIFY(!features->widget(1)->findChild<DLightsConfigPage *>());
-    QTRY_VERIFY(features->widget(1)->findChild<DLightsConfigPage *>());
+    LUMTAR_TRY_VERIFY(features->widget(1)->findChild<DLightsConfigPage *>());
     QVERIFY(features->widget(2)->findChild<DPerformancePage *>());
     QVERIFY(features->widget(3)->findChild<DTriggerSettingPage *>());
 
@@ -219,7 +220,7 @@ void tst_DevicePage::themeRefreshReachesEveryPage()
 
     DDevicePage page;
     page.show();
-    QTRY_VERIFY(page.findChild<DTriggerSettingPage *>());
+    LUMTAR_TRY_VERIFY(page.findChild<DTriggerSettingPage *>());
     const QString scrollBefore = child<QWidget>(&page, "widget_4")->styleSheet();
     page.updateAppTheme();
 
@@ -235,7 +236,7 @@ void tst_DevicePage::themeRefreshReachesEveryPage()
     // The strip's scroll bar follows later, not at once.
     auto *strip = child<QWidget>(&page, "widget_4");
     QCOMPARE(strip->styleSheet(), scrollBefore);
-    QTRY_VERIFY(strip->styleSheet().contains(colors.AllScrollBarColorDef));
+    LUMTAR_TRY_VERIFY(strip->styleSheet().contains(colors.AllScrollBarColorDef));
 }
 
 void tst_DevicePage::languageRefresh_data()
@@ -329,7 +330,7 @@ void tst_DevicePage::leavingTriggerPageTellsTheKeyboardOnce()
     page.onCurIndexChangedMainPage(4);
     page.onCurIndexChangedMainPage(4);
     page.onCurIndexChangedMainPage(1);
-    QTRY_COMPARE(leaveCommands(), 1);
+    LUMTAR_TRY_COMPARE(leaveCommands(), 1);
     QVERIFY(SimReportLog::all(path).contains(expected));
     page.onCurIndexChangedMainPage(2);
     page.onCurIndexChangedMainPage(0);

@@ -15,6 +15,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
@@ -27,8 +28,6 @@
 using lumtar::sim::SimController;
 
 namespace {
-
-const int kSettleMs = 20000;
 
 QString qpath(const std::string &path)
 {
@@ -100,7 +99,7 @@ DDevicePage *tst_Discovery::startWindow()
 {
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
-    if (!DevicePageProbe(page).waitUntilIdle(kSettleMs))
+    if (!DevicePageProbe(page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
     return page;
 }
@@ -112,7 +111,7 @@ void tst_Discovery::noDeviceListsEveryModelOffline()
     QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
     QSignalSpy firmwareCheck(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
     DevicePageProbe probe(page);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
 
     QCOMPARE(probe.stripTexts(), QStringList({"LT104 RGB(OffLine)", "LT108 HE(OffLine)", "LT68 HE(OffLine)"}));
     QVERIFY(probe.links().isEmpty());
@@ -188,12 +187,12 @@ void tst_Discovery::receiverKeyboardComesAndGoes()
 
     // The keyboard behind the receiver becomes reachable.
     QVERIFY(sim.setReceiverLink(receiver, true));
-    QTRY_COMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_COMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     if (withCable) {
         QCOMPARE(probe.currentLink(), probe.links().value(cable));
         QTest::mouseClick(item, Qt::LeftButton);
-        QVERIFY(probe.waitUntilIdle(kSettleMs));
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     }
     QCOMPARE(probe.currentItem(), item);
     QCOMPARE(probe.currentLink(), probe.links().value(qpath(receiver)));
@@ -203,8 +202,8 @@ void tst_Discovery::receiverKeyboardComesAndGoes()
 
     // ... and goes again while it is shown.
     QVERIFY(sim.setReceiverLink(receiver, false));
-    QTRY_COMPARE(item->deviceNameText(), QString("LT108 HE(OffLine)"));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_COMPARE(item->deviceNameText(), QString("LT108 HE(OffLine)"));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(probe.links().contains(qpath(receiver)));
     if (withCable) {
         QCOMPARE(probe.currentLink(), probe.links().value(cable));
@@ -247,9 +246,9 @@ void tst_Discovery::receiverKeyboardReachableAtStart()
         page = startWindow();
     DevicePageProbe probe(page);
     if (later) {
-        QTRY_VERIFY2_WITH_TIMEOUT(probe.links().contains(second) && probe.links().contains(qpath(receiver)),
-                                  qPrintable(QStringList(probe.links().keys()).join(' ') + " / " + second), kSettleMs);
-        QVERIFY(probe.waitUntilIdle(kSettleMs));
+        LUMTAR_TRY_VERIFY2(probe.links().contains(second) && probe.links().contains(qpath(receiver)),
+                                  qPrintable(QStringList(probe.links().keys()).join(' ') + " / " + second));
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     }
 
     QCOMPARE(second.isEmpty(), !beside.startsWith(QLatin1String("receiver")));
@@ -266,8 +265,8 @@ void tst_Discovery::receiverKeyboardReachableAtStart()
         const QString shown = probe.currentLink() == probe.links().value(second) ? second : qpath(receiver);
         const QString other = shown == second ? qpath(receiver) : second;
         QVERIFY(sim.unplug(shown.toStdString()));
-        QTRY_VERIFY(!probe.links().contains(shown));
-        QVERIFY(probe.waitUntilIdle(kSettleMs));
+        LUMTAR_TRY_VERIFY(!probe.links().contains(shown));
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
         QCOMPARE(probe.currentLink(), probe.links().value(other));
         QCOMPARE(probe.currentItem(), probe.itemMap().value(other));
         QVERIFY(probe.isDevicePageShown());
@@ -280,7 +279,7 @@ void tst_Discovery::receiverKeyboardReachableAtStart()
     if (withCable) {
         QCOMPARE(probe.currentLink(), probe.links().value(cable));
         QTest::mouseClick(item, Qt::LeftButton);
-        QVERIFY(probe.waitUntilIdle(kSettleMs));
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     }
     QCOMPARE(probe.currentItem(), item);
     QCOMPARE(probe.currentLink(), probe.links().value(qpath(receiver)));
@@ -300,14 +299,14 @@ void tst_Discovery::receiverWithoutReportIsNotReachable()
     const std::string receiverPath = sim.plug("LT108HE", 1);
     QVERIFY(sim.setReceiverLink(receiverPath, false));
     const QString receiver = qpath(receiverPath);
-    QTRY_VERIFY(probe.links().contains(receiver));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.links().contains(receiver));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.dongleStatus(receiver), 1);
 
     // The shown keyboard goes: the receiver is no replacement.
     QVERIFY(sim.unplug(cable));
-    QTRY_VERIFY(!probe.links().contains(qpath(cable)));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(!probe.links().contains(qpath(cable)));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(!probe.isKeyboardShown());
     QVERIFY(!probe.isDevicePageShown());
     QVERIFY(noticeText(page) != QLatin1String("The device is offline"));
@@ -336,11 +335,11 @@ void tst_Discovery::unplugShownKeyboard()
     QSignalSpy over(page, &DDevicePage::sigIntoOrRemoveHidOver);
 
     QVERIFY(sim.unplug(shown));
-    QTRY_COMPARE(over.count(), 1);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_COMPARE(over.count(), 1);
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
 
     // The link was closed, its thread joined, and it is gone.
-    QTRY_VERIFY(link.isNull());
+    LUMTAR_TRY_VERIFY(link.isNull());
     QVERIFY(io.isNull());
     QVERIFY(!probe.links().contains(qpath(shown)));
     QCOMPARE(probe.itemMap().value("LT108HE"), item);
@@ -373,8 +372,8 @@ void tst_Discovery::unplugKeyboardNotShown()
     QCOMPARE(shownLink, probe.links().value(shown));
 
     QVERIFY(sim.unplug(other));
-    QTRY_VERIFY(!probe.links().contains(qpath(other)));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(!probe.links().contains(qpath(other)));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.currentLink(), shownLink);
     QCOMPARE(probe.currentItem(), shownItem);
     QVERIFY(shownLink->hidInterface()->isOpen());
@@ -393,13 +392,13 @@ void tst_Discovery::replugReusesThePlaceholder()
     const int stripSize = probe.strip().size();
 
     QVERIFY(sim.unplug(first));
-    QTRY_VERIFY(probe.links().isEmpty());
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.links().isEmpty());
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.itemMap().value("LT108HE"), item);
 
     const QString again = qpath(sim.plug("LT108HE"));
-    QTRY_VERIFY(probe.links().contains(again));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.links().contains(again));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.itemMap().value(again), item);
     QVERIFY(!probe.itemMap().contains("LT108HE"));
     QVERIFY(!probe.isPlaceholderKey("LT108HE"));
@@ -424,7 +423,7 @@ void tst_Discovery::clickSwitchesAndCurrentItemComesFirst()
 
     DDeviceListItem *secondItem = probe.itemMap().value(second);
     QTest::mouseClick(secondItem, Qt::LeftButton);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.currentItem(), secondItem);
     QCOMPARE(probe.currentLink(), probe.links().value(second));
     QVERIFY(secondItem->isSelected());
@@ -436,8 +435,8 @@ void tst_Discovery::clickSwitchesAndCurrentItemComesFirst()
 
     // After a hot-plug event the current item leads the strip.
     const QString third = qpath(sim.plug("LT68HE"));
-    QTRY_VERIFY(probe.links().contains(third));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.links().contains(third));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.currentItem(), secondItem);
     QCOMPARE(probe.stripTexts(), QStringList({"LT104 RGB(USB)", "LT108 HE(USB)", "LT68 HE(USB)"}));
 }
@@ -465,12 +464,12 @@ void tst_Discovery::oneRescanListsAndRemovesEveryChangedDevice()
     const QString shown = qpath(sim.plug("LT108HE"));
     m_page.reset(new DDevicePage);
     DevicePageProbe probe(m_page.get());
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
 
     const std::string b = sim.plug("LT68HE");
     const std::string c = sim.plug("LT104RGB");
     m_page->updateHidDeviceList(DDevicePage::DeviceArrived, QString());
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.links().keys(), QStringList({shown, qpath(b), qpath(c)}));
     // After the current item, by path: the LT68 HE's product id is the lower.
     QCOMPARE(probe.stripTexts(), QStringList({"LT108 HE(USB)", "LT68 HE(USB)", "LT104 RGB(USB)"}));
@@ -479,7 +478,7 @@ void tst_Discovery::oneRescanListsAndRemovesEveryChangedDevice()
     QVERIFY(sim.unplug(b));
     QVERIFY(sim.unplug(c));
     m_page->updateHidDeviceList(DDevicePage::DeviceRemoved, QString());
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.links().keys(), QStringList({shown}));
     QCOMPARE(probe.stripTexts(), QStringList({"LT108 HE(USB)", "LT104 RGB(OffLine)", "LT68 HE(OffLine)"}));
     QVERIFY(probe.isPlaceholderKey("LT68HE"));
@@ -507,7 +506,7 @@ void tst_Discovery::changeDuringEnumerationIsNotLost()
         m_page->updateHidDeviceList(DDevicePage::DeviceArrived, QString());
     });
     QTest::qWait(700);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(wasBusy);
     QCOMPARE(probe.links().keys(), QStringList({qpath(slow), qpath(b), qpath(c)}));
     QCOMPARE(probe.strip().size(), 3);
@@ -523,8 +522,8 @@ void tst_Discovery::arrivalBeforeTheFirstEnumeration()
     QSignalSpy firmwareCheck(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
     const QString path = qpath(SimController::instance().plug("LT108HE"));
     DevicePageProbe probe(page);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.links().contains(path), kSettleMs);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.links().contains(path));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.stripTexts(), QStringList({"LT108 HE(USB)", "LT104 RGB(OffLine)", "LT68 HE(OffLine)"}));
     QCOMPARE(probe.links().size(), 1);
     QCOMPARE(probe.currentLink(), probe.links().value(path));
@@ -547,7 +546,7 @@ void tst_Discovery::inaccessibleKeyboardIsToldOnce()
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
     DevicePageProbe probe(page);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     auto notices = [page] {
         return page->findChildren<QMessageBox *>(QStringLiteral("inaccessibleKeyboardNotice")).size();
     };
@@ -579,15 +578,15 @@ void tst_Discovery::keyboardThatCannotOpenIsTriedAtEachChange()
 
     // A change while it is still refused: still no link.
     const std::string other = sim.plug("LT68HE");
-    QTRY_VERIFY_WITH_TIMEOUT(probe.links().contains(qpath(other)), kSettleMs);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.links().contains(qpath(other)));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(!probe.links().contains(qpath(refused)));
 
     // Access granted: the next change opens it.
     QVERIFY(sim.setFaults(refused, lumtar::sim::SimFaults()));
     QVERIFY(sim.unplug(other));
-    QTRY_VERIFY_WITH_TIMEOUT(probe.links().contains(qpath(refused)), kSettleMs);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.links().contains(qpath(refused)));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(probe.links().value(qpath(refused))->hidInterface()->isOpen());
     QCOMPARE(probe.currentLink(), probe.links().value(shown));
 }
@@ -603,16 +602,16 @@ void tst_Discovery::unplugDuringOpenLeavesNoLink()
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
     DevicePageProbe probe(page);
-    QTRY_VERIFY_WITH_TIMEOUT(!probe.profileFolder().isEmpty(), kSettleMs);
+    LUMTAR_TRY_VERIFY(!probe.profileFolder().isEmpty());
     QVERIFY(page->isDeviceWorkRunning());
     QPointer<DDeviceKeyboardLink> link = probe.links().value(qpath(path));
     QVERIFY(link);
     QPointer<MainHidInterFace> io = link->hidInterface();
 
     QVERIFY(sim.unplug(path));
-    QTRY_VERIFY_WITH_TIMEOUT(link.isNull(), kSettleMs);
+    LUMTAR_TRY_VERIFY(link.isNull());
     QVERIFY(io.isNull());
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(probe.links().isEmpty());
     QVERIFY(!probe.isKeyboardShown());
     QVERIFY(!probe.isDevicePageShown());

@@ -12,6 +12,7 @@
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/firmware/DFirwareInfoItem.h"
 #include "ui/firmware/DFirwareInfoShow.h"
@@ -149,7 +150,7 @@ void tst_FirmwareInfo::listsTheAttachedKeyboards()
     sim.plug("LT108HE"); // the same identity: one row
     DFirwareInfoShow dialog;
     QVERIFY(rowsOf(&dialog).isEmpty());
-    QTRY_COMPARE(rowsOf(&dialog).size(), 2);
+    LUMTAR_TRY_COMPARE(rowsOf(&dialog).size(), 2);
     const auto rows = rowsOf(&dialog);
     // In key order, not in the order they were attached.
     QCOMPARE(linesOf(rows[0]),

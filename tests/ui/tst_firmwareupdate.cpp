@@ -16,6 +16,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -46,9 +48,6 @@ using lumtar::sim::SimFaults;
 
 namespace {
 
-const int kSettleMs = 20000;
-// A write of the 512 KB image in this build, with room for a loaded machine.
-const int kUpdateMs = 30000;
 // How long a .ufw write waits for the keyboard's verdict.
 const int kVerdictWaitMs = lumtar::firmware::UfwUpdater::kVerdictWaitMs;
 
@@ -201,7 +200,7 @@ private:
     DUpdateFirmwareDia *bareUpdateWindow(DMainWidget *w);
     UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, const QString &model);
     // Presses a row's button and waits for the window's verdict: 1 success, 0 failure, -1 none.
-    int pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row, int timeoutMs = kUpdateMs);
+    int pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row);
     QString listedVersion(const QString &model);
     // The version of the keyboard listed with this serial number; empty when none is.
     QString listedVersionOf(const QString &serial);
@@ -234,7 +233,12 @@ DMainWidget *tst_FirmwareUpdate::startWindow(const QStringList &models)
         SimController::instance().plug(parts[0].toStdString(), parts.size() > 1 ? 1 : 0);
     }
     m_window.reset(new DMainWidget);
-    if (!DevicePageProbe(m_window->devicePage()).waitUntilIdle(kSettleMs))
+    // The automatic check runs a while after the first list; on a loaded
+    // machine the keyboard's open can outlast that while, and the check would
+    // then examine the images (kept for later checks) and offer them on its
+    // own. It is marked done before the window's events run.
+    m_window->m_startCheckDone = true;
+    if (!DevicePageProbe(m_window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
     m_window->m_upgradeCheckTimer->stop();
     return m_window.get();
@@ -250,9 +254,8 @@ DUpdateFirmwareDia *tst_FirmwareUpdate::openUpdateWindow()
 DUpdateFirmwareDia *tst_FirmwareUpdate::checkAndScan()
 {
     m_window->checkUpgradeableDevices(true);
-    QDeadlineTimer deadline(10000);
-    while (m_window->m_updateModeScan->isRunning() && !deadline.hasExpired())
-        QTest::qWait(20);
+    EventWait::until([this] { return !m_window->m_updateModeScan->isRunning(); }, "the update-mode scan's end",
+                     LUMTAR_EVENT_WAIT_HERE);
     return m_window->updateFirmwareDia();
 }
 
@@ -279,14 +282,13 @@ UpdateFirmwareInfoItem *tst_FirmwareUpdate::rowOf(DUpdateFirmwareDia *dialog, co
     return nullptr;
 }
 
-int tst_FirmwareUpdate::pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row, int timeoutMs)
+int tst_FirmwareUpdate::pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row)
 {
     QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
     QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
-    QDeadlineTimer deadline(timeoutMs);
-    while (success.isEmpty() && failure.isEmpty() && !deadline.hasExpired())
-        QTest::qWait(20);
+    EventWait::until([&] { return !success.isEmpty() || !failure.isEmpty(); }, "the update window's verdict",
+                     LUMTAR_EVENT_WAIT_HERE);
     return success.isEmpty() ? (failure.isEmpty() ? -1 : 0) : 1;
 }
 
@@ -411,10 +413,10 @@ void tst_FirmwareUpdate::automaticCheckOpensTheWindowLater()
     SimController::instance().plug("LT104RGB");
     m_window.reset(new DMainWidget);
     m_window->show();
-    QVERIFY(DevicePageProbe(m_window->devicePage()).waitUntilIdle(kSettleMs));
+    QVERIFY(DevicePageProbe(m_window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     if (!DDataManager::getInstance()->isVersionChanged())
         QSKIP("the program version was stored before");
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->updateFirmwareDia(), 10000);
+    LUMTAR_TRY_VERIFY(m_window->updateFirmwareDia());
     QVERIFY(!m_window->m_isShowUpgradeNow);
     QVERIFY(m_window->m_firmwareWindow->overlay() && m_window->m_firmwareWindow->overlay()->isVisible());
     QCOMPARE(m_window->updateFirmwareDia()->rows().size(), 1);
@@ -452,7 +454,7 @@ void tst_FirmwareUpdate::updatesEachFamily()
         QVERIFY(progress.at(i).at(0).toInt() > progress.at(i - 1).at(0).toInt());
     QCOMPARE(progress.last().at(0).toInt(), 100);
     // The keyboard comes back, listed with the new version and its own serial number.
-    QTRY_COMPARE_WITH_TIMEOUT(listedVersion(name), version, 10000);
+    LUMTAR_TRY_COMPARE(listedVersion(name), version);
     QCOMPARE(SimController::instance().state(pathOf(name)).serialNumber, serial);
 }
 
@@ -500,7 +502,7 @@ void tst_FirmwareUpdate::newUpdateResetsTheRetries()
     // The keyboard waits in its bootloader; the same row starts again and
     // has its four attempts anew.
     QCOMPARE(pressAndWait(dialog, row), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(listedVersion("LT104RGB"), QStringLiteral("V2.01.01"), 10000);
+    LUMTAR_TRY_COMPARE(listedVersion("LT104RGB"), QStringLiteral("V2.01.01"));
 }
 
 void tst_FirmwareUpdate::noBootloaderFailsAfterTheWait()
@@ -513,7 +515,7 @@ void tst_FirmwareUpdate::noBootloaderFailsAfterTheWait()
     t.start();
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
     QVERIFY(w->m_bootloaderUpdate->isPending());
-    QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 10000);
+    LUMTAR_TRY_COMPARE(failures.size(), 1);
     QVERIFY(t.elapsed() >= 1400);
     QVERIFY(!w->m_bootloaderUpdate->isPending());
 }
@@ -549,7 +551,7 @@ void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
     QVERIFY(!SimController::instance().state(boot).validImage);
     w->m_bootloaderUpdate->setWaitMs(BootloaderUpdate::kWaitMs);
     QCOMPARE(pressAndWait(dialog, row), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(listedVersion("LT108HE"), QStringLiteral("V1.00.07"), 10000);
+    LUMTAR_TRY_COMPARE(listedVersion("LT108HE"), QStringLiteral("V1.00.07"));
 }
 
 void tst_FirmwareUpdate::damagedOnTheWayLeavesTheFirmware()
@@ -560,7 +562,7 @@ void tst_FirmwareUpdate::damagedOnTheWayLeavesTheFirmware()
     QVERIFY(SimController::instance().setFaults(pathOf("LT108HE"), faults));
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     // Every attempt writes the whole image before it is found damaged.
-    QCOMPARE(pressAndWait(dialog, rowOf(dialog, "LT108HE"), (BootloaderUpdate::kRetries + 1) * kUpdateMs), 0);
+    QCOMPARE(pressAndWait(dialog, rowOf(dialog, "LT108HE")), 0);
     const std::string boot = SimController::instance().bootloaderPaths().front();
     const auto state = SimController::instance().state(boot);
     QCOMPARE(QString::fromStdString(state.firmwareVersion), QStringLiteral("V1.00.06"));
@@ -578,7 +580,7 @@ void tst_FirmwareUpdate::anotherModelsBootloaderIsNeverWritten()
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
     const std::string other = SimController::instance().plugInUpdateMode("LT108HE");
-    QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 10000);
+    LUMTAR_TRY_COMPARE(failures.size(), 1);
     QVERIFY(countOf(other, 0x40) >= 1);
     QCOMPARE(countOf(other, 0x41), 0);
     QCOMPARE(SimController::instance().state(other).imagesWritten, 0);
@@ -589,9 +591,9 @@ void tst_FirmwareUpdate::arrivalWithNothingPendingOpensTheCheck()
     DMainWidget *w = startWindow({});
     LogCapture log;
     const std::string boot = SimController::instance().plugInUpdateMode("LT104RGB");
-    QTRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: the check looks")) >= 1);
+    LUMTAR_TRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: the check looks")) >= 1);
     // The check offers it, asked who it is and not written.
-    QTRY_VERIFY_WITH_TIMEOUT(w->updateFirmwareDia(), 10000);
+    LUMTAR_TRY_VERIFY(w->updateFirmwareDia());
     DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
     QVERIFY(updateModeRow(dialog, "LT104RGB"));
     QCOMPARE(dialog->rows().size(), 1);
@@ -599,7 +601,7 @@ void tst_FirmwareUpdate::arrivalWithNothingPendingOpensTheCheck()
     QCOMPARE(countOf(boot, 0x41), 0);
     // With the window open, a further arrival is left to it.
     const std::string second = SimController::instance().plugInUpdateMode("LT108HE");
-    QTRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: ignored")) >= 1);
+    LUMTAR_TRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: ignored")) >= 1);
     QTest::qWait(1000);
     QVERIFY(SimController::instance().receivedReports(second).empty());
     QCOMPARE(dialog->rows().size(), 1);
@@ -612,14 +614,14 @@ void tst_FirmwareUpdate::twoBootloadersAtOnce()
     const std::string other = SimController::instance().plugInUpdateMode("LT108HE");
     const std::string mine = SimController::instance().plugInUpdateMode("LT104RGB");
     // Nothing waits for them: the check opens by itself and offers both.
-    QTRY_VERIFY_WITH_TIMEOUT(w->updateFirmwareDia(), 10000);
+    LUMTAR_TRY_VERIFY(w->updateFirmwareDia());
     DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
     QCOMPARE(dialog->rows().size(), 2);
     QCOMPARE(pressAndWait(dialog, updateModeRow(dialog, "LT104RGB")), 1);
     QCOMPARE(countOf(other, 0x40), 1); // asked who it is by the check
     QCOMPARE(countOf(other, 0x41), 0); // never written
     QVERIFY(!SimController::instance().state(other).validImage);
-    QTRY_VERIFY(!pathOf("LT104RGB").empty());
+    LUMTAR_TRY_VERIFY(!pathOf("LT104RGB").empty());
     Q_UNUSED(mine);
 }
 
@@ -633,12 +635,12 @@ void tst_FirmwareUpdate::windowClosedMidWrite()
     QSignalSpy progress(dialog.data(), &DUpdateFirmwareDia::sigUpgradeProgress);
     QTest::mouseClick(rowOf(dialog, "LT108HE")->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(progress.size() > 2, kUpdateMs);
+    LUMTAR_TRY_VERIFY(progress.size() > 2);
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
-    QTRY_VERIFY(!dialog);
+    LUMTAR_TRY_VERIFY(!dialog);
     QVERIFY(!w->updateFirmwareDia());
     // The write goes on; its result is dropped.
-    QTRY_COMPARE_WITH_TIMEOUT(listedVersion("LT108HE"), QStringLiteral("V1.00.07"), kUpdateMs);
+    LUMTAR_TRY_COMPARE(listedVersion("LT108HE"), QStringLiteral("V1.00.07"));
     QVERIFY(!w->m_bootloaderUpdate->isPending());
 }
 
@@ -652,7 +654,7 @@ void tst_FirmwareUpdate::quitMidWrite()
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
     QTest::mouseClick(rowOf(dialog, "LT108HE")->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(progress.size() > 2, kUpdateMs);
+    LUMTAR_TRY_VERIFY(progress.size() > 2);
     QVERIFY(w->m_bootloaderUpdate->isWriting());
     QElapsedTimer t;
     t.start();
@@ -675,10 +677,10 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     QTest::mouseClick(rowOf(dialog, "LT68HE")->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
     // The image lies on the volume: the write waits for the verdict.
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 90, kUpdateMs);
+    LUMTAR_TRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toInt() == 90);
     QVERIFY(w->m_ufwUpdate->isWriting());
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
-    QTRY_VERIFY(!dialog);
+    LUMTAR_TRY_VERIFY(!dialog);
 
     // A check now neither waits for the write nor loads another image into
     // the library: what it knows of the carried images it examined before,
@@ -751,14 +753,14 @@ void tst_FirmwareUpdate::driveSearch()
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
     LogCapture log;
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT68HE"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
+    LUMTAR_TRY_COMPARE(done.size(), 1);
     QCOMPARE(FakeLibrary::asked.size(), asked);
     QCOMPARE(FakeLibrary::asked.first(), int('A'));
     if (!logged.isEmpty())
         QVERIFY2(log.countContaining(logged) == 1, qPrintable(log.messages().join('\n')));
     if (success) {
         QCOMPARE(FakeLibrary::written, QList<int>{int('C')});
-        QTRY_COMPARE(progress.size(), 5); // 0, 25, 50, 75, 100 of 100
+        LUMTAR_TRY_COMPARE(progress.size(), 5); // 0, 25, 50, 75, 100 of 100
     }
 }
 
@@ -775,7 +777,7 @@ void tst_FirmwareUpdate::nullEntryPoints()
     auto *dialog = bareUpdateWindow(w);
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT68HE"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 10000);
+    LUMTAR_TRY_COMPARE(failures.size(), 1);
 }
 
 void tst_FirmwareUpdate::leftInUpdateModeIsFinished_data()
@@ -806,19 +808,17 @@ void tst_FirmwareUpdate::leftInUpdateModeIsFinished()
     if (failedFirst) {
         QCOMPARE(pressAndWait(dialog, row), 0);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
-        QTRY_VERIFY(!m_window->updateFirmwareDia());
+        LUMTAR_TRY_VERIFY(!m_window->updateFirmwareDia());
     } else {
         // Sent into its update mode, and the program ends before it wrote.
         QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
         m_window->m_bootloaderUpdate->setHeld(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!SimController::instance().bootloaderPaths().empty()
-                                     || !SimController::instance().updateVolumes().empty(),
-                                 5000);
+        LUMTAR_TRY_VERIFY(!SimController::instance().bootloaderPaths().empty()
+                                     || !SimController::instance().updateVolumes().empty());
     }
     m_window.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        SimController::instance().bootloaderPaths().size() + SimController::instance().updateVolumes().size() == 1,
-        5000);
+    LUMTAR_TRY_VERIFY(
+        SimController::instance().bootloaderPaths().size() + SimController::instance().updateVolumes().size() == 1);
     for (const std::string &p : SimController::instance().bootloaderPaths())
         QVERIFY(SimController::instance().setFaults(p, SimFaults()));
     for (const std::string &p : SimController::instance().updateVolumes())
@@ -834,7 +834,7 @@ void tst_FirmwareUpdate::leftInUpdateModeIsFinished()
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
     QCOMPARE(pressAndWait(dialog, row), 1);
     QCOMPARE(progress.last().at(0).toInt(), 100);
-    QTRY_COMPARE_WITH_TIMEOUT(listedVersion(model), version, 10000);
+    LUMTAR_TRY_COMPARE(listedVersion(model), version);
 }
 
 void tst_FirmwareUpdate::startCheckOffersAKeyboardInUpdateMode()
@@ -842,9 +842,9 @@ void tst_FirmwareUpdate::startCheckOffersAKeyboardInUpdateMode()
     SimController::instance().plugInUpdateMode("LT104RGB");
     m_window.reset(new DMainWidget);
     m_window->show();
-    QVERIFY(DevicePageProbe(m_window->devicePage()).waitUntilIdle(kSettleMs));
+    QVERIFY(DevicePageProbe(m_window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     // Whether or not the program was updated.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->updateFirmwareDia(), 10000);
+    LUMTAR_TRY_VERIFY(m_window->updateFirmwareDia());
     QVERIFY(updateModeRow(m_window->updateFirmwareDia(), "LT104RGB"));
 }
 
@@ -870,7 +870,7 @@ void tst_FirmwareUpdate::stuckAndListedOfOneModel()
     QVERIFY(updateModeRow(dialog, model));
     QCOMPARE(pressAndWait(dialog, listed), 1);
     // The listed keyboard was written, the stuck one left as it was.
-    QTRY_COMPARE_WITH_TIMEOUT(listedVersion(model), version, 10000);
+    LUMTAR_TRY_COMPARE(listedVersion(model), version);
     QVERIFY(!SimController::instance().state(stuck).validImage);
     QCOMPARE(SimController::instance().state(stuck).imagesWritten, 0);
     if (!SimController::instance().bootloaderPaths().empty())
@@ -878,8 +878,8 @@ void tst_FirmwareUpdate::stuckAndListedOfOneModel()
 
     // It is still offered.
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
-    QTRY_VERIFY(!w->updateFirmwareDia());
-    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(!w->updateFirmwareDia());
+    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     dialog = checkAndScan();
     QVERIFY(dialog);
     QCOMPARE(dialog->rows().size(), 1);
@@ -912,8 +912,7 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
     QTest::mouseClick(rowOf(dialog, model)->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
     // Unplugged after it verified the image, before the program heard it.
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_bootloaderUpdate->tracker().isWatching() || w->m_ufwUpdate->tracker().isWatching(),
-                             kUpdateMs);
+    LUMTAR_TRY_VERIFY(w->m_bootloaderUpdate->tracker().isWatching() || w->m_ufwUpdate->tracker().isWatching());
     const QString gone = w->m_bootloaderUpdate->tracker().isWatching() ? w->m_bootloaderUpdate->tracker().named()
                                                                         : w->m_ufwUpdate->tracker().named();
     QVERIFY(!gone.isEmpty());
@@ -922,14 +921,14 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
     // Another keyboard of the model, already on that version, is no end.
     const std::string other = SimController::instance().plug(model.toStdString());
     QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
-    QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)), kSettleMs);
-    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)));
+    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QTest::qWait(200);
     QVERIFY(success.isEmpty() && failure.isEmpty());
 
     // Plugged back, it is the keyboard with the image's version: done.
     QVERIFY(!SimController::instance().replug(gone.toStdString()).empty());
-    QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, kSettleMs);
+    LUMTAR_TRY_COMPARE(success.size(), 1);
     QVERIFY(failure.isEmpty());
     QCOMPARE(QString::fromStdString(SimController::instance().state(keyboard).firmwareVersion), version);
 }
@@ -961,10 +960,26 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
-    // The quit must come while the question is under way. A loaded machine
-    // can hold this thread past the bootloader's second before it quits;
-    // such an attempt shows nothing, and the next one is made.
+    // The control: the window of the same start quit with nothing under way
+    // (the slowest of three, as one quit may be lucky on a busy machine). A
+    // quit that waited for the question to end would take what is left of
+    // the bootloader's second on top of that.
+    long long controlUs = 0;
+    for (int sample = 0; sample < 3; ++sample) {
+        startWindow({});
+        const long long startUs = nowUs();
+        m_window.reset();
+        controlUs = std::max(controlUs, nowUs() - startUs);
+    }
+    // The quit must come while the question is under way; the close may
+    // take the control's time and half the bootloader's second more, so a
+    // close that waited out the question is caught whenever the quit came
+    // early in it (the second bootloader's row quits as soon as its
+    // question starts). A loaded machine can hold this thread past the
+    // bootloader's second before it quits; such an attempt shows nothing,
+    // and the next one is made.
     constexpr long long kAnswerLimitUs = 1000 * 1000;
+    constexpr long long kMarginUs = 500 * 1000;
     for (int attempt = 1;; ++attempt) {
         std::vector<std::string> bootloaders;
         DMainWidget *w = nullptr;
@@ -989,20 +1004,29 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
                 n += countOf(b, 0x40) > 0 ? 1 : 0;
             return n;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(asked() >= askedBeforeQuit, 10000);
+        LUMTAR_TRY_VERIFY(asked() >= askedBeforeQuit);
         const std::string &underWay = bootloaders[askedBeforeQuit - 1];
         LogCapture log;
         const long long quitUs = nowUs();
         m_window.reset(); // the thread that asks is ended and joined
+        const long long closeUs = nowUs() - quitUs;
         long long askedUs = 0;
         const auto reports = sim.receivedReports(underWay);
         const auto times = sim.receivedTimes(underWay);
         for (size_t i = 0; i < reports.size() && i < times.size(); ++i)
             if (reports[i][1] == 0x40)
                 askedUs = times[i];
+        qInfo("the close took %lld ms, the control %lld ms; the quit came %lld ms into the question",
+              closeUs / 1000, controlUs / 1000, (quitUs - askedUs) / 1000);
         if (quitUs - askedUs < kAnswerLimitUs) {
             // No other bootloader is asked, and the question under way ends
             // as its handle is closed, not at the bootloader's second.
+            QVERIFY2(closeUs <= controlUs + kMarginUs,
+                     qPrintable(QStringLiteral("the close took %1 ms, the control %2 ms; the quit came %3 ms into "
+                                               "the question")
+                                    .arg(closeUs / 1000)
+                                    .arg(controlUs / 1000)
+                                    .arg((quitUs - askedUs) / 1000)));
             QCOMPARE(asked(), askedBeforeQuit);
             QStringList ends;
             for (const QString &m : log.messages())
@@ -1015,7 +1039,7 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
         }
         qWarning("attempt %d: the quit came %lld ms after the question, past the bootloader's second", attempt,
                  (quitUs - askedUs) / 1000);
-        QVERIFY2(attempt < 5, "the machine never let the quit come while a bootloader was asked");
+        QVERIFY2(attempt < 8, "the machine never let the quit come while a bootloader was asked");
         cleanup();
     }
 }
@@ -1058,7 +1082,7 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     late.updateModeDelayMs = 4000;
     QVERIFY(SimController::instance().setFaults(keyboard, late));
     const QString serial = QString::fromStdString(SimController::instance().state(keyboard).serialNumber);
-    QTRY_COMPARE_WITH_TIMEOUT(listedVersionOf(serial).isEmpty(), false, kSettleMs);
+    LUMTAR_TRY_COMPARE(listedVersionOf(serial).isEmpty(), false);
     if (listLags) {
         ListedKeyboard before;
         for (const ListedKeyboard &k : w->listedKeyboards())
@@ -1086,7 +1110,7 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     // A is plugged back before B's bootloader or volume is there.
     QTest::qWait(backAfterMs);
     QVERIFY(!SimController::instance().replug(stuck).empty());
-    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !failure.isEmpty(), 2 * kUpdateMs);
+    LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
     // Told only once B, by its serial number, is listed again with the
     // image's version.
     QCOMPARE(success.size(), 1);
@@ -1135,14 +1159,13 @@ void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
     QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
     QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(SimController::instance().bootloaderPaths().empty()
-                                 && SimController::instance().updateVolumes().empty(),
-                             kUpdateMs);
+    LUMTAR_TRY_VERIFY(SimController::instance().bootloaderPaths().empty()
+                                 && SimController::instance().updateVolumes().empty());
     // Another keyboard of the model, already on the image's version, comes.
     const std::string other = SimController::instance().plug(model.toStdString());
     QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
-    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty() || !succeeded.isEmpty(), kUpdateMs);
-    QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)), kSettleMs);
+    LUMTAR_TRY_VERIFY(!failure.isEmpty() || !succeeded.isEmpty());
+    LUMTAR_TRY_VERIFY(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)));
     QCOMPARE(succeeded.size(), success ? 1 : 0);
     QCOMPARE(failure.size(), success ? 0 : 1);
 }
@@ -1154,11 +1177,11 @@ void tst_FirmwareUpdate::oneRowWhenTwoScansFindIt()
     w->m_firmwareOpenTimer->setInterval(5000);
     // The start check and the arrival check each scan before the window opens.
     w->runUpgradeCheck(false, false);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->m_updateModeScan->isRunning(), 10000);
+    LUMTAR_TRY_VERIFY(!w->m_updateModeScan->isRunning());
     QVERIFY(w->m_firmwareOpenTimer->isActive());
     w->runUpgradeCheck(false, false);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->m_updateModeScan->isRunning(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(w->updateFirmwareDia(), 10000);
+    LUMTAR_TRY_VERIFY(!w->m_updateModeScan->isRunning());
+    LUMTAR_TRY_VERIFY(w->updateFirmwareDia());
     QCOMPARE(w->updateFirmwareDia()->rows().size(), 1);
     QVERIFY(updateModeRow(w->updateFirmwareDia(), "LT104RGB"));
 }
@@ -1174,16 +1197,13 @@ void tst_FirmwareUpdate::retryAfterNoVerdictSeesTheKeyboardBack()
     QVERIFY(dialog);
     UpdateFirmwareInfoItem *row = rowOf(dialog, "LT68HE");
     // No verdict within the library's wait: rightly a failure.
-    QCOMPARE(pressAndWait(dialog, row, 2 * kUpdateMs), 0);
+    QCOMPARE(pressAndWait(dialog, row), 0);
     // The keyboard takes the image left on its volume after all, and
     // restarts; the row is pressed again before it is listed.
     const std::vector<std::string> volumes = SimController::instance().updateVolumes();
     QCOMPARE(volumes.size(), size_t(1));
     QVERIFY(SimController::instance().setFaults(volumes.front(), SimFaults()));
-    QDeadlineTimer deadline(kSettleMs);
-    while (!SimController::instance().updateVolumes().empty() && !deadline.hasExpired())
-        QTest::qWait(5);
-    QVERIFY(SimController::instance().updateVolumes().empty());
+    LUMTAR_TRY_VERIFY(SimController::instance().updateVolumes().empty());
     QCOMPARE(pressAndWait(dialog, row), 1);
     QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
 }

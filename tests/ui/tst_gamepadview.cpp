@@ -20,6 +20,7 @@
 #include "support/FormActions.h"
 #include "support/KeyPageSignals.h"
 #include "support/ProfileFileFixture.h"
+#include "support/WindowWait.h"
 #include "device/RecordFieldText.h"
 #include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
 #include "widgets/ArrowWidget.h"
@@ -305,7 +306,7 @@ void tst_GamePadView::popupStandsAboveTheControl()
     page.updateAppTheme();
     page.show();
     page.loadKeyOperateInfo();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(WindowWait::exposed(&page, LUMTAR_EVENT_WAIT_HERE));
     QAbstractButton *button = page.classicalButton(32);
     hover(button, QEvent::Enter);
     ArrowWidget *popup = page.hoverPopup();
@@ -398,7 +399,7 @@ void tst_GamePadView::themedControlsAndHeading()
     page.resize(965, 310);
     page.show();
     page.loadKeyOperateInfo();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(WindowWait::exposed(&page, LUMTAR_EVENT_WAIT_HERE));
     QAbstractButton *plain = page.xbox360Button(0);
     QAbstractButton *checked = page.xbox360Button(1);
     checked->setChecked(true);

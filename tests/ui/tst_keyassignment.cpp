@@ -14,6 +14,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/ProfileFileFixture.h"
 #include "support/RecordingHostInput.h"
@@ -31,7 +32,6 @@ using Table = CustomKeysPageTable;
 
 namespace {
 
-const int kDownloadMs = 30000;
 const int kA = 4, kB = 5, kC = 6;
 
 keyboardButCustom *viewKey(int code)
@@ -158,8 +158,8 @@ void tst_KeyAssignment::removeAndDownload()
         download->click();
     });
     download->click();
-    QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Download config successful"), kDownloadMs);
-    QTRY_VERIFY(!keys->isDownloading());
+    LUMTAR_TRY_COMPARE(toast(), QStringLiteral("Download config successful"));
+    LUMTAR_TRY_VERIFY(!keys->isDownloading());
     QVERIFY(playedWhileRunning);
     QCOMPARE(asked.count(), 1);
     QVERIFY(!loading->isVisible());
@@ -171,7 +171,7 @@ void tst_KeyAssignment::removeAndDownload()
     probe.currentLink()->setHostInput(&recorder);
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kA, true));
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kC, true));
-    QTRY_COMPARE(recorder.clipboardTexts, QStringList{QStringLiteral("typed")});
+    LUMTAR_TRY_COMPARE(recorder.clipboardTexts, QStringList{QStringLiteral("typed")});
     QCOMPARE(recorder.keyEvents.size(), 4); // Ctrl+V for the text only
     QVERIFY(recorder.startedPrograms.isEmpty() && recorder.openedUrls.isEmpty());
     probe.currentLink()->setHostInput(nullptr);
@@ -243,7 +243,7 @@ void tst_KeyAssignment::fnLayer()
 
     // A download writes both layers, whichever is shown.
     keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Download config successful"), kDownloadMs);
+    LUMTAR_TRY_COMPARE(toast(), QStringLiteral("Download config successful"));
     QCOMPARE(onboardKey(2, kA), QByteArray("07130000"));
     QCOMPARE(onboardKey(0, kA), QByteArray("00040000"));
 

@@ -16,6 +16,7 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "device/RecordFieldText.h"
 #include "ui/mainwidget/devicePage/KeyboardRoster.h"
@@ -136,12 +137,12 @@ void tst_KeyboardRoster::linksWaitSideBySide()
     QVERIFY(roster.isSettling());
     QCOMPARE(settled.count(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(roster.link(qpath(prompt))->isDeviceInfoReady(), 30000);
+    LUMTAR_TRY_VERIFY(roster.link(qpath(prompt))->isDeviceInfoReady());
     // The slow one still waits, unless a busy machine made the prompt one
     // take longer than that wait.
     if (clock.elapsed() < KeyboardRoster::LinkReadyWaitMs - 50)
         QVERIFY(roster.isSettling());
-    QVERIFY(settled.count() == 1 || settled.wait(30000));
+    LUMTAR_TRY_VERIFY(settled.count() >= 1);
     QCOMPARE(settled.count(), 1);
     QVERIFY(!roster.isSettling());
     QVERIFY(clock.elapsed() >= KeyboardRoster::LinkReadyWaitMs - 50);
@@ -174,7 +175,7 @@ void tst_KeyboardRoster::linkThatCannotOpenIsDroppedAndTriedAgain()
     roster.relinkUnlinked();
     QVERIFY(roster.link(qpath(path)));
     QVERIFY(roster.link(qpath(path))->hidInterface()->isOpen());
-    QVERIFY(settled.wait(5000));
+    QVERIFY(EventWait::forSignal(settled));
     QVERIFY(roster.link(qpath(path))->isDeviceInfoReady());
 }
 
@@ -203,7 +204,7 @@ void tst_KeyboardRoster::deviceGoneWhileItsLinkWaits()
     roster.removeDevice(qpath(path));
     QVERIFY(roster.links().isEmpty());
     QVERIFY(!io->isOpen());
-    QTRY_VERIFY(link.isNull());
+    LUMTAR_TRY_VERIFY(link.isNull());
 }
 
 void tst_KeyboardRoster::deviceBackUnderItsPath_data()
@@ -227,7 +228,7 @@ void tst_KeyboardRoster::deviceBackUnderItsPath()
     QSignalSpy lostWhileAttached(&roster, &KeyboardRoster::deviceLostWhileAttached);
     roster.createLink(recordOf(roster, path));
     if (answeredFirst)
-        QVERIFY(settled.wait(5000));
+        QVERIFY(EventWait::forSignal(settled));
     const QPointer<DDeviceKeyboardLink> old = roster.link(key);
     QVERIFY(old);
     // Heard in the GUI thread after the roster heard it.
@@ -241,7 +242,7 @@ void tst_KeyboardRoster::deviceBackUnderItsPath()
     QVERIFY(sim.unplug(path));
     QCOMPARE(sim.replug(path), path);
     QVERIFY(sim.setFaults(path, lumtar::sim::SimFaults()));
-    QTRY_COMPARE(heard, 1);
+    LUMTAR_TRY_COMPARE(heard, 1);
     QVERIFY(roster.hasLostDevice(key));
     // Told only of a link that had heard its keyboard.
     QCOMPARE(lostWhileAttached.count(), answeredFirst ? 1 : 0);
@@ -266,7 +267,7 @@ void tst_KeyboardRoster::deviceBackUnderItsPath()
     DDeviceKeyboardLink *fresh = roster.link(key);
     QVERIFY(fresh && fresh != old.data());
     QVERIFY(!roster.hasLostDevice(key));
-    QTRY_VERIFY(fresh->isDeviceInfoReady());
+    LUMTAR_TRY_VERIFY(fresh->isDeviceInfoReady());
     QVERIFY(roster.compareWithAttached().gone.isEmpty());
     QVERIFY(roster.compareWithAttached().arrived.isEmpty());
 }
@@ -288,7 +289,7 @@ void tst_KeyboardRoster::closeAllJoinsEveryThread()
         roster.createLink(roster.record(qpath(path)));
         DDeviceKeyboardLink *link = roster.link(qpath(path));
         QVERIFY(link);
-        QTRY_VERIFY(link->hidInterface()->isRunning());
+        LUMTAR_TRY_VERIFY(link->hidInterface()->isRunning());
         threads << link->hidInterface();
         links << link;
     }
@@ -369,10 +370,10 @@ void tst_KeyboardRoster::deferredTasksWaitTheirTurn()
     QTest::qWait(20);
     QVERIFY(due.isEmpty());
     roster.defer(Task::LoadList);
-    QTRY_COMPARE(due, QList<Task>{Task::LoadList});
+    LUMTAR_TRY_COMPARE(due, QList<Task>{Task::LoadList});
     QVERIFY(!roster.isIdle());
     roster.setListLoaded();
-    QTRY_COMPARE(due, (QList<Task>{Task::LoadList, Task::Arrival}));
+    LUMTAR_TRY_COMPARE(due, (QList<Task>{Task::LoadList, Task::Arrival}));
     QVERIFY(roster.isIdle());
 
     // While work runs everything waits, each task once, then in their order.
@@ -386,7 +387,7 @@ void tst_KeyboardRoster::deferredTasksWaitTheirTurn()
     QVERIFY(due.isEmpty());
     QVERIFY(roster.isBusy());
     roster.setWorking(Work::Opening, false);
-    QTRY_COMPARE(due, (QList<Task>{Task::Arrival, Task::Removal, Task::DongleRecheck}));
+    LUMTAR_TRY_COMPARE(due, (QList<Task>{Task::Arrival, Task::Removal, Task::DongleRecheck}));
     QVERIFY(roster.isIdle());
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/DDataManager.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/devicePage/KeyboardModelTable.h"
 #include "ui/mainwidget/devicePage/dragShowArea.h"
 #include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
@@ -95,7 +96,7 @@ ViewPtr TestKeyboardView::openView(const char *model, float zoom)
     view->loadKeyboard(info);
     view->setZoom(zoom);
     view->show();
-    if (!QTest::qWaitForWindowExposed(view.get()))
+    if (!WindowWait::exposed(view.get(), LUMTAR_EVENT_WAIT_HERE))
         return nullptr;
     QApplication::processEvents();
     return view;

@@ -18,8 +18,10 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/lightfx/LightEngine.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "support/XTestInput.h"
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -38,7 +40,6 @@ using lumtar::sim::SimController;
 namespace {
 
 bool g_haveDisplay = false;
-constexpr int kWait = 20000;
 const int kA = 4;
 
 // X key codes (evdev numbering).
@@ -118,7 +119,7 @@ DTargetKeyPage *tst_KeyCaptureXvfb::openPopup(KeyAssignmentWindow &window, int p
     // The click reaches an active window, as the window manager makes it.
     QWidget *top = page->window();
     top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top))
+    if (!WindowWait::active(top, LUMTAR_EVENT_WAIT_HERE))
         return nullptr;
     QTest::mouseClick(page->findChild<QLineEdit *>(), Qt::LeftButton);
     return page;
@@ -130,17 +131,17 @@ void tst_KeyCaptureXvfb::remapCaptureUnderTheGrab()
     QVERIFY(window.start("LT108HE"));
     DTargetKeyPage *page = openPopup(window, Table::RemapKeyPage);
     QVERIFY(page);
-    QTRY_VERIFY_WITH_TIMEOUT(page->popup()->isVisible(), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(page->popup()->isVisible());
+    LUMTAR_TRY_VERIFY(!m_x.othersCanGrab());
     QCOMPARE(window.host()->runningHookMode(), 2);
 
     // F5 on the computer's keyboard becomes the target; the focus changes
     // of the grab have been delivered by then and the pop-up stays.
     m_x.tap(kXF5);
-    QTRY_COMPARE_WITH_TIMEOUT(storedValue(kA), QByteArray("0:62"), kWait);
+    LUMTAR_TRY_COMPARE(storedValue(kA), QByteArray("0:62"));
     QCOMPARE(static_cast<DChangeKeyPage *>(page)->fieldText(), QStringLiteral("F5"));
     page->closePopup();
-    QTRY_VERIFY_WITH_TIMEOUT(m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(m_x.othersCanGrab());
     window.stop();
 }
 
@@ -150,15 +151,15 @@ void tst_KeyCaptureXvfb::combinationCapture()
     QVERIFY(window.start("LT108HE"));
     DTargetKeyPage *page = openPopup(window, Table::CombinationKeyPage);
     QVERIFY(page);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(!m_x.othersCanGrab());
     m_x.key(kXCtrl, true);
     m_x.tap(kXC);
     m_x.key(kXCtrl, false);
-    QTRY_COMPARE_WITH_TIMEOUT(storedValue(kA), QByteArray("2:1,6"), kWait);
+    LUMTAR_TRY_COMPARE(storedValue(kA), QByteArray("2:1,6"));
     QCOMPARE(static_cast<DKeyCombinationPage *>(page)->fieldText(), QStringLiteral("L_CTRL+C"));
     QVERIFY(page->isPopupOpen());
     page->closePopup();
-    QTRY_VERIFY_WITH_TIMEOUT(m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(m_x.othersCanGrab());
     window.stop();
 }
 
@@ -175,17 +176,17 @@ void tst_KeyCaptureXvfb::lightInteraction()
     const keyboardButCustom *keyA = KeyAssignmentWindow::viewKey(kA);
     for (int press = 1; press <= 3; ++press) {
         m_x.tap(kXA);
-        QTRY_COMPARE_WITH_TIMEOUT(points.count(), press, kWait);
+        LUMTAR_TRY_COMPARE(points.count(), press);
         QCOMPARE(points.last(), (QList<QVariant>{keyA->gridRow(), keyA->gridColumn()}));
     }
 
     // The Remap pop-up takes the hook, and gives it back when it closes.
     DTargetKeyPage *page = openPopup(window, Table::RemapKeyPage);
-    QTRY_COMPARE_WITH_TIMEOUT(host->runningHookMode(), 2, kWait);
+    LUMTAR_TRY_COMPARE(host->runningHookMode(), 2);
     page->closePopup();
     QCOMPARE(host->runningHookMode(), 5);
     m_x.tap(kXA);
-    QTRY_COMPARE_WITH_TIMEOUT(points.count(), 4, kWait);
+    LUMTAR_TRY_COMPARE(points.count(), 4);
     host->setLightInteractionHook(false);
     window.stop();
 }
@@ -202,13 +203,13 @@ void tst_KeyCaptureXvfb::lightInteractionFromTheKeyboardsMode()
     QSignalSpy points(host, &DCustomKeysPage::sigInteractLightsPointXY);
 
     QVERIFY(SimController::instance().sendInputReport(window.path(), lightReport(LightMode_Reactive)));
-    QTRY_COMPARE_WITH_TIMEOUT(host->runningHookMode(), 5, kWait);
+    LUMTAR_TRY_COMPARE(host->runningHookMode(), 5);
     QVERIFY(m_x.othersCanGrab());
 
     const keyboardButCustom *keyA = KeyAssignmentWindow::viewKey(kA);
     for (int press = 1; press <= 2; ++press) {
         m_x.tap(kXA);
-        QTRY_COMPARE_WITH_TIMEOUT(points.count(), press, kWait);
+        LUMTAR_TRY_COMPARE(points.count(), press);
         const lumtar::lightfx::PressQueue::Batch queued = LightEngine::instance().takePresses();
         QCOMPARE(queued.count, 1);
         QCOMPARE(queued.presses[0].row, keyA->gridRow());
@@ -218,12 +219,12 @@ void tst_KeyCaptureXvfb::lightInteractionFromTheKeyboardsMode()
     // has been handled.
     m_x.tap(kXIso);
     m_x.tap(kXA);
-    QTRY_COMPARE_WITH_TIMEOUT(points.count(), 3, kWait);
+    LUMTAR_TRY_COMPARE(points.count(), 3);
     QCOMPARE(LightEngine::instance().takePresses().count, 1);
 
     // The keyboard changes to a mode that does not react to keys.
     QVERIFY(SimController::instance().sendInputReport(window.path(), lightReport(LightMode_Static)));
-    QTRY_COMPARE_WITH_TIMEOUT(host->runningHookMode(), 999, kWait);
+    LUMTAR_TRY_COMPARE(host->runningHookMode(), 999);
     window.stop();
 }
 
@@ -252,7 +253,7 @@ void tst_KeyCaptureXvfb::macroRecordRequest()
     }
     // The pop-up opens and its keyboard works.
     DTargetKeyPage *page = openPopup(window, Table::RemapKeyPage);
-    QTRY_VERIFY_WITH_TIMEOUT(page->popup()->isVisible(), kWait);
+    LUMTAR_TRY_VERIFY(page->popup()->isVisible());
     page->onSoftKeyboardClicked_VirtualKB(41);
     QCOMPARE(storedValue(kA), QByteArray("0:41"));
     page->closePopup();

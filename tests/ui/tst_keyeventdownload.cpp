@@ -15,6 +15,7 @@
 #include "core/DDataManager.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/FormActions.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/ProfileFileFixture.h"
@@ -51,7 +52,7 @@ void pickOnPopup(DTargetKeyPage *page, const QList<int> &keys)
     QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
     QCoreApplication::sendEvent(page->findChild<QLineEdit *>(), &focusIn);
     QVERIFY(page->isPopupOpen());
-    QTRY_VERIFY(page->popup()->isVisible());
+    LUMTAR_TRY_VERIFY(page->popup()->isVisible());
     for (int code : keys) {
         SoftKeyboardButCustom *button = page->virtualKeyboard()->softKeyboard()->keyButtons().value(code);
         QVERIFY2(button && button->isVisible(), qPrintable(QString::number(code)));

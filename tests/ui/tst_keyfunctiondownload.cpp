@@ -22,6 +22,7 @@
 #include "device/OnboardSeniorKeyPacket.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/FormActions.h"
 #include "support/DevicePageProbe.h"
 #include "support/KeyAssignmentWindow.h"
@@ -176,7 +177,7 @@ void tst_KeyFunctionDownload::textIsTyped()
     probe.currentLink()->setHostInput(&recorder);
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kA, true));
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kA, false));
-    QTRY_COMPARE(recorder.clipboardTexts, QStringList{text});
+    LUMTAR_TRY_COMPARE(recorder.clipboardTexts, QStringList{text});
     QCOMPARE(recorder.keyEvents.size(), 4); // Ctrl+V, once
     probe.currentLink()->setHostInput(nullptr);
 }
@@ -212,7 +213,7 @@ void tst_KeyFunctionDownload::programIsStarted()
             const std::optional<KeyOperateInfoStu> item = Fixture::item(probe.xmlProfilePath(), "1", code);
             return item ? QString::fromUtf8(item->value) : QString();
         };
-        QTRY_COMPARE(storedValue(), answer);
+        LUMTAR_TRY_COMPARE(storedValue(), answer);
         QCOMPARE(QByteArray(Fixture::item(probe.xmlProfilePath(), "1", code)->type), QByteArray("8"));
         QCOMPARE(m_window.toast(), QStringLiteral("Operate successful"));
         answer = launcher;
@@ -225,9 +226,9 @@ void tst_KeyFunctionDownload::programIsStarted()
     // The system's own host input: the program really starts, once per press.
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kA, true));
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kA, false));
-    QTRY_COMPARE_WITH_TIMEOUT(lines(marker), QStringList{QStringLiteral("run ")}, 10000);
+    LUMTAR_TRY_COMPARE(lines(marker), QStringList{QStringLiteral("run ")});
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kB, true));
-    QTRY_COMPARE_WITH_TIMEOUT(lines(marker).size(), 2, 10000);
+    LUMTAR_TRY_COMPARE(lines(marker).size(), 2);
     QTest::qWait(300);
     QCOMPARE(lines(marker), QStringList({QStringLiteral("run "), QStringLiteral("run from a launcher")}));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/pwned")));
@@ -259,7 +260,7 @@ void tst_KeyFunctionDownload::profileIsSwitched()
     QVERIFY(m_window.download());
     QCOMPARE(m_window.onboardKey(0, kB), QByteArray("16000005"));
     QVERIFY(SimController::instance().sendFunctionKey(m_window.path(), 0, kB, true));
-    QTRY_COMPARE(probe.currentProfileIndex(), 2);
+    LUMTAR_TRY_COMPARE(probe.currentProfileIndex(), 2);
     QCOMPARE(DDataManager::getInstance()->currentProfileIndex(), 2);
     QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(profiles.constData()), 2);
 }

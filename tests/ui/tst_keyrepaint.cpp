@@ -12,8 +12,10 @@
 
 #include "sdk/include/LumtarLight.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -28,7 +30,6 @@ Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
 
-const int kSettleMs = 40000;
 // Long enough for some thirty paint ticks.
 const int kWatchMs = 1000;
 
@@ -84,13 +85,13 @@ private:
     QHash<QObject *, QVector<keyboardButCustom::Outline>> m_last;
 };
 
-// Whether a preview colour of the keys changes within `ms`.
-bool previewsMove(const lightDealMain *engine, int ms)
+// Waits until a preview colour of the keys changes; false when none did.
+bool previewsMove(const lightDealMain *engine)
 {
     QVector<QColor> before;
     for (int i = 0; i < lightDealMain::KeyCount; ++i)
         before << engine->previewColor(i);
-    return QTest::qWaitFor(
+    return EventWait::until(
         [&] {
             for (int i = 0; i < lightDealMain::KeyCount; ++i) {
                 if (engine->previewColor(i) != before.at(i))
@@ -98,7 +99,7 @@ bool previewsMove(const lightDealMain *engine, int ms)
             }
             return false;
         },
-        ms);
+        "a preview colour changes", LUMTAR_EVENT_WAIT_HERE);
 }
 
 // The summed red and blue of what the screen shows of `widgets`: the window's
@@ -165,7 +166,8 @@ DDevicePage *tst_KeyRepaint::openWindow()
     DDevicePage *page = m_sim.start("LT108HE");
     window()->setGeometry(0, 0, 1366, 768);
     window()->show();
-    if (!QTest::qWaitFor([&] { return DevicePageProbe(page).isKeyboardShown(); }, SimMainWindow::SettleMs))
+    if (!EventWait::until([&] { return DevicePageProbe(page).isKeyboardShown(); }, "the keyboard shown",
+                          LUMTAR_EVENT_WAIT_HERE))
         qWarning("the keyboard was not shown");
     // The update offer of a fresh home comes up over the window a while
     // after the open: gone before anything is counted.
@@ -225,12 +227,12 @@ void tst_KeyRepaint::startPageRepaintsNoKey()
     DDevicePage *page = openWindow();
     QVERIFY(page->lightEngine()->isKeyboardPreviewRunning());
     QVERIFY(page->currentMainPage() != DDevicePage::LightsConfigPage);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(WindowWait::exposed(window(), LUMTAR_EVENT_WAIT_HERE));
     KeyPaintCounter counter;
     QTest::qWait(200);
     counter.reset();
     // The default effect is animated: the previews move, the keys stay.
-    QVERIFY(previewsMove(page->lightEngine(), kWatchMs));
+    QVERIFY(previewsMove(page->lightEngine()));
     QTest::qWait(kWatchMs);
     QCOMPARE(counter.paints, 0);
 }
@@ -249,13 +251,13 @@ void tst_KeyRepaint::lightingPageRepaintsOnlyChangedKeys()
     QFETCH(bool, repaints);
     DDevicePage *page = openWindow();
     page->onCurIndexChangedMainPage(DDevicePage::LightsConfigPage);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(WindowWait::exposed(window(), LUMTAR_EVENT_WAIT_HERE));
     lightDealMain *engine = page->lightEngine();
     engine->setKeyboardColorInfo(record);
     // The keys show the new light before the count starts; a still light
     // shows it whole.
     DevicePageProbe probe(page);
-    QVERIFY(repaints || QTest::qWaitFor(
+    QVERIFY(repaints || EventWait::until(
         [&] {
             for (int i = 0; i < lightDealMain::KeyCount; ++i) {
                 const keyboardButCustom *key = probe.gridKey(i / lightDealMain::Columns, i % lightDealMain::Columns);
@@ -264,12 +266,13 @@ void tst_KeyRepaint::lightingPageRepaintsOnlyChangedKeys()
             }
             return engine->previewColor(0).alpha() > 0;
         },
-        kSettleMs));
+        "the keys show the still light", LUMTAR_EVENT_WAIT_HERE));
     QTest::qWait(repaints ? 1000 : 300);
     KeyPaintCounter counter;
     QTest::qWait(100);
     counter.reset();
-    const bool moving = previewsMove(engine, kWatchMs);
+    // Only moving light is waited for: a still one would never move.
+    const bool moving = repaints && previewsMove(engine);
     QTest::qWait(kWatchMs);
     if (repaints) {
         QVERIFY(moving);
@@ -289,15 +292,15 @@ void tst_KeyRepaint::minimisedWindowRepaintsNoKey()
     page->onCurIndexChangedMainPage(DDevicePage::LightsConfigPage);
     page->lightEngine()->setKeyboardColorInfo(keyboardRecord(LightMode_Wave, 1, 255, 0, 0));
     window()->showMinimized();
-    QTRY_VERIFY(window()->isMinimized());
+    LUMTAR_TRY_VERIFY(window()->isMinimized());
     QTest::qWait(100);
     KeyPaintCounter counter;
-    QVERIFY(previewsMove(page->lightEngine(), kWatchMs));
+    QVERIFY(previewsMove(page->lightEngine()));
     QTest::qWait(kWatchMs);
     QCOMPARE(counter.paints, 0);
     // Shown again, the keys show the colours of now.
     window()->showNormal();
-    QTRY_VERIFY(counter.paints > 0);
+    LUMTAR_TRY_VERIFY(counter.paints > 0);
 }
 
 void tst_KeyRepaint::stillLightChangedWhileMinimisedIsShownOnRestore_data()
@@ -312,7 +315,7 @@ void tst_KeyRepaint::stillLightChangedWhileMinimisedIsShownOnRestore()
     QFETCH(int, kind);
     DDevicePage *page = openWindow();
     page->onCurIndexChangedMainPage(DDevicePage::LightsConfigPage);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(WindowWait::exposed(window(), LUMTAR_EVENT_WAIT_HERE));
     lightDealMain *engine = page->lightEngine();
     const bool side = kind == LUMTAR_LIGHT_KIND_SIDE;
     const auto still = [&](int r, int b) {
@@ -352,18 +355,18 @@ void tst_KeyRepaint::stillLightChangedWhileMinimisedIsShownOnRestore()
     };
     // Red on screen first.
     still(255, 0);
-    QVERIFY(QTest::qWaitFor([&] { return allLit(false); }, kSettleMs));
-    QTRY_VERIFY_WITH_TIMEOUT(shownRedAndBlue(window(), lit).first > shownRedAndBlue(window(), lit).second, 5000);
+    LUMTAR_TRY_VERIFY(allLit(false));
+    LUMTAR_TRY_VERIFY(shownRedAndBlue(window(), lit).first > shownRedAndBlue(window(), lit).second);
 
     // Blue while minimised (as when the keyboard's own keys change it).
     window()->showMinimized();
-    QTRY_VERIFY(window()->isMinimized());
+    LUMTAR_TRY_VERIFY(window()->isMinimized());
     still(0, 255);
-    QVERIFY(QTest::qWaitFor([&] { return allLit(true); }, kSettleMs));
+    LUMTAR_TRY_VERIFY(allLit(true));
     window()->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(WindowWait::exposed(window(), LUMTAR_EVENT_WAIT_HERE));
     // Restored, the screen shows blue, with no further change of the light.
-    QTRY_VERIFY_WITH_TIMEOUT(shownRedAndBlue(window(), lit).second > shownRedAndBlue(window(), lit).first, 5000);
+    LUMTAR_TRY_VERIFY(shownRedAndBlue(window(), lit).second > shownRedAndBlue(window(), lit).first);
 }
 
 void tst_KeyRepaint::themeChangeKeepsTheTriggerPageWithoutLightColours()
@@ -372,7 +375,7 @@ void tst_KeyRepaint::themeChangeKeepsTheTriggerPageWithoutLightColours()
     page->onCurIndexChangedMainPage(DDevicePage::TriggerSettingPage);
     page->lightEngine()->setKeyboardColorInfo(keyboardRecord(LightMode_Wave, 1, 255, 0, 0));
     page->updateAppTheme();
-    QVERIFY(previewsMove(page->lightEngine(), kWatchMs));
+    QVERIFY(previewsMove(page->lightEngine()));
     QTest::qWait(200);
     DevicePageProbe probe(page);
     for (int row = 0; row < lightDealMain::Rows; ++row) {

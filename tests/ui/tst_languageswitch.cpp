@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/DDataManager.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/macro/DMacroPage.h"
@@ -161,11 +162,11 @@ void tst_LanguageSwitch::codeTextsFollowTheLanguage()
     {
         MarkingTranslator language;
         QCoreApplication::installTranslator(&language);
-        QTRY_COMPARE_WITH_TIMEOUT(text(), expected(marking), 20000);
+        LUMTAR_TRY_COMPARE(text(), expected(marking));
         // Back to the built-in texts: nothing of the other language stays.
         QCoreApplication::removeTranslator(&language);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(text(), expected(english), 20000);
+    LUMTAR_TRY_COMPARE(text(), expected(english));
     delete widget.data();
 }
 

@@ -15,6 +15,7 @@
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/TranslationCatalog.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
@@ -119,7 +120,7 @@ void tst_LanguageWalk::cutTextsAsPainted()
     tool("fixtureBoldWhenCheckedCut", QStringLiteral("font: bold 16pt;"));
     tool("fixtureColourWhenCheckedFits", QStringLiteral("color: red;"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(WindowWait::exposed(&window, LUMTAR_EVENT_WAIT_HERE));
 
     QStringList cut;
     for (const QString &line : LanguageWalk::clippedTexts()) {

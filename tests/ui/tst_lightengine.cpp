@@ -13,6 +13,7 @@
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarLight.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/SimReportLog.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
@@ -147,17 +148,11 @@ public:
     SimLightStreamView stream() const { return SimController::instance().lightStream(path); }
 
     // Waits until `frames` more whole frames reached the keyboard.
-    bool waitForFrames(long frames, int timeoutMs = 10000) const
+    bool waitForFrames(long frames) const
     {
         const long target = stream().wholeFrames + frames;
-        QElapsedTimer t;
-        t.start();
-        while (stream().wholeFrames < target) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(10);
-        }
-        return true;
+        return EventWait::until([&] { return stream().wholeFrames >= target; }, "whole frames at the keyboard",
+                                LUMTAR_EVENT_WAIT_HERE);
     }
 
     std::string path;
@@ -188,9 +183,6 @@ long switchesOfThreads(const QByteArray &name)
     }
     return switches;
 }
-
-// Longer than anything here takes on a busy machine.
-constexpr int kLoadedMs = 30000;
 
 const Rgb kRed{ 255, 0, 0 };
 const Rgb kGreen{ 0, 255, 0 };
@@ -287,21 +279,21 @@ void TestLightEngine::synchroniseOnceThenEveryThreeSeconds()
     QVERIFY(m_rig.open("LT108HE", LUMTAR_CONNECT_USB));
     m_rig.start(record(0, LightMode_Wave, 6, kRed), record(1, SideLightMode_Wave, 6, kGreen));
     m_rig.engine->setLightSynchronize(true);
-    QTRY_COMPARE(reportsOf(m_rig.path, 0x16).size(), 1);
+    LUMTAR_TRY_COMPARE(reportsOf(m_rig.path, 0x16).size(), 1);
     QTest::qWait(300);
     QCOMPARE(reportsOf(m_rig.path, 0x16).size(), 1);
     QCOMPARE(byteAt(reportsOf(m_rig.path, 0x16).first(), 6), 1);
     QElapsedTimer t;
     t.start();
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_rig.path, 0x16).size(), 2, kLoadedMs);
+    LUMTAR_TRY_COMPARE(reportsOf(m_rig.path, 0x16).size(), 2);
     QVERIFY(t.elapsed() >= 2000);
     QCOMPARE(byteAt(reportsOf(m_rig.path, 0x16).last(), 6), 1);
 
     m_rig.stop();
     m_rig.engine->setLightSynchronize(false);
-    QTRY_COMPARE(reportsOf(m_rig.path, 0x16).size(), 3);
+    LUMTAR_TRY_COMPARE(reportsOf(m_rig.path, 0x16).size(), 3);
     QCOMPARE(byteAt(reportsOf(m_rig.path, 0x16).last(), 6), 0);
-    QTRY_COMPARE(SimController::instance().state(m_rig.path).lightSync, 0);
+    LUMTAR_TRY_COMPARE(SimController::instance().state(m_rig.path).lightSync, 0);
 }
 
 void TestLightEngine::stopAndStartAtOnceKeepsStreaming_data()
@@ -343,13 +335,13 @@ void TestLightEngine::stopAndStartAtOnceKeepsStreaming()
     QVERIFY(m_rig.waitForFrames(10));
     QCOMPARE(m_rig.stream().tornFrames, 0L);
     if (moving) {
-        QTRY_VERIFY(m_rig.engine->keyboardFrameTicks() > keyboardTicks);
-        QTRY_VERIFY(m_rig.engine->sideFrameTicks() > sideTicks);
-        QTRY_VERIFY(m_rig.engine->paintTicks() > paintTicks);
+        LUMTAR_TRY_VERIFY(m_rig.engine->keyboardFrameTicks() > keyboardTicks);
+        LUMTAR_TRY_VERIFY(m_rig.engine->sideFrameTicks() > sideTicks);
+        LUMTAR_TRY_VERIFY(m_rig.engine->paintTicks() > paintTicks);
     } else {
-        QTRY_COMPARE(m_rig.buttons.first()->lightColor(), m_rig.engine->previewColor(0));
+        LUMTAR_TRY_COMPARE(m_rig.buttons.first()->lightColor(), m_rig.engine->previewColor(0));
     }
-    QTRY_COMPARE(SimController::instance().state(m_rig.path).lightSync, 1);
+    LUMTAR_TRY_COMPARE(SimController::instance().state(m_rig.path).lightSync, 1);
     QCOMPARE(byteAt(reportsOf(m_rig.path, 0x16).last(), 6), 1);
 }
 
@@ -363,8 +355,10 @@ void TestLightEngine::framesOfferedWhileABatchDrainsAreSkippedWhole()
     const long before = m_rig.stream().wholeFrames;
     QElapsedTimer t;
     t.start();
-    while (m_rig.stream().wholeFrames - before <= 20 && t.elapsed() < kLoadedMs)
+    bool streamed = false;
+    while (!(streamed = m_rig.stream().wholeFrames - before > 20) && t.elapsed() < EventWait::limitMs())
         m_rig.engine->onDviceUpdateAllKeyColorSendKeyboardHid();
+    EventWait::record("20 whole frames while the stream ticks", LUMTAR_EVENT_WAIT_HERE, t.elapsed(), streamed);
     QVERIFY(m_rig.waitForFrames(2));
     QVERIFY(m_rig.stream().wholeFrames - before > 20);
     QCOMPARE(m_rig.stream().tornFrames, 0L);
@@ -410,11 +404,11 @@ void TestLightEngine::receiverGetsOneCompactReportATick()
 {
     QVERIFY(m_rig.open("LT108HE", LUMTAR_CONNECT_RECEIVER));
     m_rig.start(record(0, LightMode_Static, 6, kRed), record(1, SideLightMode_Static, 6, kGreen));
-    QTRY_VERIFY_WITH_TIMEOUT(m_rig.engine->streamTicks() >= 10, kLoadedMs);
+    LUMTAR_TRY_VERIFY(m_rig.engine->streamTicks() >= 10);
     // Stopped, every tick's report reaches the keyboard: one each.
     m_rig.engine->setLightSynchronize(false);
     const long ticks = m_rig.engine->streamTicks();
-    QTRY_COMPARE_WITH_TIMEOUT(static_cast<long>(m_rig.stream().compactReports.size()), ticks, kLoadedMs);
+    LUMTAR_TRY_COMPARE(static_cast<long>(m_rig.stream().compactReports.size()), ticks);
     QTest::qWait(100);
     QCOMPARE(m_rig.engine->streamTicks(), ticks);
     QCOMPARE(static_cast<long>(m_rig.stream().compactReports.size()), ticks);
@@ -444,7 +438,7 @@ void TestLightEngine::receiverReportsAPressOnce()
     QCOMPARE(pressReports().size(), 0);
     const LightColorStu ripple = CLumtarHid_GetCurrentRippleLightColor();
     m_rig.engine->setInteractLightPoint(2, 3);
-    QTRY_COMPARE(pressReports().size(), 1);
+    LUMTAR_TRY_COMPARE(pressReports().size(), 1);
     QTest::qWait(300);
     QCOMPARE(pressReports().size(), 1);
     const auto r = pressReports().first();
@@ -620,9 +614,9 @@ void TestLightEngine::ticksOnlyForWhatChanges()
     // The first frames and their paint may still be on their way: the
     // stream's ticks take them.
     lightDealMain &e = *m_rig.engine;
-    QTRY_VERIFY_WITH_TIMEOUT(e.keyboardFrameTicks() >= 1 && e.sideFrameTicks() >= 1 && e.paintTicks() >= 1, kLoadedMs);
+    LUMTAR_TRY_VERIFY(e.keyboardFrameTicks() >= 1 && e.sideFrameTicks() >= 1 && e.paintTicks() >= 1);
     const long settled = e.streamTicks();
-    QTRY_VERIFY_WITH_TIMEOUT(e.streamTicks() >= settled + 3, kLoadedMs);
+    LUMTAR_TRY_VERIFY(e.streamTicks() >= settled + 3);
     QTest::qWait(300);
     const long key0 = e.keyboardFrameTicks();
     const long side0 = e.sideFrameTicks();
@@ -631,9 +625,8 @@ void TestLightEngine::ticksOnlyForWhatChanges()
     const long frames0 = m_rig.stream().wholeFrames;
     // Twenty ticks of the stream: 600 ms at the least, and the moving light's
     // frames are due by the clock.
-    QTRY_VERIFY_WITH_TIMEOUT(e.streamTicks() - stream0 >= 20
-                                 && (!(keyboardMoves || sideMoves) || e.paintTicks() - paint0 >= 5),
-                             kLoadedMs);
+    LUMTAR_TRY_VERIFY(e.streamTicks() - stream0 >= 20
+                                 && (!(keyboardMoves || sideMoves) || e.paintTicks() - paint0 >= 5));
     const long key = e.keyboardFrameTicks() - key0;
     const long side = e.sideFrameTicks() - side0;
     const long paint = e.paintTicks() - paint0;
@@ -656,23 +649,23 @@ void TestLightEngine::aStillLightShowsEachChange()
     // computed, painted and streamed.
     QVERIFY(m_rig.open("LT108HE", LUMTAR_CONNECT_USB));
     m_rig.start(record(0, LightMode_Static, 6, kRed), record(1, SideLightMode_Static, 6, kGreen));
-    QTRY_COMPARE(m_rig.buttons.first()->lightColor().rgb(), QColor(255, 0, 0).rgb());
+    LUMTAR_TRY_COMPARE(m_rig.buttons.first()->lightColor().rgb(), QColor(255, 0, 0).rgb());
     QTest::qWait(200);
     m_rig.engine->changeKeyboardColorInfo(record(0, LightMode_Static, 6, kBlue));
-    QTRY_COMPARE(m_rig.buttons.first()->lightColor().rgb(), QColor(0, 0, 255).rgb());
-    QTRY_COMPARE(QColor(m_rig.stream().keyColours[0], m_rig.stream().keyColours[1], m_rig.stream().keyColours[2]).rgb(),
+    LUMTAR_TRY_COMPARE(m_rig.buttons.first()->lightColor().rgb(), QColor(0, 0, 255).rgb());
+    LUMTAR_TRY_COMPARE(QColor(m_rig.stream().keyColours[0], m_rig.stream().keyColours[1], m_rig.stream().keyColours[2]).rgb(),
                  QColor(0, 0, 255).rgb());
     m_rig.engine->changeSideColorInfo(record(1, SideLightMode_Static, 6, kRed));
-    QTRY_COMPARE(m_rig.side.first()->lightColor().rgb(), QColor(255, 0, 0).rgb());
+    LUMTAR_TRY_COMPARE(m_rig.side.first()->lightColor().rgb(), QColor(255, 0, 0).rgb());
     // A darker brightness is a new frame too.
     m_rig.engine->changeKeyboardColorInfo(record(0, LightMode_Static, 2, kBlue));
-    QTRY_VERIFY(m_rig.buttons.first()->lightColor().blue() < 255);
+    LUMTAR_TRY_VERIFY(m_rig.buttons.first()->lightColor().blue() < 255);
     QCOMPARE(m_rig.buttons.first()->lightColor(), m_rig.engine->previewColor(0));
     // Painting switched back on paints what is there.
     m_rig.engine->setPreviewPaintEnabled(false);
     m_rig.buttons.first()->setLightColor(QColor(1, 2, 3));
     m_rig.engine->setPreviewPaintEnabled(true);
-    QTRY_COMPARE(m_rig.buttons.first()->lightColor(), m_rig.engine->previewColor(0));
+    LUMTAR_TRY_COMPARE(m_rig.buttons.first()->lightColor(), m_rig.engine->previewColor(0));
     // The lighting page switches the keys' light colours on and sends the
     // settings it shows: the same frame as before is painted again.
     keyboardButCustom *key = m_rig.buttons.first();
@@ -681,7 +674,7 @@ void TestLightEngine::aStillLightShowsEachChange()
     QCOMPARE(key->lightColor(), QColor(0, 0, 0, 0));
     key->setLightColorShow(true);
     m_rig.engine->setKeyboardColorInfo(record(0, LightMode_Static, 2, kBlue));
-    QTRY_COMPARE(key->lightColor(), m_rig.engine->previewColor(0));
+    LUMTAR_TRY_COMPARE(key->lightColor(), m_rig.engine->previewColor(0));
 }
 
 void TestLightEngine::everyStreamedFrameArrivesWhole()
@@ -727,10 +720,9 @@ void TestLightEngine::whileStreamingOnlyTheStreamTickWakes()
     const long stream0 = e.streamTicks();
     const QRgb before = m_rig.buttons.first()->lightColor().rgb();
     // Twenty ticks of the stream, ten paints, and 600 ms of the lights' frames.
-    QTRY_VERIFY_WITH_TIMEOUT(e.streamTicks() - stream0 >= 20 && e.paintTicks() - paint0 >= 10
+    LUMTAR_TRY_VERIFY(e.streamTicks() - stream0 >= 20 && e.paintTicks() - paint0 >= 10
                                  && e.keyboardFrameTicks() - key0 >= 600 / 28 - 1
-                                 && e.sideFrameTicks() - side0 >= 600 / 28 - 1,
-                             kLoadedMs);
+                                 && e.sideFrameTicks() - side0 >= 600 / 28 - 1);
     const long frameThreads = switchesOfThreads("updateLightMain") - frameThreads0;
     const long streamThread = switchesOfThreads("sendLightUpdata") - streamThread0;
     const QByteArray figures = QStringLiteral("frame and paint threads %1, stream thread %2 switches")
@@ -754,8 +746,8 @@ void TestLightEngine::whileStreamingOnlyTheStreamTickWakes()
     // Stopped streaming, the threads tick on their own again.
     e.setLightSynchronize(false);
     const long keyOwn0 = e.keyboardFrameTicks();
-    QTRY_VERIFY_WITH_TIMEOUT(e.keyboardFrameTicks() - keyOwn0 >= 10, kLoadedMs);
-    QTRY_VERIFY_WITH_TIMEOUT(switchesOfThreads("updateLightMain") - frameThreads0 - frameThreads >= 10, kLoadedMs);
+    LUMTAR_TRY_VERIFY(e.keyboardFrameTicks() - keyOwn0 >= 10);
+    LUMTAR_TRY_VERIFY(switchesOfThreads("updateLightMain") - frameThreads0 - frameThreads >= 10);
 }
 
 QTEST_MAIN(TestLightEngine)

@@ -15,6 +15,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/SimReportLog.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -29,7 +30,6 @@ using lumtar::sim::SimController;
 
 namespace {
 
-const int kSettleMs = 40000;
 const int kW = 26; // HID usage of W: row 2, column 2 of the LT108HE layout
 
 QString qpath(const std::string &path)
@@ -48,17 +48,11 @@ QList<int> syncReports(const std::string &path)
     return out;
 }
 
-bool framesGrow(const std::string &path, long more, int timeoutMs = 10000)
+bool framesGrow(const std::string &path, long more)
 {
     const long target = SimController::instance().lightStream(path).wholeFrames + more;
-    QElapsedTimer t;
-    t.start();
-    while (SimController::instance().lightStream(path).wholeFrames < target) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return EventWait::until([&] { return SimController::instance().lightStream(path).wholeFrames >= target; },
+                            "whole frames at the keyboard", LUMTAR_EVENT_WAIT_HERE);
 }
 
 } // namespace
@@ -102,7 +96,7 @@ DDevicePage *tst_LightEnginePage::startWindow()
 {
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
-    if (!DevicePageProbe(page).waitUntilIdle(kSettleMs))
+    if (!DevicePageProbe(page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
     return page;
 }
@@ -145,7 +139,7 @@ void tst_LightEnginePage::openedKeyboardShowsAndStreamsItsEffect()
         }
         return false;
     };
-    QTRY_VERIFY(sideLit());
+    LUMTAR_TRY_VERIFY(sideLit());
 }
 
 void tst_LightEnginePage::receiverKeyReportInReactive()
@@ -153,13 +147,13 @@ void tst_LightEnginePage::receiverKeyReportInReactive()
     const std::string path = SimController::instance().plug("LT108HE", LUMTAR_CONNECT_RECEIVER);
     DevicePageProbe probe(startWindow());
     QVERIFY(SimController::instance().setReceiverLink(path, true));
-    QTRY_COMPARE_WITH_TIMEOUT(probe.links().key(probe.currentLink()), qpath(path), kSettleMs);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_COMPARE(probe.links().key(probe.currentLink()), qpath(path));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     lightDealMain *engine = m_window->devicePage()->lightEngine();
     QVERIFY(engine->isSynchronizing());
     // The lighting page's choice of Reactive reaches the engine.
     engine->setKeyboardColorInfo({ 0, LightMode_Reactive, 6, 3, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
-    QTRY_VERIFY(!SimController::instance().lightStream(path).compactReports.empty());
+    LUMTAR_TRY_VERIFY(!SimController::instance().lightStream(path).compactReports.empty());
     QCOMPARE(SimController::instance().lightStream(path).wholeFrames, 0L);
 
     auto pressReports = [&path] {
@@ -172,7 +166,7 @@ void tst_LightEnginePage::receiverKeyReportInReactive()
     };
     QCOMPARE(pressReports().size(), 0);
     QVERIFY(SimController::instance().sendKeyReport(path, { 0, 0, kW, 0, 0, 0, 0, 0 }));
-    QTRY_COMPARE(pressReports().size(), 1);
+    LUMTAR_TRY_COMPARE(pressReports().size(), 1);
     QVERIFY(SimController::instance().sendKeyReport(path, { 0, 0, 0, 0, 0, 0, 0, 0 }));
     QTest::qWait(300);
     QCOMPARE(pressReports().size(), 1);
@@ -198,10 +192,10 @@ void tst_LightEnginePage::switchingAndUnpluggingKeepTheNextStreaming()
 
     // Switching: the first keyboard leaves synchronisation, the second streams.
     QTest::mouseClick(probe.itemMap().value(qpath(second)), Qt::LeftButton);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.links().key(probe.currentLink()), qpath(second));
     QVERIFY(framesGrow(second, 5));
-    QTRY_COMPARE(syncReports(first).value(syncReports(first).size() - 1), 0);
+    LUMTAR_TRY_COMPARE(syncReports(first).value(syncReports(first).size() - 1), 0);
     const long firstFrames = sim.lightStream(first).wholeFrames;
     QTest::qWait(200);
     QCOMPARE(sim.lightStream(first).wholeFrames, firstFrames);
@@ -209,9 +203,9 @@ void tst_LightEnginePage::switchingAndUnpluggingKeepTheNextStreaming()
 
     // Unplugging the keyboard shown mid-stream: the other one is shown and streams.
     QVERIFY(sim.unplug(second));
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
-    QTRY_COMPARE_WITH_TIMEOUT(probe.links().key(probe.currentLink()), qpath(first), kSettleMs);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
+    LUMTAR_TRY_COMPARE(probe.links().key(probe.currentLink()), qpath(first));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(framesGrow(first, 5));
     QCOMPARE(sim.lightStream(first).tornFrames, 0L);
     QCOMPARE(syncReports(first).last(), 1);
@@ -227,7 +221,7 @@ void tst_LightEnginePage::closingTheWindowEndsSynchronisation()
     QVERIFY(!page->lightEngine()->isKeyboardPreviewRunning());
     // A stopped engine holds no interface.
     QCOMPARE(page->lightEngine()->hidInterface(), nullptr);
-    QTRY_COMPARE(SimController::instance().state(path).lightSync, 0);
+    LUMTAR_TRY_COMPARE(SimController::instance().state(path).lightSync, 0);
     const long frames = SimController::instance().lightStream(path).wholeFrames;
     QTest::qWait(200);
     QVERIFY(SimController::instance().lightStream(path).wholeFrames <= frames + 1);
@@ -244,7 +238,7 @@ void tst_LightEnginePage::quittingEndsSynchronisation()
     page->closeAllDevices();
     QCOMPARE(syncReports(path).last(), 0);
     // The keyboard applies the report on its own thread after taking it.
-    QTRY_COMPARE(SimController::instance().state(path).lightSync, 0);
+    LUMTAR_TRY_COMPARE(SimController::instance().state(path).lightSync, 0);
 }
 
 QTEST_MAIN(tst_LightEnginePage)

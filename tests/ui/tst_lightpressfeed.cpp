@@ -15,6 +15,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -23,7 +24,6 @@ using lumtar::sim::SimController;
 
 namespace {
 
-const int kSettleMs = 40000;
 const int kW = 26;   // HID usage of W: row 2, column 2 of the LT108HE layout
 const int kF13 = 104; // not on the LT108HE layout
 const int kWKey = 2 * LUMTAR_LIGHT_COLUMNS + 2;
@@ -115,7 +115,7 @@ DDevicePage *tst_LightPressFeed::startWindow()
 {
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
-    if (!DevicePageProbe(page).waitUntilIdle(kSettleMs))
+    if (!DevicePageProbe(page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
     return page;
 }
@@ -136,8 +136,8 @@ void tst_LightPressFeed::pressStartsReactiveLight()
     if (connection == LUMTAR_CONNECT_RECEIVER) {
         // The receiver reports its keyboard reachable: the page opens it.
         QVERIFY(SimController::instance().setReceiverLink(path, true));
-        QTRY_COMPARE_WITH_TIMEOUT(probe.links().key(probe.currentLink()), QString::fromStdString(path), kSettleMs);
-        QVERIFY(probe.waitUntilIdle(kSettleMs));
+        LUMTAR_TRY_COMPARE(probe.links().key(probe.currentLink()), QString::fromStdString(path));
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     }
     QVERIFY(probe.isKeyboardShown());
     QCOMPARE(probe.links().key(probe.currentLink()), QString::fromStdString(path));

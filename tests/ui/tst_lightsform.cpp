@@ -31,6 +31,9 @@
 
 #include "ui_DLightsConfigPage.h"
 
+#include "support/EventWait.h"
+#include "support/WindowWait.h"
+
 Q_DECLARE_METATYPE(CustomSchemeSwap::Scheme)
 Q_DECLARE_METATYPE(colorInfoData)
 
@@ -169,7 +172,7 @@ void tst_LightsForm::slotsConnectedByName()
         auto *edit = page.findChild<QLineEdit *>(QLatin1String(name));
         page.show();
         edit->setFocus();
-        QTRY_VERIFY(edit->hasFocus());
+        LUMTAR_TRY_VERIFY(edit->hasFocus());
         edit->setText(QStringLiteral("7"));
     }
     QCOMPARE(changes.count(), 4);
@@ -250,11 +253,11 @@ void tst_LightsForm::knobValues()
     QFETCH(int, value);
     SVColorArea wheel;
     wheel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wheel));
+    QVERIFY(WindowWait::exposed(&wheel, LUMTAR_EVENT_WAIT_HERE));
     QSignalSpy moves(&wheel, &SVColorArea::sigMoveingStatus);
     QTest::mousePress(&wheel, Qt::LeftButton, {}, at);
     QCOMPARE(qRound(wheel.rotateValue()), value);
-    QTRY_VERIFY(!moves.isEmpty());
+    LUMTAR_TRY_VERIFY(!moves.isEmpty());
     QCOMPARE(moves.last().at(0).toInt(), int(wheel.rotateValue()));
     wheel.resetRotateValue();
     QCOMPARE(wheel.rotateValue(), 0.0);
@@ -264,7 +267,7 @@ void tst_LightsForm::discClickSignalOrder()
 {
     SVColorArea wheel;
     wheel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wheel));
+    QVERIFY(WindowWait::exposed(&wheel, LUMTAR_EVENT_WAIT_HERE));
     QTest::mousePress(&wheel, Qt::LeftButton, {}, QPoint(115, 59));
     QTest::mouseRelease(&wheel, Qt::LeftButton, {}, QPoint(115, 59));
     QCoreApplication::processEvents();
@@ -276,7 +279,7 @@ void tst_LightsForm::discClickSignalOrder()
     connect(&wheel, &SVColorArea::sigMoveingStatus, this,
             [&](int v, int d) { order << QStringLiteral("move %1 %2").arg(v).arg(d); });
     QTest::mousePress(&wheel, Qt::LeftButton, {}, QPoint(50, 60));
-    QTRY_VERIFY(order.contains(QStringLiteral("move 0 0")));
+    LUMTAR_TRY_VERIFY(order.contains(QStringLiteral("move 0 0")));
     QTest::mouseRelease(&wheel, Qt::LeftButton, {}, QPoint(50, 60));
     QCOMPARE(order.mid(0, 4), QStringList({"press", "sv", "rgb", "hex"}));
     QCOMPARE(order.last(), QStringLiteral("release"));
@@ -302,7 +305,7 @@ void tst_LightsForm::pickedColourIsTheRenderedPixel()
 {
     SVColorArea wheel;
     wheel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wheel));
+    QVERIFY(WindowWait::exposed(&wheel, LUMTAR_EVENT_WAIT_HERE));
     const QImage rendered = wheel.grab().toImage();
     QSignalSpy picks(&wheel, &SVColorArea::sigGetRGB);
     QSignalSpy hex(&wheel, &SVColorArea::sigGetHexRGB);
@@ -409,7 +412,7 @@ void tst_LightsForm::schemeRowRenameAndLongName()
     row->setCustomLightNode(QStringLiteral("2"), name, QStringLiteral("UnUsing"), -1);
     row->updateAppTheme();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(WindowWait::exposed(&window, LUMTAR_EVENT_WAIT_HERE));
 
     auto *label = row->findChild<QLabel *>(QStringLiteral("label_CustomItemName"));
     QVERIFY(label);
@@ -453,7 +456,7 @@ void tst_LightsForm::switchAndSwatchesStandOut()
     page.setAutoFillBackground(true);
     page.resize(1470, 345);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(WindowWait::exposed(&page, LUMTAR_EVENT_WAIT_HERE));
 
     auto *switchButton = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightSelectTypeChanged"));
     QCOMPARE(switchButton->text(), QStringLiteral("..."));

@@ -22,10 +22,12 @@
 #include "sdk/sim/SimController.h"
 #include "sdk/sim/SimStateFile.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/SimMainWindow.h"
 #include "support/SimReportLog.h"
 #include "support/TempHome.h"
 #include "support/UnwritableStoreFile.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
@@ -39,8 +41,6 @@ using lumtar::sim::SimController;
 Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
-
-constexpr int kWait = 20000;
 
 QList<QByteArray> reportsOf(const std::string &path, int command)
 {
@@ -243,33 +243,33 @@ void tst_LightsPage::editsSendTheirBytes()
     const QByteArray path = profilePath();
     // Breath: its stored record goes out.
     child<QAbstractButton>(m_lights, "toolButton_Breath")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(0), int(LightMode_Breath), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(0), int(LightMode_Breath));
     QCOMPARE(DevicePageProbe(m_page).currentProfileIndex(), 1);
     QCOMPARE(CLumtarXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "1", 0), int(LightMode_Breath));
 
     // A palette colour (label_Color12, 0,85,255) into the top colour.
     QTest::mouseClick(child<QWidget>(m_lights, "label_Color12"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).mid(3, 3), QVector<int>({0, 85, 255}), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).mid(3, 3), QVector<int>({0, 85, 255}));
     // The bottom colour from the palette.
     child<QAbstractButton>(m_lights, "pushButton_BottomColor")->click();
     QTest::mouseClick(child<QWidget>(m_lights, "label_Color04"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).mid(6, 3), QVector<int>({255, 255, 0}), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).mid(6, 3), QVector<int>({255, 255, 0}));
     QCOMPARE(keyboardLight(m_path).mid(3, 3), QVector<int>({0, 85, 255}));
     child<QAbstractButton>(m_lights, "pushButton_TopColor")->click();
 
     // Brightness and speed positions, a direction, full colour off.
     m_lights->brightnessSlider()->sigBackCurrentPositionNum(0);
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(1), 0, kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(1), 0);
     m_lights->speedSlider()->sigBackCurrentPositionNum(4);
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(2), 4, kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(2), 4);
     child<QAbstractButton>(m_lights, "toolButton_Wave")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(0), int(LightMode_Wave), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(0), int(LightMode_Wave));
     child<QAbstractButton>(m_lights, "pushButton_Up")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(9), int(LightDirection_Up), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(9), int(LightDirection_Up));
     child<QAbstractButton>(m_lights, "checkBox_FullColorMode")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(10), 0, kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(10), 0);
     child<QAbstractButton>(m_lights, "checkBox_FullColorMode")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(10), 1, kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(10), 1);
 
     // Every edit is in the profile.
     colorInfoData wave{};
@@ -284,7 +284,7 @@ void tst_LightsPage::editsSendTheirBytes()
 
     // Static sends full colour 0 while its record keeps the flag.
     child<QAbstractButton>(m_lights, "toolButton_Static")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).value(0), int(LightMode_Static), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).value(0), int(LightMode_Static));
     QCOMPARE(keyboardLight(m_path).value(10), 0);
     QCOMPARE(m_lights->currentColorInfo().fullColor, 1);
     QVERIFY(!child<QWidget>(m_lights, "frame_23")->isVisibleTo(m_lights));
@@ -299,11 +299,11 @@ void tst_LightsPage::sideLightEdits()
     QVERIFY(!m_lights->isKeyboardPageShown());
     QCOMPARE(changes.count(), 0);
     child<QAbstractButton>(m_lights, "toolButton_SideNeon")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(sideLight(m_path).value(0), int(SideLightMode_Neon), kWait);
+    LUMTAR_TRY_COMPARE(sideLight(m_path).value(0), int(SideLightMode_Neon));
     QTest::mouseClick(child<QWidget>(m_lights, "label_Color07"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(sideLight(m_path).mid(3, 3), QVector<int>({0, 255, 0}), kWait);
+    LUMTAR_TRY_COMPARE(sideLight(m_path).mid(3, 3), QVector<int>({0, 255, 0}));
     child<QAbstractButton>(m_lights, "toolButton_SideClose")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(sideLight(m_path).value(0), int(SideLightMode_Close), kWait);
+    LUMTAR_TRY_COMPARE(sideLight(m_path).value(0), int(SideLightMode_Close));
     QVERIFY(!child<QWidget>(m_lights, "frame_Brightness")->isVisibleTo(m_lights));
     QVERIFY(child<QWidget>(m_lights, "frame_24")->isVisibleTo(m_lights));
     QCOMPARE(reportsOf(m_path, 0x07).last().at(5), char(13));
@@ -322,7 +322,7 @@ void tst_LightsPage::wheelPressAndReleaseAppliesOnce()
     QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(35, 60));
     QCOMPARE(changes.count(), 1);
     const colorInfoData r = m_lights->currentColorInfo();
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).mid(3, 3), QVector<int>({r.red1, r.green1, r.blue1}), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).mid(3, 3), QVector<int>({r.red1, r.green1, r.blue1}));
     QTest::qWait(200);
     QCOMPARE(reportsOf(m_path, 0x06).size(), 1);
 
@@ -348,7 +348,7 @@ void tst_LightsPage::knobMakesBlackAndZeroIsIgnored()
     m_lights->onSVColorAreaMouseIsPress(false);
     const colorInfoData r = m_lights->currentColorInfo();
     QCOMPARE(QVector<int>({r.red1, r.green1, r.blue1}), QVector<int>({0, 0, 0}));
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).mid(3, 3), QVector<int>({0, 0, 0}), kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).mid(3, 3), QVector<int>({0, 0, 0}));
     // Half way from the picked colour, not from the black one.
     m_lights->onMoveingStatus(50, -180);
     QCOMPARE(child<QLineEdit>(m_lights, "lineEdit_G")->text(), QStringLiteral("127"));
@@ -358,7 +358,7 @@ void tst_LightsPage::componentEntry()
 {
     QVERIFY(startWindow("LT108HE"));
     m_window.page()->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.page()->window()));
+    QVERIFY(WindowWait::exposed(m_window.page()->window(), LUMTAR_EVENT_WAIT_HERE));
     auto *r = child<QLineEdit>(m_lights, "lineEdit_R");
     auto *g = child<QLineEdit>(m_lights, "lineEdit_G");
     QSignalSpy changes(m_lights, &DLightsConfigPage::sigLightConfigHaveChanged);
@@ -368,14 +368,14 @@ void tst_LightsPage::componentEntry()
     QCOMPARE(changes.count(), 0);
 
     r->setFocus();
-    QTRY_VERIFY(r->hasFocus());
+    LUMTAR_TRY_VERIFY(r->hasFocus());
     r->selectAll();
     QTest::keyClicks(r, QStringLiteral("12"));
     QCOMPARE(m_lights->currentColorInfo().red1, 12);
 
     // Pasting 300 over G puts the last accepted entry back and applies it.
     g->setFocus();
-    QTRY_VERIFY(g->hasFocus());
+    LUMTAR_TRY_VERIFY(g->hasFocus());
     g->selectAll();
     g->insert(QStringLiteral("300"));
     QCOMPARE(g->text(), QStringLiteral("12"));
@@ -397,8 +397,7 @@ void tst_LightsPage::componentEntry()
     g->selectAll();
     QTest::keyClick(g, Qt::Key_Backspace);
     QCOMPARE(m_lights->currentColorInfo().green1, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(keyboardLight(m_path).mid(3, 3), QVector<int>({12, 0, m_lights->currentColorInfo().blue1}),
-                              kWait);
+    LUMTAR_TRY_COMPARE(keyboardLight(m_path).mid(3, 3), QVector<int>({12, 0, m_lights->currentColorInfo().blue1}));
 }
 
 void tst_LightsPage::customColourOrder()
@@ -406,7 +405,7 @@ void tst_LightsPage::customColourOrder()
     QVERIFY(startWindow("LT108HE"));
     child<QAbstractButton>(m_lights, "toolButton_CustomLed")->click();
     QVERIFY(child<QWidget>(m_lights, "frame_D")->isVisibleTo(m_lights));
-    QTRY_VERIFY_WITH_TIMEOUT(schemeWritten(m_path, 0), kWait); // the scheme chosen with Custom
+    LUMTAR_TRY_VERIFY(schemeWritten(m_path, 0)); // the scheme chosen with Custom
     QStringList order;
     connect(m_lights, &DLightsConfigPage::sigLightConfigHaveChanged, this, [&] { order << "changed"; });
     connect(m_lights, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this, [&] { order << "custom"; });
@@ -415,8 +414,8 @@ void tst_LightsPage::customColourOrder()
     QTest::mouseClick(child<QWidget>(m_lights, "label_Color02"), Qt::LeftButton);
     QCOMPARE(order, QStringList({"changed", "custom"}));
     // The light report first, then the scheme's eight packets and its report.
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_path, 0x08).size(), 8, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_path, 0x06).size(), 2, kWait);
+    LUMTAR_TRY_COMPARE(reportsOf(m_path, 0x08).size(), 8);
+    LUMTAR_TRY_COMPARE(reportsOf(m_path, 0x06).size(), 2);
     QList<QByteArray> lights;
     for (const QByteArray &r : SimReportLog::commands(m_path))
         if (uchar(r[1]) == 0x06 || uchar(r[1]) == 0x08)
@@ -460,7 +459,7 @@ void tst_LightsPage::choosingCustomSendsTheSchemeShown()
 
     // Through the I/O thread the keyboard's slot gets what the keys show,
     // and only that slot is written.
-    QTRY_VERIFY_WITH_TIMEOUT(schemeWritten(m_path, slot), kWait);
+    LUMTAR_TRY_VERIFY(schemeWritten(m_path, slot));
     for (const QByteArray &r : reportsOf(m_path, 0x08))
         QCOMPARE(int(r.at(2)), slot);
     QCOMPARE(slotColour(m_path, slot, row, column), colour);
@@ -549,7 +548,7 @@ void tst_LightsPage::schemesOnTheKeyboard()
 
     // Painting the selected keys sends scheme 0 to slot 0.
     const QMap<int, keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonMap();
-    QTRY_VERIFY_WITH_TIMEOUT(schemeWritten(m_path, 0), kWait); // the scheme chosen with Custom
+    LUMTAR_TRY_VERIFY(schemeWritten(m_path, 0)); // the scheme chosen with Custom
     clearReports();
     keys.value(41)->setSelected(true); // Esc
     m_page->findChild<QObject *>(); // keep the page alive in the lambda's eyes
@@ -562,14 +561,14 @@ void tst_LightsPage::schemesOnTheKeyboard()
         d.blue1 = 10;
         return d;
     }());
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_path, 0x08).size(), 8, kWait);
+    LUMTAR_TRY_COMPARE(reportsOf(m_path, 0x08).size(), 8);
     const QList<QByteArray> packets = reportsOf(m_path, 0x08);
     for (int p = 0; p < 8; ++p) {
         QCOMPARE(int(packets.at(p).at(2)), 0);
         QCOMPARE(int(packets.at(p).at(4)), p);
         QCOMPARE(int(uchar(packets.at(p).at(5))), p < 7 ? 54 : 18);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(slotColour(m_path, 0, 2, 1), QColor(0, 0, 255), kWait); // Q in blue
+    LUMTAR_TRY_COMPARE(slotColour(m_path, 0, 2, 1), QColor(0, 0, 255)); // Q in blue
 
     // "WASD+Arrows" selected, then "Using" on "Custom 3": it takes slot 1.
     QTest::mouseClick(rows.at(1), Qt::LeftButton);
@@ -594,9 +593,9 @@ void tst_LightsPage::schemesOnTheKeyboard()
     for (const CustomLightNodeStu &n : nodes)
         using_ << QStringLiteral("%1:%2").arg(QString::fromUtf8(n.isUsing)).arg(n.usingFlagIndex);
     QCOMPARE(using_, QStringList({"Using:0", "UnUsing:-1", "Using:1", "UnUsing:-1", "UnUsing:-1"}));
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(m_path, 0x08).size(), 8, kWait);
+    LUMTAR_TRY_COMPARE(reportsOf(m_path, 0x08).size(), 8);
     QCOMPARE(int(reportsOf(m_path, 0x08).first().at(2)), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(slotColour(m_path, 1, 0, 0), QColor(9, 8, 7), kWait);
+    LUMTAR_TRY_COMPARE(slotColour(m_path, 1, 0, 0), QColor(9, 8, 7));
     QCOMPARE(slotColour(m_path, 1, 2, 2), QColor(0, 0, 0)); // W is no longer in slot 1
 }
 
@@ -727,12 +726,12 @@ void tst_LightsPage::customColumnsFitAt1366()
     QWidget *window = m_page->window();
     window->resize(1366, 768);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(WindowWait::exposed(window, LUMTAR_EVENT_WAIT_HERE));
     child<QAbstractButton>(m_lights, "toolButton_CustomLed")->click();
     QWidget *schemes = child<QWidget>(m_lights, "frame_D");
     QVERIFY(schemes->isVisibleTo(m_lights));
-    QTRY_VERIFY_WITH_TIMEOUT(schemes->width() > 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_lights->findChildren<DCustomLightListItem *>().isEmpty(), 20000);
+    LUMTAR_TRY_VERIFY(schemes->width() > 0);
+    LUMTAR_TRY_VERIFY(!m_lights->findChildren<DCustomLightListItem *>().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(window->width(), 1366);
     QStringList overflows;

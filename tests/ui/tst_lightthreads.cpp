@@ -17,6 +17,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/EventWait.h"
+
 namespace {
 
 // Counts the ticks a thread emits, from the thread itself.
@@ -77,9 +79,6 @@ private:
     Thread &m_thread;
 };
 
-// Longer than any wait a thread can have on a busy machine; a loop that
-// does not end or a tick that never comes exceeds it.
-constexpr int kLoadedMs = 30000;
 // A stopped thread asleep without work ends as soon as a busy machine lets
 // it run; one that slept on until a poll or a tick would take longer.
 constexpr int kStopMs = 2000;
@@ -140,7 +139,7 @@ void TestLightThreads::frameTicksKeepTheirInterval()
     thread->start();
     QTest::qWait(600);
     thread->setRunning(false);
-    QVERIFY(thread->wait(kLoadedMs));
+    LUMTAR_TRY_VERIFY(thread->isFinished());
     const double expected = static_cast<double>(run.elapsed()) / thread->interval();
     const int controlTicks = control.stop();
     const QString figures =
@@ -177,7 +176,7 @@ void TestLightThreads::periodicTicksKeepToTheClock()
     thread->start();
     QTest::qWait(1000);
     thread->setRunning(false);
-    QVERIFY(thread->wait(kLoadedMs));
+    LUMTAR_TRY_VERIFY(thread->isFinished());
     const double expected = static_cast<double>(run.elapsed()) / LightPeriodicThread::PeriodMs;
     const int controlTicks = control.stop();
     const QString figures =
@@ -199,8 +198,8 @@ void TestLightThreads::stopEndsTheLoop()
     keyboard.setRunning(false);
     stream.setRunning(false);
     // One sleep at most.
-    QVERIFY(keyboard.wait(1000));
-    QVERIFY(stream.wait(1000));
+    LUMTAR_TRY_VERIFY(keyboard.isFinished());
+    LUMTAR_TRY_VERIFY(stream.isFinished());
 }
 
 void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
@@ -215,7 +214,7 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     keyboard.setRunning(true);
     keyboard.start();
     // A start gives one frame, and then nothing is due.
-    QTRY_COMPARE(ticks.n.load(), 1);
+    LUMTAR_TRY_COMPARE(ticks.n.load(), 1);
     QTest::qWait(200);
     QCOMPARE(ticks.n.load(), 1);
     // Frames asked for give a tick, one for requests that find the thread
@@ -225,7 +224,7 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     keyboard.requestFrame();
     keyboard.requestFrame();
     keyboard.requestFrame();
-    QTRY_VERIFY(ticks.n.load() >= 2);
+    LUMTAR_TRY_VERIFY(ticks.n.load() >= 2);
     QTest::qWait(200);
     const int asked = ticks.n.load();
     QVERIFY2(asked <= 1 + 3, QByteArray::number(asked).constData());
@@ -233,14 +232,14 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     QCOMPARE(ticks.n.load(), asked);
     // Motion starts the ticks at the interval.
     keyboard.setMotion(true);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.n.load() > 10, kLoadedMs);
+    LUMTAR_TRY_VERIFY(ticks.n.load() > 10);
     // Stopped while asleep without motion: the loop ends at once.
     keyboard.setMotion(false);
     QTest::qWait(50);
     QElapsedTimer stopping;
     stopping.start();
     keyboard.setRunning(false);
-    QVERIFY(keyboard.wait(kLoadedMs));
+    LUMTAR_TRY_VERIFY(keyboard.isFinished());
     QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
 }
 
@@ -263,7 +262,7 @@ void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
     paintThread.requestTick();
     paintThread.requestTick();
     paintThread.requestTick();
-    QTRY_VERIFY(ticks.n.load() >= 1);
+    LUMTAR_TRY_VERIFY(ticks.n.load() >= 1);
     QTest::qWait(200);
     const int first = ticks.n.load();
     QVERIFY2(first <= 3, QByteArray::number(first).constData());
@@ -273,12 +272,13 @@ void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
     QElapsedTimer run;
     run.start();
     while (ticks.n.load() - first < 5 || run.elapsed() < 600) {
-        if (run.elapsed() > kLoadedMs)
+        if (run.elapsed() > EventWait::limitMs())
             break;
         paintThread.requestTick();
         QTest::qWait(5);
     }
     const qint64 askedFor = run.elapsed();
+    EventWait::record("five ticks asked for", LUMTAR_EVENT_WAIT_HERE, askedFor, ticks.n.load() - first >= 5);
     const int asked = ticks.n.load() - first;
     QVERIFY2(asked <= askedFor / LightPeriodicThread::PeriodMs + 2, QByteArray::number(asked).constData());
     QVERIFY2(asked >= 5, QByteArray::number(asked).constData());
@@ -286,7 +286,7 @@ void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
     QElapsedTimer stopping;
     stopping.start();
     paintThread.setRunning(false);
-    QVERIFY(paintThread.wait(kLoadedMs));
+    LUMTAR_TRY_VERIFY(paintThread.isFinished());
     QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
 }
 
@@ -343,13 +343,13 @@ void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
     keyboard.setCarried(false);
     paintThread.setCarried(false);
     paintThread.requestTick();
-    QTRY_VERIFY_WITH_TIMEOUT(frames.n.load() > 10, kLoadedMs);
-    QTRY_COMPARE_WITH_TIMEOUT(paints.n.load(), 1, kLoadedMs);
+    LUMTAR_TRY_VERIFY(frames.n.load() > 10);
+    LUMTAR_TRY_COMPARE(paints.n.load(), 1);
     // Stopped threads have no ticks to take.
     keyboard.setRunning(false);
     paintThread.setRunning(false);
-    QVERIFY(keyboard.wait(1000));
-    QVERIFY(paintThread.wait(1000));
+    LUMTAR_TRY_VERIFY(keyboard.isFinished());
+    LUMTAR_TRY_VERIFY(paintThread.isFinished());
     paintThread.requestTick();
     QCOMPARE(keyboard.takeDueTicks(), 0);
     QVERIFY(!paintThread.takeDueTick());

@@ -23,6 +23,7 @@
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/store/AtomicFileWriter.h"
+#include "support/EventWait.h"
 #include "support/FormActions.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
@@ -213,7 +214,7 @@ DMacroPage *tst_MacroPage::openPage(int macros)
             return m_page->macroRows().size() == macros;
         return child<QStackedWidget>("stackedWidget_2")->currentWidget() == child<QWidget>("page_isEmpty");
     };
-    if (!QTest::qWaitFor(listRead, 20000))
+    if (!EventWait::until(listRead, "the macro list read", LUMTAR_EVENT_WAIT_HERE))
         return nullptr;
     return m_page;
 }
@@ -592,7 +593,7 @@ void tst_MacroPage::closePaths()
     m_page = new DMacroPage(parent.get());
     m_page->setMacroXmlPath(m_path.constData());
     m_page->show();
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->macroRows().size(), 1, 20000);
+    LUMTAR_TRY_COMPARE(m_page->macroRows().size(), 1);
     QSignalSpy closed(m_page.data(), &DMacroPage::sigMacroPageClose);
     QSignalSpy changed(m_page.data(), &DMacroPage::sigMacroListHaveChanged);
     if (recording) {
@@ -628,7 +629,7 @@ void tst_MacroPage::closePaths()
     QCOMPARE(closed.size(), 1);
     QVERIFY(changed.isEmpty());
     QCOMPARE(stored("1"), QStringList()); // a recording still running is dropped
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page, 20000);
+    LUMTAR_TRY_VERIFY(!m_page);
 }
 
 // ---- commands -----------------------------------------------------------------------
@@ -894,15 +895,15 @@ void tst_MacroPage::importThroughFileDialog()
     QVERIFY(dialog);
     QVERIFY(dialog->directory().exists());
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QString());
-    QVERIFY(ModalAnswer::choose(file, 20000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->macroRows().size(), 1, 20000);
+    QVERIFY(ModalAnswer::choose(file));
+    LUMTAR_TRY_COMPARE(m_page->macroRows().size(), 1);
     QCOMPARE(m_page->macroRows().first()->macroName(), QStringLiteral("Macro1"));
     QCOMPARE(rows(), (QStringList{"1|3|key|4|A|down", "1|4|key|4|A|up"}));
 
     // Cancelling the directory dialog of an export says so.
     m_page->macroRows().first()->onMacroExport();
-    QVERIFY(ModalAnswer::cancel(20000));
-    QTRY_COMPARE_WITH_TIMEOUT(notice(), QStringLiteral("Please select save directory first"), 20000);
+    QVERIFY(ModalAnswer::cancel());
+    LUMTAR_TRY_COMPARE(notice(), QStringLiteral("Please select save directory first"));
 }
 
 // ---- recording ---------------------------------------------------------------------
@@ -1188,7 +1189,7 @@ void tst_MacroPage::keyFieldCapture()
     QVERIFY(openPage(1));
     QLineEdit *field = child<QLineEdit>("lineEdit_EnterKey");
     field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    LUMTAR_TRY_VERIFY(field->hasFocus());
     QCOMPARE(m_hookCalls, QStringList{"on"});
     press(VK_ESC);
     QCOMPARE(field->text(), QStringLiteral("Esc"));

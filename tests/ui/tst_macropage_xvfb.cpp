@@ -14,15 +14,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include <vector>
 
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/FormActions.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "support/XTestInput.h"
 #include "support/XvfbServer.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
@@ -38,7 +41,6 @@
 namespace {
 
 bool g_haveDisplay = false;
-constexpr int kWait = 20000;
 
 // X key codes (evdev numbering).
 constexpr int kKeyA = 38, kKeyB = 56, kReturn = 36, kKpEnter = 104, kEscape = 9;
@@ -99,14 +101,20 @@ DMacroPage *tst_MacroPageXvfb::openEditor()
     m_page = main->findChild<DMacroPage *>();
     if (m_page)
         m_page->activateWindow();
-    if (!m_page || !QTest::qWaitForWindowExposed(m_page))
+    if (!m_page || !WindowWait::exposed(m_page, LUMTAR_EVENT_WAIT_HERE))
         return nullptr;
-    if (m_page->macroRows().isEmpty()) {
-        QTest::qWait(400); // the list comes 200 ms after the dialog
-        if (m_page->macroRows().isEmpty())
-            m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
-    }
-    if (!QTest::qWaitFor([this] { return !m_page->macroRows().isEmpty(); }, kWait))
+    // The list is read from the event loop a little after the dialog is
+    // built: it shows rows, or turns to its empty page.
+    const auto listRead = [this] {
+        auto *stack = m_page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"));
+        return !m_page->macroRows().isEmpty()
+            || (stack && stack->currentWidget() == m_page->findChild<QWidget *>(QStringLiteral("page_isEmpty")));
+    };
+    if (!EventWait::until(listRead, "the macro list read", LUMTAR_EVENT_WAIT_HERE))
+        return nullptr;
+    if (m_page->macroRows().isEmpty())
+        m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+    if (!EventWait::until([this] { return !m_page->macroRows().isEmpty(); }, "a macro row", LUMTAR_EVENT_WAIT_HERE))
         return nullptr;
     return m_page;
 }
@@ -124,14 +132,14 @@ void tst_MacroPageXvfb::recordsFromTheDesktop()
     QVERIFY(openEditor());
     QVERIFY(m_x.othersCanGrab());
     clickRecord();
-    QTRY_VERIFY_WITH_TIMEOUT(m_page->isRecording(), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(m_page->isRecording());
+    LUMTAR_TRY_VERIFY(!m_x.othersCanGrab());
     fakeKey(kKeyA);
     fakeKey(kKeyB);
     fakeKey(kReturn);
     fakeKey(kKpEnter);
     fakeKey(kEscape);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->eventRows().size(), 10, kWait);
+    LUMTAR_TRY_COMPARE(m_page->eventRows().size(), 10);
     // A click outside the dialog is recorded; the clicks on the record
     // button are not.
     // (On another program's window: a press on the blocked main window would
@@ -140,14 +148,14 @@ void tst_MacroPageXvfb::recordsFromTheDesktop()
     other.setWindowFlags(Qt::ToolTip);
     other.setGeometry(1480, 780, 100, 100);
     other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(WindowWait::exposed(&other, LUMTAR_EVENT_WAIT_HERE));
     m_x.clickAt(QPoint(1530, 830));
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->eventRows().size(), 12, kWait);
+    LUMTAR_TRY_COMPARE(m_page->eventRows().size(), 12);
     // The stop, as the record button's release reaches it.
     QTest::mouseClick(m_page->findChild<QFrame *>(QStringLiteral("frame_Record")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page->isRecording(), kWait);
+    LUMTAR_TRY_VERIFY(!m_page->isRecording());
     QVERIFY(m_page); // Esc closed nothing
-    QTRY_VERIFY_WITH_TIMEOUT(m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(m_x.othersCanGrab());
     QCOMPARE(rows(), (QStringList{"key 4 down", "key 4 up", "key 5 down", "key 5 up", "key 40 down", "key 40 up",
                                   "key 88 down", "key 88 up", "key 41 down", "key 41 up", "mouse 513 down",
                                   "mouse 514 up"}));
@@ -157,7 +165,7 @@ void tst_MacroPageXvfb::recordsFromTheDesktop()
     QCOMPARE(m_page->findChild<QLabel *>(QStringLiteral("label_TotalTime"))->text(),
              QString::number(sum) + QStringLiteral(" MS"));
     m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page, kWait);
+    LUMTAR_TRY_VERIFY(!m_page);
     QVERIFY(m_x.othersCanGrab());
 }
 
@@ -173,13 +181,13 @@ void tst_MacroPageXvfb::closingWhileRecordingLeavesNoGrab()
     QFETCH(QString, how);
     QVERIFY(openEditor());
     clickRecord();
-    QTRY_VERIFY_WITH_TIMEOUT(m_page->isRecording(), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(m_page->isRecording());
+    LUMTAR_TRY_VERIFY(!m_x.othersCanGrab());
     if (how == QLatin1String("button"))
         m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     else
         m_page->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page, kWait);
+    LUMTAR_TRY_VERIFY(!m_page);
     QVERIFY(m_x.othersCanGrab());
 }
 
@@ -197,7 +205,7 @@ DMacroListItem *tst_MacroPageXvfb::openMacro(const QString &name)
 void tst_MacroPageXvfb::closeEditor()
 {
     m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page, kWait);
+    LUMTAR_TRY_VERIFY(!m_page);
 }
 
 // Downloads the profile and gives what the keyboard keeps in the macro slot
@@ -230,13 +238,13 @@ void tst_MacroPageXvfb::recordedMacroReachesTheKeyboard()
     QTest::keyClicks(defaultDelay, QStringLiteral("40"));
     QCOMPARE(defaultDelay->text(), QStringLiteral("40"));
     clickRecord();
-    QTRY_VERIFY_WITH_TIMEOUT(m_page->isRecording(), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_x.othersCanGrab(), kWait);
+    LUMTAR_TRY_VERIFY(m_page->isRecording());
+    LUMTAR_TRY_VERIFY(!m_x.othersCanGrab());
     fakeKey(kKeyA);
     fakeKey(kKeyB);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->eventRows().size(), 4, kWait);
+    LUMTAR_TRY_COMPARE(m_page->eventRows().size(), 4);
     QTest::mouseClick(m_page->findChild<QFrame *>(QStringLiteral("frame_Record")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page->isRecording(), kWait);
+    LUMTAR_TRY_VERIFY(!m_page->isRecording());
     QCOMPARE(rows(), (QStringList{"key 4 down", "key 4 up", "key 5 down", "key 5 up"}));
     closeEditor();
 

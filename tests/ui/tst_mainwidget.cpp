@@ -17,9 +17,11 @@
 #include "platform/autostart/AutoStartEntry.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
+#include "support/EventWait.h"
 #include "support/FullDisk.h"
 #include "support/ProfileFileFixture.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/BootloaderUpdate.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -219,7 +221,7 @@ void tst_MainWidget::sdkStartUp()
         w.show();
         QMessageBox *notice = w.findChild<QMessageBox *>(QStringLiteral("sdkFailureNotice"));
         QVERIFY(notice);
-        QTRY_VERIFY(notice->isVisible());
+        LUMTAR_TRY_VERIFY(notice->isVisible());
         QCOMPARE(notice->windowModality(), Qt::WindowModal);
         // No arrival is passed on without the supported list.
         QSignalSpy into(&w, &DMainWidget::sigHidDeviceConnectChanging_Into);
@@ -301,7 +303,7 @@ void tst_MainWidget::edgeHitTest()
     DMainWidget w(fakeSdk());
     w.setGeometry(50, 40, 700, 500);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(WindowWait::exposed(&w, LUMTAR_EVENT_WAIT_HERE));
     const QPoint topLeft = w.mapToGlobal(w.rect().topLeft());
     const QPoint bottomRight = w.mapToGlobal(w.rect().bottomRight());
     const QPoint bottomLeft(topLeft.x(), bottomRight.y());
@@ -349,7 +351,7 @@ void tst_MainWidget::closeButton()
             user.remove(QStringLiteral("CloseToTray/isCloseToTray"));
     }
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(WindowWait::exposed(&w, LUMTAR_EVENT_WAIT_HERE));
 
     QTimer stillRunning;
     stillRunning.setSingleShot(true);
@@ -381,7 +383,7 @@ void tst_MainWidget::dialogOverOverlay()
     DMainWidget w(fakeSdk());
     w.setGeometry(0, 0, 1200, 800);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(WindowWait::exposed(&w, LUMTAR_EVENT_WAIT_HERE));
     auto open = [&] {
         if (dialog == QLatin1String("DMacroPage"))
             emit w.devicePage()->sigShowMacroPage();
@@ -462,14 +464,14 @@ void tst_MainWidget::deviceChangeMatching()
         // A second arrival of the bootloader does not start another upgrade.
         QSignalSpy fired(w.m_bootloaderUpdate->m_arrivalTimer, &QTimer::timeout);
         w.onDeviceChangeNotify(true, name);
-        QVERIFY(fired.wait());
+        QVERIFY(EventWait::forSignal(fired));
         QTest::qWait(kBootloaderDelayMs * 2);
         QCOMPARE(fired.count(), 1);
     }
 
     // Passed on once the burst has settled.
     if (into || remove) {
-        QTRY_COMPARE(intoSpy.count() + removeSpy.count(), into + remove);
+        LUMTAR_TRY_COMPARE(intoSpy.count() + removeSpy.count(), into + remove);
     } else {
         QTest::qWait(2 * DeviceChangeRouter::SettleDelayMs);
     }
@@ -508,9 +510,9 @@ void tst_MainWidget::simulatedKeyboardReachesDevicePage()
     auto &sim = lumtar::sim::SimController::instance();
     const std::string path = sim.plug("LT108HE");
     QVERIFY(!path.empty());
-    QTRY_COMPARE(count(insert), 1);
+    LUMTAR_TRY_COMPARE(count(insert), 1);
     QVERIFY(sim.unplug(path));
-    QTRY_COMPARE(count(removal), 1);
+    LUMTAR_TRY_COMPARE(count(removal), 1);
     QTest::qWait(400);
     qInstallMessageHandler(g_previousHandler);
     QCOMPARE(count(insert), 1);

@@ -11,7 +11,9 @@
 #include <QStackedWidget>
 
 #include "core/DDataManager.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/DMainWidget.h"
 
@@ -51,7 +53,7 @@ void tst_MainWidgetXvfb::initTestCase()
     const Window owner = XCreateSimpleWindow(m_trayDisplay, DefaultRootWindow(m_trayDisplay), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(m_trayDisplay, XInternAtom(m_trayDisplay, "_NET_SYSTEM_TRAY_S0", False), owner, CurrentTime);
     XSync(m_trayDisplay, False);
-    QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+    LUMTAR_TRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void tst_MainWidgetXvfb::cleanupTestCase()
@@ -74,7 +76,7 @@ void tst_MainWidgetXvfb::closeButtonWithTray()
     QSettings(DDataManager::getInstance()->userConfigDir() + QStringLiteral("/LumtarConfig.ini"), QSettings::IniFormat)
         .setValue(QStringLiteral("CloseToTray/isCloseToTray"), closeToTray);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(WindowWait::exposed(&w, LUMTAR_EVENT_WAIT_HERE));
 
     QTimer stillRunning;
     stillRunning.setSingleShot(true);
@@ -96,7 +98,7 @@ void tst_MainWidgetXvfb::placeLearntAtThePressAfterAnUntoldMove()
 {
     DMainWidget w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(WindowWait::exposed(&w, LUMTAR_EVENT_WAIT_HERE));
     QWindow *window = w.windowHandle();
 
     // A window manager as weston's: it puts the window in a frame of its own
@@ -111,7 +113,7 @@ void tst_MainWidgetXvfb::placeLearntAtThePressAfterAnUntoldMove()
     XMapWindow(dpy, frame);
     XReparentWindow(dpy, Window(w.winId()), frame, 0, 0);
     XSync(dpy, False);
-    QTRY_VERIFY(window->isExposed());
+    LUMTAR_TRY_VERIFY(window->isExposed());
     auto placeFrame = [&](QPoint at) {
         XMoveWindow(dpy, frame, at.x(), at.y());
         XSync(dpy, False);
@@ -125,7 +127,7 @@ void tst_MainWidgetXvfb::placeLearntAtThePressAfterAnUntoldMove()
     // (Moves a few moments apart, each to a new point: the window asks the
     // server at most so often, and a move to where the pointer is is none.)
     int step = 0;
-    QTRY_VERIFY([&] {
+    LUMTAR_TRY_VERIFY([&] {
         QTest::mouseMove(window, QPoint(600 + ++step % 2, 300));
         return w.mapToGlobal(QPoint(0, 0)) == underWay;
     }());
@@ -154,10 +156,10 @@ void tst_MainWidgetXvfb::emptyWindowInEveryTheme()
     DMainWidget w;
     w.onChangAppTheme(theme);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(WindowWait::exposed(&w, LUMTAR_EVENT_WAIT_HERE));
     auto *pages = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"));
     QVERIFY(pages);
-    QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_TipShow"));
+    LUMTAR_TRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_TipShow"));
     auto *tip = w.findChild<QLabel *>(QStringLiteral("label_Tip"));
     QVERIFY(tip->isVisible());
     QCOMPARE(tip->text(), QStringLiteral("Device not connected"));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/PulseServer.h"
 #include "support/PulseTonePlayer.h"
@@ -15,9 +16,6 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicRhythmPipeline.h"
 
 namespace {
-
-// Generous: the machine may be loaded.
-constexpr int kSettleMs = 15000;
 
 const QString kCouldNotStart = QStringLiteral("Music capture could not start");
 const QString kEnded = QStringLiteral("Music capture ended");
@@ -142,7 +140,7 @@ void TestMusicCapture::packetsAreWholeFramesOfTheStreamFormat()
     QSignalSpy packets(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData);
     QCOMPARE(capture.startCapture(), 0);
     QVERIFY(capture.isCapturing());
-    QTRY_VERIFY_WITH_TIMEOUT(packets.count() >= 50, kSettleMs);
+    LUMTAR_TRY_VERIFY(packets.count() >= 50);
     capture.stopCapture();
     QVERIFY(!capture.isCapturing());
 
@@ -171,23 +169,45 @@ void TestMusicCapture::stopReturnsAtOnceOnASuspendedOutput()
 {
     PulseServer server;
     QCOMPARE(startServer(server), QString());
-    QVERIFY(server.suspendSink(server.sinkName(), true));
 
+    // The control: a stop on a running output, where packets come every
+    // 10 ms, measured in this run.
+    qint64 controlMs = 0;
+    {
+        PulseTonePlayer tone;
+        QCOMPARE(play(tone, 440.0), QString());
+        DSoundCardAudioCapture running;
+        QSignalSpy packets(&running, &DSoundCardAudioCapture::sigSendCaptureAudioData);
+        QCOMPARE(running.startCapture(), 0);
+        LUMTAR_TRY_VERIFY(packets.count() >= 5);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(running.stopCapture(), 0);
+        controlMs = clock.elapsed();
+    }
+    LUMTAR_TRY_VERIFY(recordStreams(server).isEmpty());
+
+    QVERIFY(server.suspendSink(server.sinkName(), true));
     DSoundCardAudioCapture capture;
     QSignalSpy packets(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData);
     QCOMPARE(capture.startCapture(), 0);
     // The stream opens, but a suspended output's monitor delivers nothing.
-    QTRY_VERIFY_WITH_TIMEOUT(recordStreams(server).size() == 1, kSettleMs);
+    LUMTAR_TRY_VERIFY(recordStreams(server).size() == 1);
     QTest::qWait(300);
     QCOMPARE(packets.count(), 0);
     // A stop that waited for the next packet would wait as long as the
-    // output stays suspended: here, for ever. Closing the connection itself
-    // may take a busy machine a while.
+    // output stays suspended: here, for ever; on the running output it
+    // waited 10 ms at most. The stop may take twice the control and a
+    // quarter of a second more, so a wait for a packet that never comes is
+    // caught long before it could end on its own.
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(capture.stopCapture(), 0);
-    QVERIFY2(clock.elapsed() < kSettleMs / 2, qPrintable(QString::number(clock.elapsed())));
-    QTRY_VERIFY_WITH_TIMEOUT(recordStreams(server).isEmpty(), kSettleMs);
+    const qint64 stopMs = clock.elapsed();
+    qInfo("the stop took %lld ms, the control %lld ms", stopMs, controlMs);
+    QVERIFY2(stopMs <= 2 * controlMs + 250,
+             qPrintable(QStringLiteral("the stop took %1 ms, the control %2 ms").arg(stopMs).arg(controlMs)));
+    LUMTAR_TRY_VERIFY(recordStreams(server).isEmpty());
 }
 
 void TestMusicCapture::nothingArrivesAfterStop()
@@ -204,7 +224,7 @@ void TestMusicCapture::nothingArrivesAfterStop()
     for (int round = 0; round < 3; ++round) {
         const int before = emitted.load();
         QCOMPARE(capture.startCapture(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(emitted.load() >= before + 5, kSettleMs);
+        LUMTAR_TRY_VERIFY(emitted.load() >= before + 5);
         capture.stopCapture();
         const int atStop = emitted.load();
         QTest::qWait(150);
@@ -261,7 +281,7 @@ void TestMusicCapture::toneLightsItsBand()
 
     Music104 music;
     QVERIFY(music.setMusicRhythmRunning(true));
-    QTRY_VERIFY_WITH_TIMEOUT(toneAlone(music, band) && music.bars().bands()[band].value >= 0.7, kSettleMs);
+    LUMTAR_TRY_VERIFY(toneAlone(music, band) && music.bars().bands()[band].value >= 0.7);
     QVERIFY(!music.setMusicRhythmRunning(true)); // already capturing: nothing more
     QVERIFY(music.setMusicRhythmRunning(false));
     QVERIFY(!music.capture().isCapturing());
@@ -280,9 +300,9 @@ void TestMusicCapture::silenceLetsTheBarsFall()
     QTimer tick;
     connect(&tick, &QTimer::timeout, &music, [&music] { music.bars().buildMusicFrame(); });
     tick.start(16);
-    QTRY_VERIFY_WITH_TIMEOUT(bandLit(music, 5), kSettleMs);
+    LUMTAR_TRY_VERIFY(bandLit(music, 5));
     tone.setTone(0.0);
-    QTRY_VERIFY_WITH_TIMEOUT(!bandLit(music, 5) && music.bars().bands()[5].value < 0.1, kSettleMs);
+    LUMTAR_TRY_VERIFY(!bandLit(music, 5) && music.bars().bands()[5].value < 0.1);
 }
 
 void TestMusicCapture::firstOutputCheckOnlyRecordsTheName()
@@ -291,9 +311,9 @@ void TestMusicCapture::firstOutputCheckOnlyRecordsTheName()
     QCOMPARE(startServer(server), QString());
     Music104 music;
     music.setMusicRhythmRunning(true);
-    QTRY_COMPARE_WITH_TIMEOUT(recordStreams(server).size(), 1, kSettleMs);
+    LUMTAR_TRY_COMPARE(recordStreams(server).size(), 1);
     const QStringList stream = recordStreams(server);
-    QTRY_COMPARE_WITH_TIMEOUT(music.lastOutputName(), server.sinkName(), kSettleMs);
+    LUMTAR_TRY_COMPARE(music.lastOutputName(), server.sinkName());
     QTest::qWait(2200);
     // The same stream: the checks restarted nothing.
     QCOMPARE(recordStreams(server), stream);
@@ -314,9 +334,9 @@ void TestMusicCapture::newDefaultOutputRestartsCapture()
 
     Music104 music;
     music.setMusicRhythmRunning(true);
-    QTRY_VERIFY_WITH_TIMEOUT(bandLit(music, 5), kSettleMs);
-    QTRY_COMPARE_WITH_TIMEOUT(music.lastOutputName(), server.sinkName(), kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(toneAlone(music, 5), kSettleMs);
+    LUMTAR_TRY_VERIFY(bandLit(music, 5));
+    LUMTAR_TRY_COMPARE(music.lastOutputName(), server.sinkName());
+    LUMTAR_TRY_VERIFY(toneAlone(music, 5));
 
     const QStringList before = recordStreams(server);
     QCOMPARE(before.size(), 1);
@@ -333,9 +353,9 @@ void TestMusicCapture::newDefaultOutputRestartsCapture()
         return streams.size() == 1 && streams.first().section(' ', 0, 0) != before.first().section(' ', 0, 0) &&
                sourceName(server, streams.first().section(' ', 1)) == second + QStringLiteral(".monitor");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(onNewOutput(), kSettleMs);
+    LUMTAR_TRY_VERIFY(onNewOutput());
     qInfo() << "capture restarted on the new output after" << clock.elapsed() << "ms";
-    QTRY_VERIFY_WITH_TIMEOUT(toneAlone(music, 8), kSettleMs);
+    LUMTAR_TRY_VERIFY(toneAlone(music, 8));
     QCOMPARE(music.lastOutputName(), second);
 }
 
@@ -349,13 +369,13 @@ void TestMusicCapture::serverRestartedWhileMusicRuns()
         PulseTonePlayer tone;
         QCOMPARE(play(tone, 480.0), QString());
         music.setMusicRhythmRunning(true);
-        QTRY_VERIFY_WITH_TIMEOUT(bandLit(music, 5), kSettleMs);
+        LUMTAR_TRY_VERIFY(bandLit(music, 5));
 
         server.stop(true);
     }
     // The ended stream no longer counts as capturing and is logged once.
-    QTRY_VERIFY_WITH_TIMEOUT(!music.capture().isCapturing(), kSettleMs);
-    QTRY_COMPARE_WITH_TIMEOUT(log.countContaining(kEnded), 1, kSettleMs);
+    LUMTAR_TRY_VERIFY(!music.capture().isCapturing());
+    LUMTAR_TRY_COMPARE(log.countContaining(kEnded), 1);
     // While the server is away the checks fail quietly after one line.
     QTest::qWait(2200);
     QCOMPARE(log.countContaining(kEnded), 1);
@@ -363,8 +383,8 @@ void TestMusicCapture::serverRestartedWhileMusicRuns()
 
     PulseTonePlayer tone;
     QCOMPARE(startServer(server, &tone, 725.0), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(music.capture().isCapturing(), kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(bandLit(music, 8), kSettleMs);
+    LUMTAR_TRY_VERIFY(music.capture().isCapturing());
+    LUMTAR_TRY_VERIFY(bandLit(music, 8));
     QCOMPARE(log.countContaining(kEnded), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/PulseServer.h"
 #include "support/PulseTonePlayer.h"
@@ -28,7 +29,6 @@ using lumtar::sim::SimController;
 
 namespace {
 
-const int kSettleMs = 40000;
 const int kBottomRow = 5;
 // 108 keys: eleven bands of two columns; 480 Hz is in band 5 (columns 10, 11).
 const double kToneHz = 480.0;
@@ -103,14 +103,8 @@ bool frameCellLit(const std::string &path, int row, int column)
 bool framesGrow(const std::string &path, long more)
 {
     const long target = SimController::instance().lightStream(path).wholeFrames + more;
-    QElapsedTimer t;
-    t.start();
-    while (SimController::instance().lightStream(path).wholeFrames < target) {
-        if (t.elapsed() > kSettleMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return EventWait::until([&] { return SimController::instance().lightStream(path).wholeFrames >= target; },
+                            "whole frames at the keyboard", LUMTAR_EVENT_WAIT_HERE);
 }
 
 // The band levels of the keyboard's newest compact report in mode 100
@@ -187,12 +181,12 @@ DDevicePage *tst_MusicEngine::openWindow(const std::string &path)
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
     DevicePageProbe probe(page);
-    if (!probe.waitUntilIdle(kSettleMs))
+    if (!probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
-    if (!QTest::qWaitFor([&] { return probe.links().key(probe.currentLink()) == QString::fromStdString(path); },
-                         kSettleMs))
+    if (!EventWait::until([&] { return probe.links().key(probe.currentLink()) == QString::fromStdString(path); },
+                          "the keyboard shown", LUMTAR_EVENT_WAIT_HERE))
         qWarning("the keyboard was not shown");
-    probe.waitUntilIdle(kSettleMs);
+    probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE);
     return page;
 }
 
@@ -218,21 +212,20 @@ void tst_MusicEngine::barsFollowTheToneOnTheViewAndTheKeyboard()
     QVERIFY(engine->musicPipeline()->isOutputCheckActive());
 
     // The previews, the keyboard view and the keyboard's frames show the band.
-    QTRY_VERIFY_WITH_TIMEOUT(toneAloneOnPreviews(engine), kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.gridKey(kBottomRow, 2 * kToneBand)->lightColor().alpha() > 0, kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(frameCellLit(path, kBottomRow, 2 * kToneBand), kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!frameCellLit(path, kBottomRow, 0) && !frameCellLit(path, kBottomRow, 21), kSettleMs);
+    LUMTAR_TRY_VERIFY(toneAloneOnPreviews(engine));
+    LUMTAR_TRY_VERIFY(probe.gridKey(kBottomRow, 2 * kToneBand)->lightColor().alpha() > 0);
+    LUMTAR_TRY_VERIFY(frameCellLit(path, kBottomRow, 2 * kToneBand));
+    LUMTAR_TRY_VERIFY(!frameCellLit(path, kBottomRow, 0) && !frameCellLit(path, kBottomRow, 21));
     QCOMPARE(SimController::instance().lightStream(path).tornFrames, 0L);
 
     // Another tone, another band.
     tone.setTone(725.0, 0.5);
-    QTRY_VERIFY_WITH_TIMEOUT(previewLit(engine, kBottomRow, 16) && !previewLit(engine, kBottomRow, 10), kSettleMs);
+    LUMTAR_TRY_VERIFY(previewLit(engine, kBottomRow, 16) && !previewLit(engine, kBottomRow, 10));
 
     // Silence lets every bar fall, on the view and on the keyboard.
     tone.setTone(0.0);
-    QTRY_VERIFY_WITH_TIMEOUT(!anyBarLit(engine), kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(frameMatchesPreview(path, engine, kBottomRow, 16) && !frameCellLit(path, kBottomRow, 16),
-                             kSettleMs);
+    LUMTAR_TRY_VERIFY(!anyBarLit(engine));
+    LUMTAR_TRY_VERIFY(frameMatchesPreview(path, engine, kBottomRow, 16) && !frameCellLit(path, kBottomRow, 16));
 
     // The engine stopped ends capture; started again, music goes on.
     engine->setLightPreviewRunning(false);
@@ -242,7 +235,7 @@ void tst_MusicEngine::barsFollowTheToneOnTheViewAndTheKeyboard()
     engine->setLightPreviewRunning(true);
     QVERIFY(engine->isMusicRhythmRunning());
     tone.setTone(kToneHz, 0.5);
-    QTRY_VERIFY_WITH_TIMEOUT(toneAloneOnPreviews(engine), kSettleMs);
+    LUMTAR_TRY_VERIFY(toneAloneOnPreviews(engine));
 
     // Another mode ends capture and the output check and dims the keys
     // until the effect's frames repaint them.
@@ -251,8 +244,8 @@ void tst_MusicEngine::barsFollowTheToneOnTheViewAndTheKeyboard()
     QVERIFY(!engine->musicPipeline()->capture().isCapturing());
     QVERIFY(!engine->musicPipeline()->isOutputCheckActive());
     QCOMPARE(engine->previewColor(keyIndex(kBottomRow, 2 * kToneBand)), QColor(0, 0, 0, 128));
-    QTRY_COMPARE_WITH_TIMEOUT(recordStreamCount(server), 0, kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(engine->previewColor(keyIndex(kBottomRow, 2 * kToneBand)).alpha() == 180, kSettleMs);
+    LUMTAR_TRY_COMPARE(recordStreamCount(server), 0);
+    LUMTAR_TRY_VERIFY(engine->previewColor(keyIndex(kBottomRow, 2 * kToneBand)).alpha() == 180);
 }
 
 void tst_MusicEngine::receiverGetsTheBandLevels()
@@ -270,13 +263,13 @@ void tst_MusicEngine::receiverGetsTheBandLevels()
     lightDealMain *engine = page->lightEngine();
     QVERIFY(engine->isSynchronizing());
     page->onSelectCurrentLightTypeIndex_KB(LightMode_MusicalRhythm, musicRecord());
-    QTRY_VERIFY_WITH_TIMEOUT(levelsShowTheToneAlone(lastMusicLevels(path)), kSettleMs);
+    LUMTAR_TRY_VERIFY(levelsShowTheToneAlone(lastMusicLevels(path)));
     // The band's intensity travels with its level (bytes 16..26).
     QVERIFY(SimController::instance().lightStream(path).compactReports.back()[16 + kToneBand] > 0);
     QCOMPARE(SimController::instance().lightStream(path).wholeFrames, 0L);
 
     tone.setTone(0.0);
-    QTRY_COMPARE_WITH_TIMEOUT(lastMusicLevels(path), QVector<int>(11, 0), kSettleMs);
+    LUMTAR_TRY_COMPARE(lastMusicLevels(path), QVector<int>(11, 0));
 }
 
 void tst_MusicEngine::withoutSoundServerOneLineAndStreamingGoesOn()

@@ -22,9 +22,11 @@
 #include "sdk/sim/SimController.h"
 #include "sdk/store/XmlDocumentCache.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
@@ -40,8 +42,6 @@
 using lumtar::sim::SimController;
 
 namespace {
-
-const int kSettleMs = 40000;
 
 QString qpath(const std::string &path)
 {
@@ -144,7 +144,7 @@ DDevicePage *tst_OpenSequence::startWindow()
 {
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
-    if (!DevicePageProbe(page).waitUntilIdle(kSettleMs))
+    if (!DevicePageProbe(page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
     return page;
 }
@@ -332,8 +332,8 @@ void tst_OpenSequence::gamePadFolderFollowsThePath()
 
     // The keyboard restarts as an Xbox360 gamepad under another path.
     QVERIFY(probe.currentLink()->sendSetGamePadMode(1) >= 0);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.isKeyboardShown() && probe.profileFolder().endsWith("/GamePadXbox360"), kSettleMs);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    LUMTAR_TRY_VERIFY(probe.isKeyboardShown() && probe.profileFolder().endsWith("/GamePadXbox360"));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.profileFolder(),
              DDataManager::getInstance()->userConfigDir() + "/LT108HE/" + serial + "/GamePadXbox360");
     QVERIFY(QFileInfo(probe.profileFolder() + "/appProfile_Default.xml").isFile());
@@ -456,12 +456,12 @@ void tst_OpenSequence::travelRepliesStayWithTheirKey()
     // Late replies keep their own key: none is ever shown on another, and
     // in the end each key shows its own (a busy machine may bring the last
     // ones after the open is over).
-    QElapsedTimer waited;
-    waited.start();
-    while (misplaced == 0 && matching < checked && !waited.hasExpired(kSettleMs)) {
-        QTest::qWait(50);
-        look();
-    }
+    EventWait::until(
+        [&] {
+            look();
+            return misplaced != 0 || matching >= checked;
+        },
+        "every key shows its own travel", LUMTAR_EVENT_WAIT_HERE);
     QCOMPARE(misplaced, 0);
     QCOMPARE(matching, checked);
 }
@@ -476,7 +476,7 @@ void tst_OpenSequence::onlyTheShownKeyboardActsOnThePage()
     QCOMPARE(probe.currentLink(), probe.links().value(qpath(shown)));
     auto *battery = page->findChild<BatteryItem *>("label_ElectricityNum");
     QVERIFY(battery);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.links().value(qpath(other))->isDeviceInfoReady(), kSettleMs);
+    LUMTAR_TRY_VERIFY(probe.links().value(qpath(other))->isDeviceInfoReady());
     const int level = battery->batteryLevel();
 
     // The other keyboard's battery report and sleep acknowledgement: its
@@ -490,19 +490,18 @@ void tst_OpenSequence::onlyTheShownKeyboardActsOnThePage()
     ack[0] = 0x01;
     ack[1] = 0x14;
     QVERIFY(sim.sendInputReport(other, ack));
-    QTRY_VERIFY_WITH_TIMEOUT(!otherAck.isEmpty(), kSettleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(otherStatus.cbegin(), otherStatus.cend(),
-                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 17; }),
-                             kSettleMs);
+    LUMTAR_TRY_VERIFY(!otherAck.isEmpty());
+    LUMTAR_TRY_VERIFY(std::any_of(otherStatus.cbegin(), otherStatus.cend(),
+                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 17; }));
     QTest::qWait(100);
     QCOMPARE(battery->batteryLevel(), level);
     QVERIFY(!probe.sleepAcknowledged());
 
     // The same from the shown keyboard.
     QVERIFY(sim.setBattery(shown, 42, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(battery->batteryLevel(), 42, kSettleMs);
+    LUMTAR_TRY_COMPARE(battery->batteryLevel(), 42);
     QVERIFY(sim.sendInputReport(shown, ack));
-    QTRY_VERIFY_WITH_TIMEOUT(probe.sleepAcknowledged(), kSettleMs);
+    LUMTAR_TRY_VERIFY(probe.sleepAcknowledged());
 }
 
 void tst_OpenSequence::openWithoutProfileUsesNoOtherKeyboardsFiles()
@@ -522,7 +521,7 @@ void tst_OpenSequence::openWithoutProfileUsesNoOtherKeyboardsFiles()
     hidStructInfoAll record = probe.infoMap().value(qpath(second));
     lumtarCopyField(record.deviceKind, "mouse");
     page->onHidItemMouseClicked(record);
-    QVERIFY(probe.waitUntilIdle(kSettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.currentLink(), probe.links().value(qpath(second)));
     QCOMPARE(probe.profileFolder(), QString());
     QCOMPARE(probe.xmlProfilePath(), QByteArray());
@@ -536,7 +535,7 @@ void tst_OpenSequence::openWithoutProfileUsesNoOtherKeyboardsFiles()
     QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(firstFile.constData()), 1);
     sim.clearReceivedReports(second);
     emit page->findChild<DCustomKeysPage *>()->sigTheKeyboardIntoDownloading();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isDownloadRunning(), kSettleMs);
+    LUMTAR_TRY_VERIFY(!page->isDownloadRunning());
     QTest::qWait(100);
     for (const auto &report : sim.receivedReports(second))
         QVERIFY(report[1] != 0x17);
@@ -554,15 +553,14 @@ void tst_OpenSequence::batteryGaugeOnlyForAKeyboardThatReportsOne()
     QVERIFY(gauge->isHidden());
     QSignalSpy status(probe.currentLink(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
     QVERIFY(sim.setBattery(path, 80, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(status.cbegin(), status.cend(),
-                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 80; }),
-                             kSettleMs);
+    LUMTAR_TRY_VERIFY(std::any_of(status.cbegin(), status.cend(),
+                                         [](const QList<QVariant> &a) { return a.at(1).toInt() == 80; }));
     QTest::qWait(100);
     QVERIFY(gauge->isHidden());
 
     // Charging tells of a battery.
     QVERIFY(sim.setBattery(path, 55, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(!gauge->isHidden(), kSettleMs);
+    LUMTAR_TRY_VERIFY(!gauge->isHidden());
 }
 
 void tst_OpenSequence::pictureOfTheOpenedKeyboard()
@@ -572,7 +570,7 @@ void tst_OpenSequence::pictureOfTheOpenedKeyboard()
     QVERIFY(DevicePageProbe(page).isKeyboardShown());
     m_window->resize(1517, 960);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(WindowWait::exposed(m_window.get(), LUMTAR_EVENT_WAIT_HERE));
     QTest::qWait(200);
     const QString dir = qEnvironmentVariable("LUMTAR_BIN_DIR", QDir::tempPath()) + "/screenshots";
     QVERIFY(QDir().mkpath(dir));

@@ -21,6 +21,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/SimReportLog.h"
@@ -166,7 +167,7 @@ void tst_PageCoordination::sleepTimes()
 
     m_page->onEveryPageBackTip(QStringLiteral("-"));
     m_page->onLightAndKeyboardSleepTime(light, keyboard, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), told, 10000);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), told);
     int storedLight = 0, minutes = 0;
     QVERIFY(CLumtarXML_GetProFileIntoSleepTimeInfo(path.constData(), "1", &storedLight, &minutes));
     if (storedMinutes < 0) {
@@ -191,7 +192,7 @@ void tst_PageCoordination::secondSleepRequestIsRefused()
     m_page->onLightAndKeyboardSleepTime(300, 600, 0);
     m_page->onLightAndKeyboardSleepTime(300, 900, 0);
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("The keyboard is busy, please try again"));
-    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), QStringLiteral("Sleep time has been set"), 10000);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Sleep time has been set"));
     QCOMPARE(reportsOf(m_path, 0x13, 1), 1);
     int light = 0, minutes = 0;
     QVERIFY(CLumtarXML_GetProFileIntoSleepTimeInfo(profilePath().constData(), "1", &light, &minutes));
@@ -216,9 +217,8 @@ void tst_PageCoordination::prohibitSleepStaysWithItsKeyboard()
     const std::string bPath = sim.plug("LT104RGB");
     const QString b = QString::fromStdString(bPath);
     DevicePageProbe probe(m_page);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.links().contains(b) && probe.links().value(b)->isDeviceInfoReady()
-                                 && probe.isIdle(),
-                             SimMainWindow::SettleMs);
+    LUMTAR_TRY_VERIFY(probe.links().contains(b) && probe.links().value(b)->isDeviceInfoReady()
+                                 && probe.isIdle());
     QCOMPARE(probe.currentLink(), probe.links().value(a));
     DDataManager *shared = DDataManager::getInstance();
 
@@ -233,8 +233,8 @@ void tst_PageCoordination::prohibitSleepStaysWithItsKeyboard()
         QTest::mouseClick(probe.itemMap().value(path), Qt::LeftButton);
     };
     const auto shownAndOpen = [&](const QString &path) {
-        if (!QTest::qWaitFor([&] { return probe.currentLink() == probe.links().value(path) && probe.isIdle(); },
-                             SimMainWindow::SettleMs))
+        if (!EventWait::until([&] { return probe.currentLink() == probe.links().value(path) && probe.isIdle(); },
+                              "the chosen keyboard open", LUMTAR_EVENT_WAIT_HERE))
             return false;
         m_page->onCurIndexChangedMainPage(DDevicePage::PerformancePage);
         return true;
@@ -254,7 +254,7 @@ void tst_PageCoordination::prohibitSleepStaysWithItsKeyboard()
         QCOMPARE(probe.currentLink(), probe.links().value(b));
     }
     const QString confirmed = QStringLiteral("Sleep time has been set");
-    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), confirmed, 10000);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), confirmed);
     QCOMPARE(sim.state(m_path).prohibitSleep, 1);
     if (!confirmedAfterSwitch) {
         QCOMPARE(shared->prohibitSleepStatus(), 1);
@@ -290,7 +290,7 @@ void tst_PageCoordination::nothingWithoutAShownKeyboard()
     page.onSetCurrentGamePadModeIndex(1);
     page.onLockWinKeyAbout(1, 1, 1, 1);
     page.onProfileCreate();
-    QCOMPARE(ModalAnswer::wait(300), nullptr);
+    QCOMPARE(ModalAnswer::shownWithin(300), nullptr);
     QCOMPARE(ModalAnswer::notice(&page), QStringLiteral("Device not connected"));
 }
 
@@ -310,9 +310,8 @@ void tst_PageCoordination::gamePadQuestion()
     m_page->onSetCurrentGamePadModeIndex(1);
     QVERIFY(ModalAnswer::clickButton(QStringLiteral("Yes")));
     // The keyboard restarts as another device and comes back through hot-plug.
-    QTRY_VERIFY_WITH_TIMEOUT(probe.isKeyboardShown() && probe.isIdle()
-                                 && probe.profileFolder().endsWith(QLatin1String("/GamePadXbox360")),
-                             SimMainWindow::SettleMs);
+    LUMTAR_TRY_VERIFY(probe.isKeyboardShown() && probe.isIdle()
+                                 && probe.profileFolder().endsWith(QLatin1String("/GamePadXbox360")));
     QCOMPARE(SimController::instance().state(SimController::instance().paths().front()).gamepadMode, 1);
 }
 
@@ -320,7 +319,7 @@ void tst_PageCoordination::windowsKeyLock()
 {
     startWindow("LT104RGB");
     m_page->onLockWinKeyAbout(1, 2, 3, 4);
-    QTRY_COMPARE(SimController::instance().state(m_path).lockFlags, (std::array<int, 4>{1, 2, 4, 3}));
+    LUMTAR_TRY_COMPARE(SimController::instance().state(m_path).lockFlags, (std::array<int, 4>{1, 2, 4, 3}));
 }
 
 void tst_PageCoordination::keyboardSwitchesProfile()
@@ -337,7 +336,7 @@ void tst_PageCoordination::keyboardSwitchesProfile()
     m_page->loadProfileKeyAndLightInfo();
 
     QVERIFY(SimController::instance().sendFunctionKey(m_path, 0, 20, true));
-    QTRY_COMPARE(probe.currentProfileIndex(), 3);
+    LUMTAR_TRY_COMPARE(probe.currentProfileIndex(), 3);
     QCOMPARE(probe.profileBox()->currentText(), QStringLiteral("Profile3"));
     QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(path.constData()), 3);
 
@@ -423,7 +422,7 @@ void tst_PageCoordination::schemeRewrittenAfterTheKeyboardReport()
     report[1] = 0x09;
     report[2] = 1;
     QVERIFY(SimController::instance().sendInputReport(m_path, report));
-    QTRY_COMPARE(lights->currentCustomLightIndex(), 1);
+    LUMTAR_TRY_COMPARE(lights->currentCustomLightIndex(), 1);
 
     // The scheme shown on the keys: its eight red keys, every other key black.
     emit lights->sigCustomLightItemHaveChanged(1, QStringLiteral("1"), QStringLiteral("WASD+Arrows"));

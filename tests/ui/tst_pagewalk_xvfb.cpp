@@ -23,6 +23,7 @@
 #include "support/ShownWidgets.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -91,8 +92,8 @@ void tst_PageWalkXvfb::initTestCase()
     QVERIFY(SimMainWindow::initialise());
     QVERIFY(m_window.start("LT108HE"));
     window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    m_window.dismissFirmwareOffer();
+    QVERIFY(WindowWait::exposed(window(), LUMTAR_EVENT_WAIT_HERE));
+    QVERIFY(m_window.dismissFirmwareOffer());
     settle();
     QCOMPARE(QGuiApplication::primaryScreen()->size(), g_screen);
 }
@@ -131,7 +132,7 @@ void tst_PageWalkXvfb::findsWhatIsCut()
     wide->setObjectName(QStringLiteral("fixtureWideEdit"));
     wide->setGeometry(10, 170, 200, 20);
     fixture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture));
+    QVERIFY(WindowWait::exposed(&fixture, LUMTAR_EVENT_WAIT_HERE));
 
     const auto named = [](const QStringList &lines) {
         QStringList names;

@@ -17,6 +17,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
@@ -92,8 +93,7 @@ void tst_PerformancePage::lockFlagsStoreOrderAndSignalOrder()
     QVERIFY(CLumtarXML_GetProFileFunctionInfo(path.constData(), "1", flags));
     QCOMPARE((QStringList{flags[0], flags[1], flags[2], flags[3]}), (QStringList{"1", "0", "0", "0"}));
     // The keyboard gets the signal's order in its Win-lock report.
-    QTRY_VERIFY_WITH_TIMEOUT(SimController::instance().state(m_window.path()).lockFlags != (std::array<int, 4>{}),
-                             20000);
+    LUMTAR_TRY_VERIFY(SimController::instance().state(m_window.path()).lockFlags != (std::array<int, 4>{}));
 
     on<QCheckBox>("checkBox_disableWindowsKey")->click();
     QCOMPARE(locks.last(), (QList<QVariant>{1, 0, 1, 0}));
@@ -195,8 +195,7 @@ void tst_PerformancePage::submitSleepTimes()
     on<QPushButton>("pushButton_SubmitSleepTime")->click();
     QCOMPARE(sleep.size(), 1);
     QCOMPARE(sleep.last(), (QList<QVariant>{0, 60, 0}));
-    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), QStringLiteral("Keyboard enters sleep time is too short"),
-                              20000);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Keyboard enters sleep time is too short"));
 
     light->clear();
     QTest::keyClicks(light, QStringLiteral("60001"));
@@ -212,7 +211,7 @@ void tst_PerformancePage::submitSleepTimes()
     keyboard->setText(QStringLiteral("5"));
     on<QPushButton>("pushButton_SubmitSleepTime")->click();
     QCOMPARE(sleep.last(), (QList<QVariant>{300, 300, 1}));
-    QTRY_COMPARE_WITH_TIMEOUT(SimController::instance().state(m_window.path()).keyboardSleepSeconds, 300, 20000);
+    LUMTAR_TRY_COMPARE(SimController::instance().state(m_window.path()).keyboardSleepSeconds, 300);
     QCOMPARE(SimController::instance().state(m_window.path()).lightSleepSeconds, 300);
     QCOMPARE(SimController::instance().state(m_window.path()).prohibitSleep, 1);
 }
@@ -225,7 +224,7 @@ void tst_PerformancePage::gamePadNoRestoresTheRadio()
     QVERIFY(on<QRadioButton>("radioButton_GamePadDisable")->isChecked());
     QTimer::singleShot(0, this, [] { ModalAnswer::clickButton(QStringLiteral("No")); });
     QTest::mouseClick(xbox, Qt::LeftButton, Qt::NoModifier, QPoint(6, xbox->height() / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(on<QRadioButton>("radioButton_GamePadDisable")->isChecked(), 20000);
+    LUMTAR_TRY_VERIFY(on<QRadioButton>("radioButton_GamePadDisable")->isChecked());
     QVERIFY(!xbox->isChecked());
     QCOMPARE(SimController::instance().state(m_window.path()).gamepadMode, 0);
 }
@@ -255,7 +254,7 @@ void tst_PerformancePage::keyboardPropertiesDoesNotWait()
     QVERIFY(!page.findChild<QWidget *>("frame_Right")->isHidden());
     // Returns while the program still runs (it sleeps a minute).
     page.findChild<QPushButton *>("pushButton_keyboardProperties")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".args")), 20000);
+    LUMTAR_TRY_VERIFY(QFile::exists(script + QStringLiteral(".args")));
 
     // A desktop with an argument: recorded as given.
     const QString gnome = bin.path() + QStringLiteral("/gnome-control-center");
@@ -265,12 +264,12 @@ void tst_PerformancePage::keyboardPropertiesDoesNotWait()
     QCOMPARE(command.program, gnome);
     QCOMPARE(command.arguments, QStringList{QStringLiteral("keyboard")});
     QVERIFY(KeyboardProperties::open(command));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gnome + QStringLiteral(".args")), 20000);
+    LUMTAR_TRY_VERIFY(QFile::exists(gnome + QStringLiteral(".args")));
     const auto recorded = [&gnome] {
         QFile args(gnome + QStringLiteral(".args"));
         return args.open(QIODevice::ReadOnly) ? args.readAll().trimmed() : QByteArray();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(recorded(), QByteArray("keyboard"), 20000);
+    LUMTAR_TRY_COMPARE(recorded(), QByteArray("keyboard"));
 }
 
 void tst_PerformancePage::profilePathTooLongIsRefused()

@@ -12,6 +12,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "support/UnwritableStoreFile.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -27,7 +28,6 @@ using lumtar::sim::SimController;
 
 namespace {
 
-const int kSettleMs = 40000;
 // Key codes (HID usages) of A, B, C, D and Q.
 const int kA = 4, kB = 5, kC = 6, kD = 7, kQ = 20;
 
@@ -93,7 +93,7 @@ DDevicePage *tst_ProfileLoad::startWindow(const char *model)
     m_path = SimController::instance().plug(model);
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
-    if (!DevicePageProbe(page).waitUntilIdle(kSettleMs))
+    if (!DevicePageProbe(page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
         qWarning("the first enumeration did not end");
     return page;
 }
@@ -197,14 +197,14 @@ void tst_ProfileLoad::keyboardSwitchesTheProfile()
 
     QVERIFY(SimController::instance().sendFunctionKey(m_path, 0, kQ, true));
     if (readOnly) {
-        QTRY_VERIFY(told().contains(QStringLiteral("Operate failed")));
+        LUMTAR_TRY_VERIFY(told().contains(QStringLiteral("Operate failed")));
         QCOMPARE(probe.currentProfileIndex(), 1);
         QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(defaults.constData()), 1);
         QCOMPARE(markedKeys(), QList<int>({kQ}));
         QCOMPARE(probe.profileBox()->currentText(), QString("Profile1"));
         return;
     }
-    QTRY_COMPARE(probe.currentProfileIndex(), 2);
+    LUMTAR_TRY_COMPARE(probe.currentProfileIndex(), 2);
     QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(defaults.constData()), 2);
     QCOMPARE(markedKeys(), QList<int>({kB}));
     QCOMPARE(probe.profileBox()->currentText(), QString("Work"));
@@ -222,7 +222,7 @@ void tst_ProfileLoad::busyPageIgnoresSwitchAndRefusesDownload()
     DDevicePage *page = m_window->devicePage();
     DevicePageProbe probe(page);
     // The profile files are made before the travel values are read.
-    QTRY_VERIFY_WITH_TIMEOUT(!probe.xmlProfilePath().isEmpty(), kSettleMs);
+    LUMTAR_TRY_VERIFY(!probe.xmlProfilePath().isEmpty());
     QVERIFY(page->isDeviceWorkRunning());
     const QByteArray defaults = probe.xmlProfilePath();
     QVERIFY(CLumtarXML_CreateProFileXmlParentNode(defaults.constData(), "2", "Work", 0));
@@ -267,7 +267,7 @@ void tst_ProfileLoad::switchToAMissingProfileChangesNothing()
     auto *customKeys = page->findChild<DCustomKeysPage *>();
     QVERIFY(customKeys);
     emit customKeys->sigTheKeyboardIntoDownloading();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isDownloadRunning(), kSettleMs);
+    LUMTAR_TRY_VERIFY(!page->isDownloadRunning());
     QStringList told;
     for (const CbNotice *notice : page->findChildren<CbNotice *>())
         told << notice->text();
@@ -278,7 +278,7 @@ void tst_ProfileLoad::switchToAMissingProfileChangesNothing()
         if (keys.at(i) && keys.at(i)->keyCode() == kA)
             position = i;
     QVERIFY(position >= 0);
-    QTRY_VERIFY(SimController::instance().onboardKeys(m_path, 0).size() >= size_t(4 * (position + 1)));
+    LUMTAR_TRY_VERIFY(SimController::instance().onboardKeys(m_path, 0).size() >= size_t(4 * (position + 1)));
     const std::vector<uint8_t> onboard = SimController::instance().onboardKeys(m_path, 0);
     const QByteArray record(reinterpret_cast<const char *>(onboard.data()) + 4 * position, 4);
     QCOMPARE(record.toHex(), QByteArray("00050000"));
@@ -295,7 +295,7 @@ void tst_ProfileLoad::downloadOfAProfileThatIsNotThereFails()
     SimController::instance().clearReceivedReports(m_path);
     auto *customKeys = page->findChild<DCustomKeysPage *>();
     emit customKeys->sigTheKeyboardIntoDownloading();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isDownloadRunning(), kSettleMs);
+    LUMTAR_TRY_VERIFY(!page->isDownloadRunning());
     QStringList told;
     for (const CbNotice *notice : page->findChildren<CbNotice *>())
         told << notice->text();

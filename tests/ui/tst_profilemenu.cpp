@@ -25,6 +25,7 @@
 #include "sdk/sim/SimController.h"
 #include "sdk/store/AtomicFileWriter.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
@@ -162,7 +163,7 @@ void tst_ProfileMenu::menuCreatesProfilesUpToTen()
 
     // A click on an entry closes the popup before the entry runs.
     QTest::mouseClick(menu->findChild<QLabel *>("label_CreateNew"), Qt::LeftButton);
-    QTRY_VERIFY(!popup || !popup->isVisible());
+    LUMTAR_TRY_VERIFY(!popup || !popup->isVisible());
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Create profile successful"));
     QCOMPARE(listedIndexes(path), QList<int>({1, 2}));
     QCOMPARE(listedNames(path).last(), QStringLiteral("Profile2"));
@@ -362,7 +363,7 @@ void tst_ProfileMenu::exportFileNames()
     QVERIFY(QDir().mkpath(folder));
 
     exportTo(folder);
-    QTRY_COMPARE(ModalAnswer::notice(m_page), told);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), told);
     const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(written, fileName.isEmpty() ? QStringList() : QStringList(fileName));
     if (!fileName.isEmpty()) {
@@ -373,7 +374,7 @@ void tst_ProfileMenu::exportFileNames()
     // No folder chosen.
     m_page->onProfileExport();
     QVERIFY(ModalAnswer::cancel());
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Please select save directory first"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Please select save directory first"));
 }
 
 void tst_ProfileMenu::exportTwiceThenImport()
@@ -387,10 +388,10 @@ void tst_ProfileMenu::exportTwiceThenImport()
     QVERIFY(CLumtarXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", key.constData(), "A", "5", "0", "0",
                                                       "0"));
     exportTo(folder);
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
     m_page->onEveryPageBackTip(QStringLiteral("-"));
     exportTo(folder);
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
     const QByteArray exported = QFile::encodeName(folder + QStringLiteral("/Games.xml"));
     QCOMPARE(listedIndexes(exported), QList<int>({1, 2}));
 
@@ -398,7 +399,7 @@ void tst_ProfileMenu::exportTwiceThenImport()
     QVERIFY(CLumtarXML_ModifyProfileNodeInfo(exported.constData(), "2", "Second"));
     m_page->onProfileImport();
     QVERIFY(ModalAnswer::choose(QFile::decodeName(exported)));
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile successful"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile successful"));
     QCOMPARE(listedNames(path), QStringList({"Games", "Second"}));
     QCOMPARE(listedIndexes(path), QList<int>({1, 2}));
     QCOMPARE(CLumtarXML_GetCreateXMLFileProfileIndex(path.constData()), 1);
@@ -424,20 +425,20 @@ void tst_ProfileMenu::importRefused()
         file.write("<notes>mine</notes>\n");
     }
     exportTo(folder);
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile failed"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile failed"));
     QCOMPARE(fileBytes(foreign), QByteArray("<notes>mine</notes>\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"Profile1.xml"}));
 
     // Nor can it be imported.
     m_page->onProfileImport();
     QVERIFY(ModalAnswer::choose(foreign));
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile failed"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile failed"));
     QCOMPARE(listedIndexes(path), QList<int>({1}));
 
     // No file chosen.
     m_page->onProfileImport();
     QVERIFY(ModalAnswer::cancel());
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Please select import file first"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Please select import file first"));
 
     // A full file takes none.
     const QString source = m_files.filePath(QStringLiteral("source.xml"));
@@ -447,7 +448,7 @@ void tst_ProfileMenu::importRefused()
     m_page->loadProfileKeyAndLightInfo();
     m_page->onProfileImport();
     QVERIFY(ModalAnswer::choose(source));
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("The number of profile has reached the maximum"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("The number of profile has reached the maximum"));
     QCOMPARE(listedIndexes(path).size(), 10);
 }
 
@@ -459,7 +460,7 @@ void tst_ProfileMenu::exportOnAFullDisk()
     QVERIFY(QDir().mkpath(folder));
     AtomicFileWriter::setFaultForTesting(AtomicFileWriter::Fault::DiskFull);
     exportTo(folder);
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile failed"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile failed"));
     AtomicFileWriter::setFaultForTesting(AtomicFileWriter::Fault::None);
     // Neither a half-written nor an empty file is left.
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -472,14 +473,14 @@ void tst_ProfileMenu::fnLayerFileHasItsOwnProfiles()
     const QString folder = m_files.filePath(QStringLiteral("fn"));
     QVERIFY(QDir().mkpath(folder));
     exportTo(folder);
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
 
     m_page->onDefaultLayerAndFnLayerSwitch(1);
     const QByteArray fn = profilePath();
     QVERIFY(fn.endsWith("/appProfile_FN.xml"));
     m_page->onProfileImport();
     QVERIFY(ModalAnswer::choose(folder + QStringLiteral("/Profile1.xml")));
-    QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile successful"));
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile successful"));
     m_page->onProfileCreate();
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Create profile successful"));
     m_page->onProfileModifyName();
@@ -510,10 +511,10 @@ void tst_ProfileMenu::profilesOfOneName()
         const QString folder = m_files.filePath(QStringLiteral("same name"));
         QVERIFY(QDir().mkpath(folder));
         exportTo(folder);
-        QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
+        LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Export profile successful"));
         m_page->onProfileImport();
         QVERIFY(ModalAnswer::choose(folder + QStringLiteral("/Profile1.xml")));
-        QTRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile successful"));
+        LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Import profile successful"));
     } else {
         m_page->onProfileCreate();
         m_page->onProfileModifyName();
@@ -579,7 +580,7 @@ void tst_ProfileMenu::renameFieldFollowsTheShownProfile()
         const QMap<QString, DDeviceKeyboardLink *> links = probe.links();
         const QString other = links.key(shown) == links.firstKey() ? links.lastKey() : links.firstKey();
         m_page->onHidItemMouseClicked(probe.infoMap().value(other));
-        QVERIFY(probe.waitUntilIdle(SimMainWindow::SettleMs));
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
         QVERIFY(probe.isKeyboardShown());
         QVERIFY(probe.currentLink() != shown);
     } else if (change == QLatin1String("layer")) {

@@ -19,6 +19,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/SimReportLog.h"
@@ -132,7 +133,7 @@ void tst_ProfileReset::checkDefaultsOnly(const QByteArray &path, const QString &
     // The sleep times are the keyboard's, which it reports after its reset.
     const lumtar::sim::SimKeyboardState state = SimController::instance().state(m_path);
     int light = 0, minutes = 0;
-    QTRY_VERIFY(CLumtarXML_GetProFileIntoSleepTimeInfo(path.constData(), "1", &light, &minutes));
+    LUMTAR_TRY_VERIFY(CLumtarXML_GetProFileIntoSleepTimeInfo(path.constData(), "1", &light, &minutes));
     QCOMPARE(light, state.lightSleepSeconds);
     QCOMPARE(minutes, state.keyboardSleepSeconds / 60);
     std::list<CustomLightNodeStu> nodes;
@@ -149,7 +150,7 @@ void tst_ProfileReset::resetOnMagneticKeyboard()
     setTravelOnKeyboard(m_path);
     m_page = m_window.startOver(m_path);
     DevicePageProbe probe(m_page);
-    QVERIFY(probe.waitUntilIdle(SimMainWindow::SettleMs));
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(probe.isKeyboardShown());
     const QByteArray path = probe.xmlProfilePath();
     keyboardButCustom *a = DDataManager::getInstance()->keyButtonMap().value(4);
@@ -164,13 +165,13 @@ void tst_ProfileReset::resetOnMagneticKeyboard()
     QVERIFY(!resetButton()->isEnabled());
     QVERIFY(!probe.profileBox()->isEnabled());
     QVERIFY(m_page->isDeviceWorkRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page->isProfileResetRunning(), 20000);
+    LUMTAR_TRY_VERIFY(!m_page->isProfileResetRunning());
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Operate successful"));
     QVERIFY(resetButton()->isEnabled());
     QVERIFY(probe.profileBox()->isEnabled());
 
     // The reset command is the last report: the I/O thread may still carry it.
-    QTRY_COMPARE(SimController::instance().state(m_path).resetCount, 1);
+    LUMTAR_TRY_COMPARE(SimController::instance().state(m_path).resetCount, 1);
     const lumtar::sim::SimKeyboardState state = SimController::instance().state(m_path);
     QVERIFY(state.travel.empty()); // its default travel again
     QCOMPARE(reportsOf(m_path, 0x29, -1, 6), 1);
@@ -214,11 +215,11 @@ void tst_ProfileReset::resetWithoutTravel()
     clock.start();
     resetButton()->click();
     QVERIFY(ModalAnswer::clickButton(QStringLiteral("Yes")));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_page->isProfileResetRunning(), 20000);
+    LUMTAR_TRY_VERIFY(!m_page->isProfileResetRunning());
     // Both pauses, but no travel read-back on a keyboard without magnetic switches.
     QVERIFY(clock.elapsed() >= 2 * 250);
     QCOMPARE(reportsOf(m_path, 0x29), 0);
-    QTRY_COMPARE(SimController::instance().state(m_path).resetCount, 1);
+    LUMTAR_TRY_COMPARE(SimController::instance().state(m_path).resetCount, 1);
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("Operate successful"));
     checkDefaultsOnly(path, QStringLiteral("Mine"));
 }
@@ -233,7 +234,7 @@ void tst_ProfileReset::refusedWhileTheKeyboardIsBusy()
     QVERIFY(SimController::instance().setFaults(m_path, slow));
     m_page = m_window.startOver(m_path);
     DevicePageProbe probe(m_page);
-    QTRY_VERIFY_WITH_TIMEOUT(!probe.xmlProfilePath().isEmpty() && probe.currentLink(), SimMainWindow::SettleMs);
+    LUMTAR_TRY_VERIFY(!probe.xmlProfilePath().isEmpty() && probe.currentLink());
     QVERIFY(m_page->isDeviceWorkRunning());
     const QByteArray path = probe.xmlProfilePath();
     QVERIFY(CLumtarXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "5", "0", "0", "0"));

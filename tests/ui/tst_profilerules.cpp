@@ -17,6 +17,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/devicePage/CustomLightScheme.h"
 #include "ui/mainwidget/devicePage/DefaultCustomLightFile.h"
@@ -236,7 +237,7 @@ void tst_ProfileRules::sleepTimeRequestWaitsOnATimer()
     QCOMPARE(finished.count(), 1);
 
     QVERIFY(request.start(&link, asked));
-    QVERIFY(finished.wait(SleepTimeRequest::ConfirmWaitMs * 4));
+    QVERIFY(EventWait::forSignal(finished));
     QCOMPARE(finished.count(), 2);
     QCOMPARE(finished.at(1).at(0).toBool(), false);
 }

@@ -13,6 +13,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -24,7 +25,6 @@ using lumtar::sim::SimController;
 
 namespace {
 
-const int kSettleMs = 40000;
 // Far below every wait the busy page was in: a link's 1.3 s, a travel read
 // of many seconds, a download of several seconds.
 const int kQuitWithinMs = 1000;
@@ -85,14 +85,14 @@ void tst_Quit::quitWhileBusy()
     DDevicePage *page = window->devicePage();
     DevicePageProbe probe(page);
     if (busyWith == "enumeration") {
-        QTRY_VERIFY_WITH_TIMEOUT(page->roster()->isSettling(), kSettleMs);
+        LUMTAR_TRY_VERIFY(page->roster()->isSettling());
     } else if (busyWith == "open") {
-        QTRY_VERIFY_WITH_TIMEOUT(!probe.profileFolder().isEmpty(), kSettleMs);
+        LUMTAR_TRY_VERIFY(!probe.profileFolder().isEmpty());
         QVERIFY(page->isDeviceWorkRunning());
     } else {
-        QVERIFY(probe.waitUntilIdle(kSettleMs));
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
         emit page->findChild<DCustomKeysPage *>()->sigTheKeyboardIntoDownloading();
-        QTRY_VERIFY(page->isDownloadRunning());
+        LUMTAR_TRY_VERIFY(page->isDownloadRunning());
         QTest::qWait(300);
         QVERIFY(page->isDownloadRunning());
     }

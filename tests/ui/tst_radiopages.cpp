@@ -19,6 +19,7 @@
 #include "support/FormActions.h"
 #include "support/KeyPageSignals.h"
 #include "support/ProfileFileFixture.h"
+#include "support/WindowWait.h"
 #include "device/RecordFieldText.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DHotKeyPage.h"
@@ -392,7 +393,7 @@ void tst_RadioPages::framesDrawNoBorder()
     p->updateAppTheme();
     p->resize(715, 400);
     p->show();
-    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    QVERIFY(WindowWait::exposed(p.get(), LUMTAR_EVENT_WAIT_HERE));
 
     int frames = 0;
     for (QFrame *frame : p->findChildren<QFrame *>()) {

@@ -3,7 +3,6 @@
 // profile store and downloaded: the simulated keyboard holds its 0x2A record.
 #include <QtTest>
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +21,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DeviceLinkFixture.h"
+#include "support/EventWait.h"
 #include "support/SimReportLog.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -95,7 +95,7 @@ void tst_SeniorKeyDownload::builtInTheEditorAndDownloaded()
     // slot 2, a tap and a dragged hold on the grid, points 1 and 4 at 2.3 mm.
     QPointer<DSeniorKeysPage> page = new DSeniorKeysPage;
     page->show();
-    QTRY_VERIFY(page->allKeysPage());
+    LUMTAR_TRY_VERIFY(page->allKeysPage());
     page->findChild<QPushButton *>(QStringLiteral("pushButton_NewCreate"))->click();
     QCOMPARE(SeniorKeyRecord::name(page->currentRecord()), QStringLiteral("DKS1"));
     pick(page, 4);
@@ -106,7 +106,7 @@ void tst_SeniorKeyDownload::builtInTheEditorAndDownloaded()
     pick(page, 5);
 
     DDksShowWidget *grid = page->dksShowWidget();
-    QTRY_VERIFY(grid->height() >= 100);
+    LUMTAR_TRY_VERIFY(grid->height() >= 100);
     const DksGridGeometry &g = grid->gridGeometry();
     const QPoint lastPoint = g.point(DksGridGeometry::Cell{0, 3});
     gridPress(grid, lastPoint, lastPoint); // a tap at point 4 of key 1
@@ -144,11 +144,9 @@ void tst_SeniorKeyDownload::builtInTheEditorAndDownloaded()
             &DOnboardDownloader::onRuningOnboard0x19Cmd);
     QSignalSpy finished(&downloader, &DOnboardDownloader::sigFinished);
     QVERIFY(downloader.download(fx.link(), folder));
-    QVERIFY(!finished.isEmpty() || finished.wait(60000));
+    LUMTAR_TRY_VERIFY(!finished.isEmpty());
     QCOMPARE(finished.first().first().value<DOnboardDownloader::Outcome>(), DOnboardDownloader::Outcome::Succeeded);
-    QDeadlineTimer deadline(5000);
-    while (SimReportLog::commands(fx.path()).size() < 20 + 50 + 40 && !deadline.hasExpired())
-        QTest::qWait(5);
+    LUMTAR_TRY_VERIFY(SimReportLog::commands(fx.path()).size() >= 20 + 50 + 40);
 
     const std::vector<uint8_t> onboard = SimController::instance().onboardSeniorKey(fx.path(), 0);
     const QByteArray r(reinterpret_cast<const char *>(onboard.data()), int(onboard.size()));

@@ -23,6 +23,7 @@
 
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarXml.h"
+#include "support/EventWait.h"
 #include "support/TempHome.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -126,7 +127,8 @@ DSeniorKeysPage *tst_SeniorKeysPage::openPage()
     m_page = new DSeniorKeysPage;
     m_page->show();
     // The grid, the picker and the list come 200 ms after the dialog.
-    if (!QTest::qWaitFor([this] { return m_page->allKeysPage() != nullptr; }, 5000))
+    if (!EventWait::until([this] { return m_page->allKeysPage() != nullptr; }, "the senior keys page's grid",
+                          LUMTAR_EVENT_WAIT_HERE))
         return nullptr;
     return m_page;
 }
@@ -489,7 +491,7 @@ void tst_SeniorKeysPage::gridEditsStored()
     useStore({record(1, 1)});
     QVERIFY(openPage());
     DDksShowWidget *grid = m_page->dksShowWidget();
-    QTRY_VERIFY(grid->width() >= 100 && grid->height() >= 100); // once laid out
+    LUMTAR_TRY_VERIFY(grid->width() >= 100 && grid->height() >= 100); // once laid out
     const DksGridGeometry &g = grid->gridGeometry();
     const QPoint tap = g.point(DksGridGeometry::Cell{2, 0});
     auto moveTo = [grid](const QPoint &pos, Qt::MouseButtons buttons) {
@@ -656,7 +658,7 @@ void tst_SeniorKeysPage::refusedWrites()
         hover(button, false);
     } else if (command == QLatin1String("grid")) {
         DDksShowWidget *grid = m_page->dksShowWidget();
-        QTRY_VERIFY(grid->width() >= 100 && grid->height() >= 100);
+        LUMTAR_TRY_VERIFY(grid->width() >= 100 && grid->height() >= 100);
         const QPoint tap = grid->gridGeometry().point(DksGridGeometry::Cell{2, 0});
         QMouseEvent move(QEvent::MouseMove, tap, grid->mapToGlobal(tap), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(grid, &move);
@@ -721,7 +723,7 @@ void tst_SeniorKeysPage::goneWithTriggerPopupOpen()
     auto parent = std::make_unique<QWidget>();
     m_page = new DSeniorKeysPage(parent.get());
     m_page->show();
-    QTRY_VERIFY(m_page->allKeysPage());
+    LUMTAR_TRY_VERIFY(m_page->allKeysPage());
     emit child<QLabel>("label_Stroke01")->linkActivated(QStringLiteral("Company|1.5mm|"));
     if (reopened) {
         m_page->strokeConfigView()->close();

@@ -23,11 +23,13 @@
 #include "core/QtLinguist.h"
 #include "core/UserSettings.h"
 #include "platform/autostart/AutoStartEntry.h"
+#include "support/EventWait.h"
 #include "support/FullDisk.h"
 #include "support/HangBreaker.h"
 #include "support/LogCapture.h"
 #include "support/NoAccessOverride.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/settings/AboutInfo.h"
@@ -496,7 +498,7 @@ void tst_SettingsDia::checkBoxWrites()
     // they wait on the lock, the folder goes.
     const QString lockFolder = userSettingsPath() + QStringLiteral(".lock");
     const std::function<void()> openPipe = HangBreaker::openPipe(userSettingsPath());
-    std::unique_ptr<HangBreaker> breaker(new HangBreaker(20000, [openPipe, lockFolder, fault] {
+    std::unique_ptr<HangBreaker> breaker(new HangBreaker(EventWait::limitMs(), [openPipe, lockFolder, fault] {
         if (fault == QLatin1String("lock folder"))
             QDir(lockFolder).removeRecursively();
         else
@@ -902,7 +904,7 @@ void tst_SettingsDia::logoDoubleClick()
 
     DSettingsDia dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(WindowWait::exposed(&dialog, LUMTAR_EVENT_WAIT_HERE));
     QWidget *logo = form(&dialog)->frame_LogoSet;
     if (doubleClick)
         QTest::mouseDClick(logo, Qt::MouseButton(button));
@@ -918,7 +920,7 @@ void tst_SettingsDia::logoDoubleClick()
     QVERIFY(info->isModal());
     QCOMPARE(info->windowTitle(), QStringLiteral("Firmware Info"));
     QCOMPARE(info->size(), QSize(350, 370));
-    QTRY_COMPARE(QApplication::activeModalWidget(), info.data());
+    LUMTAR_TRY_COMPARE(QApplication::activeModalWidget(), info.data());
     // Esc closes it; the settings dialog stays.
     QTest::keyClick(info, Qt::Key_Escape);
     QVERIFY(!info->isVisible());
@@ -941,7 +943,7 @@ void tst_SettingsDia::closing()
     auto *dialog = new DSettingsDia;
     QPointer<DSettingsDia> guard(dialog);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(WindowWait::exposed(dialog, LUMTAR_EVENT_WAIT_HERE));
     QSignalSpy closed(dialog, &DSettingsDia::sigSettingsWindowClose);
     if (escape)
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -959,7 +961,7 @@ void tst_SettingsDia::closingOverMainWindow()
     DMainWidget w;
     w.setGeometry(0, 0, 1200, 800);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(WindowWait::exposed(&w, LUMTAR_EVENT_WAIT_HERE));
     for (bool escape : {false, true}) {
         w.findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click();
         QPointer<DSettingsDia> dialog = w.findChild<DSettingsDia *>();

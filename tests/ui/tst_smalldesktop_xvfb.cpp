@@ -13,9 +13,11 @@
 #include "core/DDataManager.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/SimMainWindow.h"
 #include "support/EventWait.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "support/XWindowImage.h"
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -95,10 +97,10 @@ void tst_SmallDesktopXvfb::wholeKeyboardFits()
     DMainWidget window;
     DDevicePage *page = window.devicePage();
     if (hiddenAtOpen)
-        QVERIFY(DevicePageProbe(page).waitUntilIdle(40000));
+        QVERIFY(DevicePageProbe(page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(DevicePageProbe(page).waitUntilIdle(40000));
+    QVERIFY(WindowWait::exposed(&window, LUMTAR_EVENT_WAIT_HERE));
+    QVERIFY(DevicePageProbe(page).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(DevicePageProbe(page).isKeyboardShown());
     QTest::qWait(100); // the layout settles
 
@@ -138,10 +140,10 @@ void tst_SmallDesktopXvfb::dropDownNearTheBottomOpensUpwards()
         combo->addItem(QStringLiteral("Macro%1").arg(i));
     DKeyFunctionPage::styleComboBox(combo, data->themeColor());
     holder.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QVERIFY(WindowWait::exposed(&holder, LUMTAR_EVENT_WAIT_HERE));
     combo->showPopup();
     QWidget *list = combo->view()->window();
-    QTRY_VERIFY(list->isVisible());
+    LUMTAR_TRY_VERIFY(list->isVisible());
     QTest::qWait(100);
     const QRect screen(QPoint(0, 0), kScreen);
     const QRect shown = list->frameGeometry();
@@ -168,7 +170,7 @@ void tst_SmallDesktopXvfb::popupsOpaqueWithoutCompositing()
         QCOMPARE(panel.windowOpacity(), 1.0);
         panel.setWidgetSize(200, 80);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(WindowWait::exposed(&panel, LUMTAR_EVENT_WAIT_HERE));
         // Cut to the panel and its arrow; the corners are not part of it.
         QVERIFY(!panel.mask().isEmpty());
         QVERIFY(panel.mask().contains(QPoint(100, 40)));

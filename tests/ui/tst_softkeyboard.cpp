@@ -8,6 +8,7 @@
 
 #include "core/DDataManager.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
@@ -312,7 +313,7 @@ void tst_SoftKeyboard::everyKeyShowsItsWholeName()
     DSoftKeyboardPage page;
     page.loadKeyboardInfo(QStringLiteral("LT108HE"));
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(WindowWait::exposed(&page, LUMTAR_EVENT_WAIT_HERE));
     QStringList faults;
     for (SoftKeyboardButCustom *key : page.keyButtons()) {
         key->ensurePolished();

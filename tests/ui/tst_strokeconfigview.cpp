@@ -15,6 +15,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/store/AtomicFileWriter.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/seniorKeys/DStrokeConfigView.h"
 #include "ui/seniorKeys/SeniorKeyRecord.h"
 #include "widgets/MySlider.h"
@@ -125,7 +126,7 @@ void tst_StrokeConfigView::releaseStoresPointsOneAndFour()
 {
     m_view->setSeniorKeyInfo(stored(1));
     m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(WindowWait::exposed(m_view.get(), LUMTAR_EVENT_WAIT_HERE));
     QSignalSpy changed(m_view.get(), &DStrokeConfigView::sigTheDKSStrokeStuChanged);
     auto *slider = m_view->findChild<MySlider *>();
     dragHandleTo(slider, 23);

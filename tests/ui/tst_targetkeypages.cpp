@@ -15,6 +15,7 @@
 #include "core/DDataManager.h"
 #include "device/RecordFieldText.h"
 #include "sdk/store/AtomicFileWriter.h"
+#include "support/EventWait.h"
 #include "support/KeyPageSignals.h"
 #include "support/ProfileFileFixture.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
@@ -470,7 +471,7 @@ void tst_TargetKeyPages::popupStaysOnTheScreen()
     const int x = edge == 0 ? screen.left() : screen.left() + screen.width() - page->frameGeometry().width();
     const int y = edge == 2 ? screen.top() + screen.height() - page->frameGeometry().height() : screen.top() + 100;
     page->move(x, y);
-    QTRY_COMPARE(page->pos(), QPoint(x, y));
+    LUMTAR_TRY_COMPARE(page->pos(), QPoint(x, y));
     page->loadKeyOperateInfo();
 
     focusField(page.get());

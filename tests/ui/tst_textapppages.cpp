@@ -13,6 +13,7 @@
 
 #include "core/DDataManager.h"
 #include "sdk/include/LumtarXml.h"
+#include "support/EventWait.h"
 #include "support/FormActions.h"
 #include "support/KeyPageSignals.h"
 #include "support/ProfileFileFixture.h"
@@ -316,7 +317,7 @@ void tst_TextAppPages::appChoice()
     QVERIFY(box->isReadOnly());
     QVERIFY(box->toPlainText().isEmpty());
     QTest::mouseClick(namedChild<QPushButton>(&page, "pushButton_selectAppPath"), Qt::LeftButton);
-    QTRY_COMPARE(told.success.count(), 1);
+    LUMTAR_TRY_COMPARE(told.success.count(), 1);
     QCOMPARE(told.update.count(), 1);
     QVERIFY(told.failure.isEmpty());
     QCOMPARE(box->toPlainText(), program);
@@ -369,13 +370,13 @@ void tst_TextAppPages::appCancelAndRechoice()
 
     answer = first;
     QTest::mouseClick(select, Qt::LeftButton);
-    QTRY_COMPARE(told.success.count(), 1);
+    LUMTAR_TRY_COMPARE(told.success.count(), 1);
     // The same again stores again; then another file.
     QTest::mouseClick(select, Qt::LeftButton);
-    QTRY_COMPARE(told.success.count(), 2);
+    LUMTAR_TRY_COMPARE(told.success.count(), 2);
     answer = second;
     QTest::mouseClick(select, Qt::LeftButton);
-    QTRY_COMPARE(told.success.count(), 3);
+    LUMTAR_TRY_COMPARE(told.success.count(), 3);
     QCOMPARE(told.update.count(), 3);
     QCOMPARE(storedValue(path, kA), second.toUtf8());
     QCOMPARE(Fixture::keyCodes(path, "1"), QList<int>{kA});
@@ -407,7 +408,7 @@ void tst_TextAppPages::appDialogRequest()
     DKeyWithAppPage page;
     page.loadKeyOperateInfo();
     QTest::mouseClick(namedChild<QPushButton>(&page, "pushButton_selectAppPath"), Qt::LeftButton);
-    QTRY_COMPARE(m_requests.size(), 1);
+    LUMTAR_TRY_COMPARE(m_requests.size(), 1);
     QCOMPARE(m_requests[0].caption, QStringLiteral("Select App"));
     QCOMPARE(m_requests[0].directory, desktop.path());
     QCOMPARE(m_requests[0].filters, QStringList({QStringLiteral("Applications (*.desktop)"),
@@ -416,7 +417,7 @@ void tst_TextAppPages::appDialogRequest()
     // Without it: the home folder.
     desktop.remove();
     QTest::mouseClick(namedChild<QPushButton>(&page, "pushButton_selectAppPath"), Qt::LeftButton);
-    QTRY_COMPARE(m_requests.size(), 2);
+    LUMTAR_TRY_COMPARE(m_requests.size(), 2);
     QCOMPARE(m_requests[1].directory, QDir::homePath());
     dirs.remove();
 }

@@ -15,8 +15,10 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "support/XvfbServer.h"
 #include "ui/mainwidget/devicePage/customKeys/CustomKeysPageTable.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
@@ -75,8 +77,8 @@ void tst_TextTypingXvfb::textAppearsInTheFocusedWindow()
     target.show();
     target.activateWindow();
     target.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&target));
-    QTRY_VERIFY(target.hasFocus());
+    QVERIFY(WindowWait::active(&target, LUMTAR_EVENT_WAIT_HERE));
+    LUMTAR_TRY_VERIFY(target.hasFocus());
 
     // The desktop's own host input, held here so that its X connection
     // closes before the private server ends.
@@ -85,7 +87,7 @@ void tst_TextTypingXvfb::textAppearsInTheFocusedWindow()
     link->setHostInput(&host);
     QVERIFY(SimController::instance().sendFunctionKey(window.path(), 0, kA, true));
     QVERIFY(SimController::instance().sendFunctionKey(window.path(), 0, kA, false));
-    QTRY_COMPARE_WITH_TIMEOUT(target.text(), text, 10000);
+    LUMTAR_TRY_COMPARE(target.text(), text);
     QTest::qWait(200);
     QCOMPARE(target.text(), text); // once
     link->setHostInput(nullptr);

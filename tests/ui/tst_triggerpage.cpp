@@ -19,10 +19,12 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/SimReportLog.h"
 #include "support/TempHome.h"
+#include "support/WindowWait.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/KeyLayoutFile.h"
 #include "ui/mainwidget/devicePage/dragShowArea.h"
@@ -38,8 +40,6 @@
 using lumtar::sim::SimController;
 
 namespace {
-
-constexpr int kWait = 20000;
 
 // The magnetic reports (0x29) the keyboard received with this byte 6.
 QList<QByteArray> magneticReports(const std::string &path, int sub)
@@ -143,9 +143,9 @@ void tst_TriggerPage::startOnTriggerPage(const char *model)
     QVERIFY(m_page);
     m_page->window()->resize(1366, 768);
     m_page->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page->window()));
+    QVERIFY(WindowWait::exposed(m_page->window(), LUMTAR_EVENT_WAIT_HERE));
     QVERIFY(SimController::instance().setSelfPressing(m_path, false));
-    QTRY_COMPARE_WITH_TIMEOUT(DDataManager::getInstance()->maxSensitivityNum(), 40, kWait);
+    LUMTAR_TRY_COMPARE(DDataManager::getInstance()->maxSensitivityNum(), 40);
     m_page->onCurIndexChangedMainPage(DDevicePage::TriggerSettingPage);
     QCOMPARE(m_page->currentMainPage(), int(DDevicePage::TriggerSettingPage));
     QTest::qWait(50); // the stack page lays out
@@ -237,12 +237,12 @@ void tst_TriggerPage::dragSelectsAndScaleApplies()
     QCOMPARE(selected.size(), 4);
     for (int column = 1; column <= 4; ++column)
         QVERIFY(key(3, column)->isKeySelected());
-    QTRY_COMPARE_WITH_TIMEOUT(magneticReports(m_path, 2).size(), 1, kWait);
+    LUMTAR_TRY_COMPARE(magneticReports(m_path, 2).size(), 1);
     QCOMPARE(quint8(magneticReports(m_path, 2).last().at(7 + 1)), quint8(0x08));
 
     clickScaleAt(12);
     const std::array<int, 5> expected{0, 12, 12, 5, 5};
-    QTRY_COMPARE_WITH_TIMEOUT(int(SimController::instance().state(m_path).travel.size()), 4, kWait);
+    LUMTAR_TRY_COMPARE(int(SimController::instance().state(m_path).travel.size()), 4);
     const auto travel = SimController::instance().state(m_path).travel;
     for (int column = 1; column <= 4; ++column) {
         QVERIFY(travel.count(3 * 22 + column));
@@ -297,9 +297,9 @@ void tst_TriggerPage::mouseDragLeavesTheKeysSelected()
     QVERIFY(selected.pixelColor(inside) != unselected.pixelColor(inside));
 
     // Still selected after the keyboard's answer to the selection and an apply.
-    QTRY_COMPARE_WITH_TIMEOUT(magneticReports(m_path, 2).size(), 1, kWait);
+    LUMTAR_TRY_COMPARE(magneticReports(m_path, 2).size(), 1);
     clickScaleAt(12);
-    QTRY_COMPARE_WITH_TIMEOUT(int(SimController::instance().state(m_path).travel.size()), 4, kWait);
+    LUMTAR_TRY_COMPARE(int(SimController::instance().state(m_path).travel.size()), 4);
     QTest::qWait(100);
     QCOMPARE(selectedColumns(), asDragged);
 }
@@ -316,9 +316,8 @@ void tst_TriggerPage::quickClickOnTheScaleAppliesTheClickedStep()
         QTest::mouseClick(scale, Qt::LeftButton, Qt::NoModifier,
                           QPoint(scale->width() / 2, scale->positions().at(step - 1)));
         QCOMPARE(trigger()->centreValue(), step);
-        QTRY_VERIFY_WITH_TIMEOUT(SimController::instance().state(m_path).travel.count(3 * 22 + 2)
-                                     && SimController::instance().state(m_path).travel.at(3 * 22 + 2)[1] == step,
-                                 kWait);
+        LUMTAR_TRY_VERIFY(SimController::instance().state(m_path).travel.count(3 * 22 + 2)
+                                     && SimController::instance().state(m_path).travel.at(3 * 22 + 2)[1] == step);
         QVERIFY(travelShown(key(3, 1)).contains(keyboardButCustom::travelText(step)));
     }
 }
@@ -334,7 +333,7 @@ void tst_TriggerPage::helpPopupsStayOnTheScreen()
         const QPoint global = button->mapToGlobal(QPoint(0, 0));
         const QPoint wanted(screen.right() - 40, screen.top() + 2 * screen.height() / 3);
         m_page->window()->move(m_page->window()->pos() + wanted - global);
-        QTRY_COMPARE_WITH_TIMEOUT(button->mapToGlobal(QPoint(0, 0)), wanted, kWait);
+        LUMTAR_TRY_COMPARE(button->mapToGlobal(QPoint(0, 0)), wanted);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(button, &enter);
         ArrowWidget *popup = trigger()->popup();
@@ -405,12 +404,12 @@ void tst_TriggerPage::clickedKeyShowsWhatTheKeyboardStored()
     QSignalSpy applied(trigger(), &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
     clickKey(3, 5);
     QVERIFY(key(3, 5)->isKeySelected());
-    QTRY_COMPARE_WITH_TIMEOUT(on<QCheckBox>("checkBox_SecondarySensitivity")->isChecked(), separate, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(on<QCheckBox>("checkBox_QuickTrigger")->isChecked(), quick, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(on<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), stackPage, kWait);
+    LUMTAR_TRY_COMPARE(on<QCheckBox>("checkBox_SecondarySensitivity")->isChecked(), separate);
+    LUMTAR_TRY_COMPARE(on<QCheckBox>("checkBox_QuickTrigger")->isChecked(), quick);
+    LUMTAR_TRY_COMPARE(on<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), stackPage);
     QCOMPARE(applied.size(), 0);
     // The marker stands at the stored press travel, within the scale.
-    QTRY_COMPARE_WITH_TIMEOUT(trigger()->centreValue(), qBound(1, stored[1], 40), kWait);
+    LUMTAR_TRY_COMPARE(trigger()->centreValue(), qBound(1, stored[1], 40));
     if (stored[0] == 13) {
         QCOMPARE(on<QLabel>("label_PressJourneySecond4")->text(), QStringLiteral("0.3mm"));
         QCOMPARE(on<QLabel>("label_ReleaseJourneySecond5")->text(), QStringLiteral("0.7mm"));
@@ -424,7 +423,7 @@ void tst_TriggerPage::applyRefusals()
 {
     startOnTriggerPage();
     clickKey(3, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(magneticReports(m_path, 2).size(), 1, kWait);
+    LUMTAR_TRY_COMPARE(magneticReports(m_path, 2).size(), 1);
 
     // A closed keyboard: nothing queued, and the user is told it failed.
     DDeviceKeyboardLink *link = DevicePageProbe(m_page).currentLink();
@@ -481,7 +480,7 @@ void tst_TriggerPage::calibrationRefusals()
     // Leaving calibration mode restores the trigger view.
     on<QCheckBox>("checkBox_CalibrationMode")->click();
     QVERIFY(!DDataManager::getInstance()->isKeyCalibrationMode());
-    QTRY_COMPARE_WITH_TIMEOUT(magneticReports(m_path, 2).size(), 2, kWait);
+    LUMTAR_TRY_COMPARE(magneticReports(m_path, 2).size(), 2);
 }
 
 void tst_TriggerPage::oneKeyCalibration_data()
@@ -502,24 +501,24 @@ void tst_TriggerPage::oneKeyCalibration()
     on<QCheckBox>("checkBox_CalibrationMode")->click();
     DDataManager::getInstance()->emitTheMagneticKeyboardCalibrationPoint(row, column);
     on<QPushButton>("pushButton_KeyCalibration")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(magneticReports(m_path, 7).size(), 1, kWait);
+    LUMTAR_TRY_COMPARE(magneticReports(m_path, 7).size(), 1);
     QCOMPARE(quint8(magneticReports(m_path, 7).first().at(7)), quint8(row));
     QCOMPARE(quint8(magneticReports(m_path, 7).first().at(8)), quint8(column));
     if (outcome.endsWith(QLatin1String("successful"))) {
-        QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), QStringLiteral("The key calibration runing"), kWait);
+        LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("The key calibration runing"));
         QVERIFY(SimController::instance().pressKey(m_path, row, column, 20));
         QTest::qWait(200);
         QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("The key calibration runing"));
         QVERIFY(SimController::instance().pressKey(m_path, row, column, 40));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), outcome, kWait);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), outcome);
 }
 
 void tst_TriggerPage::unknownCalibrationStatus()
 {
     startOnTriggerPage();
     QVERIFY(SimController::instance().sendInputReport(m_path, reply({{6, 7}, {7, 9}})));
-    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), QStringLiteral("Unknow"), kWait);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("Unknow"));
 }
 
 void tst_TriggerPage::allKeysCalibration()
@@ -528,7 +527,7 @@ void tst_TriggerPage::allKeysCalibration()
     QPushButton *all = on<QPushButton>("pushButton_KeyCalibration_AllKeys");
     QWidget *moveTip = m_page->findChild<QWidget *>("widget_MoveTip");
     all->click();
-    QTRY_COMPARE_WITH_TIMEOUT(magneticReports(m_path, 8).size(), 1, kWait);
+    LUMTAR_TRY_COMPARE(magneticReports(m_path, 8).size(), 1);
     QCOMPARE(quint8(magneticReports(m_path, 8).first().at(7)), quint8(0));
     QVERIFY(moveTip->isVisible());
     // The notice shown as it starts leaves the instruction readable.
@@ -539,12 +538,12 @@ void tst_TriggerPage::allKeysCalibration()
              qPrintable(QStringLiteral("notice at %1,%2 %3x%4 over the instruction at %5,%6 %7x%8")
                             .arg(notice->x()).arg(notice->y()).arg(notice->width()).arg(notice->height())
                             .arg(tipRect.x()).arg(tipRect.y()).arg(tipRect.width()).arg(tipRect.height())));
-    QTRY_COMPARE_WITH_TIMEOUT(checkedKeys(), 108, kWait);
+    LUMTAR_TRY_COMPARE(checkedKeys(), 108);
     QVERIFY(key(0, 0)->isKeyChecked());
     QVERIFY(DDataManager::getInstance()->isKeyCalibrationMode());
 
     QVERIFY(SimController::instance().pressKey(m_path, 0, 0, 40));
-    QTRY_COMPARE_WITH_TIMEOUT(checkedKeys(), 107, kWait);
+    LUMTAR_TRY_COMPARE(checkedKeys(), 107);
     QVERIFY(!key(0, 0)->isKeyChecked());
 
     // Every other key pressed: the keyboard says done, the view comes back.
@@ -552,7 +551,7 @@ void tst_TriggerPage::allKeysCalibration()
         for (int row = 0; row < 6; ++row)
             if (!(row == 0 && column == 0))
                 SimController::instance().pressKey(m_path, row, column, 40);
-    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswer::notice(m_page), QStringLiteral("The key calibration successful"), kWait);
+    LUMTAR_TRY_COMPARE(ModalAnswer::notice(m_page), QStringLiteral("The key calibration successful"));
     QCOMPARE(checkedKeys(), 0);
     QVERIFY(!moveTip->isVisible());
     QVERIFY(!DDataManager::getInstance()->isKeyCalibrationMode());
@@ -560,9 +559,9 @@ void tst_TriggerPage::allKeysCalibration()
 
     // Started again and stopped: [7] = 1, and the view is back at once.
     all->click();
-    QTRY_COMPARE_WITH_TIMEOUT(checkedKeys(), 108, kWait);
+    LUMTAR_TRY_COMPARE(checkedKeys(), 108);
     all->click();
-    QTRY_COMPARE_WITH_TIMEOUT(magneticReports(m_path, 8).size(), 3, kWait);
+    LUMTAR_TRY_COMPARE(magneticReports(m_path, 8).size(), 3);
     QCOMPARE(quint8(magneticReports(m_path, 8).last().at(7)), quint8(1));
     QCOMPARE(checkedKeys(), 0);
     QVERIFY(!DDataManager::getInstance()->isKeyCalibrationMode());
@@ -573,7 +572,7 @@ void tst_TriggerPage::allKeysLateReplyAndUnplug()
     startOnTriggerPage();
     QPushButton *all = on<QPushButton>("pushButton_KeyCalibration_AllKeys");
     all->click();
-    QTRY_COMPARE_WITH_TIMEOUT(checkedKeys(), 108, kWait);
+    LUMTAR_TRY_COMPARE(checkedKeys(), 108);
     all->click();
     QCOMPARE(checkedKeys(), 0);
     m_page->onEveryPageBackTip(QStringLiteral("-"));
@@ -584,15 +583,15 @@ void tst_TriggerPage::allKeysLateReplyAndUnplug()
     std::initializer_list<std::pair<int, int>> running = {{6, 8}, {7, 1}, {8, 0x3F}, {9, 0x3F}};
     QVERIFY(SimController::instance().sendInputReport(m_path, reply(running)));
     QVERIFY(SimController::instance().sendInputReport(m_path, reply({{6, 8}, {7, 0}})));
-    QTRY_COMPARE_WITH_TIMEOUT(taken.count(), 2, kWait);
+    LUMTAR_TRY_COMPARE(taken.count(), 2);
     QCOMPARE(checkedKeys(), 0);
     QCOMPARE(ModalAnswer::notice(m_page), QStringLiteral("-"));
 
     // Unplugged while running: the calibration ends with the keyboard.
     all->click();
-    QTRY_COMPARE_WITH_TIMEOUT(checkedKeys(), 108, kWait);
+    LUMTAR_TRY_COMPARE(checkedKeys(), 108);
     QVERIFY(SimController::instance().unplug(m_path));
-    QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(m_page).isKeyboardShown(), kWait);
+    LUMTAR_TRY_VERIFY(!DevicePageProbe(m_page).isKeyboardShown());
     QVERIFY(!DDataManager::getInstance()->isKeyCalibrationMode());
     QVERIFY(!trigger()->isAllKeysCalibrationRunning());
     QVERIFY(!m_page->findChild<QWidget *>("widget_MoveTip")->isVisible());

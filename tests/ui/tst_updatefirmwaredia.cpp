@@ -22,6 +22,8 @@
 #include "device/MainHidInterFace.h"
 #include "sdk/sim/SimController.h"
 #include "support/DeviceLinkFixture.h"
+#include "support/EventWait.h"
+#include "support/WindowWait.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "widgets/CbNotice.h"
@@ -151,7 +153,7 @@ void tst_UpdateFirmwareDia::rowsInTheCandidatesOrder()
 
     // Every row fits the window: nothing hangs over its right edge.
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(WindowWait::exposed(&dialog, LUMTAR_EVENT_WAIT_HERE));
     QWidget *viewport = child<QScrollArea>(&dialog, "scrollArea_2")->viewport();
     for (UpdateFirmwareInfoItem *row : rows) {
         QVERIFY2(row->geometry().right() < viewport->width(),
@@ -170,7 +172,7 @@ void tst_UpdateFirmwareDia::windowBodyShowsItsBackground()
     DUpdateFirmwareDia dialog;
     dialog.setDevices(threeCandidates().mid(0, 1), {});
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(WindowWait::exposed(&dialog, LUMTAR_EVENT_WAIT_HERE));
     const QImage shot = dialog.grab().toImage();
     const QColor background = themeRgb(DDataManager::getInstance()->themeColor().UpgradeBgColor);
     const QColor body = shot.pixelColor(370, 400);
@@ -276,7 +278,7 @@ void tst_UpdateFirmwareDia::doublePressSendsTheReportOnce()
     press(row);
     press(row);
     QCOMPARE(started.count(), 1);
-    QTRY_COMPARE(SimController::instance().bootloaderPaths().size(), size_t(1));
+    LUMTAR_TRY_COMPARE(SimController::instance().bootloaderPaths().size(), size_t(1));
     // The keyboard is its bootloader now, with what it received.
     QCOMPARE(enterUpdateReports(SimController::instance().bootloaderPaths().front()), 1);
 }
@@ -354,7 +356,7 @@ void tst_UpdateFirmwareDia::rowsFoundLaterJoinTheWindow()
     QVERIFY(!dialog.rows()[0]->isInUpdateMode());
     QVERIFY(!button(found)->isEnabled());
     dialog.reportSuccess();
-    QTRY_VERIFY(button(found)->isEnabled());
+    LUMTAR_TRY_VERIFY(button(found)->isEnabled());
 }
 
 void tst_UpdateFirmwareDia::reportsFromAnotherThread()
@@ -369,8 +371,8 @@ void tst_UpdateFirmwareDia::reportsFromAnotherThread()
     });
     worker.join();
     UpdateFirmwareInfoItem *row = dialog.rows()[1];
-    QTRY_COMPARE(bar(row)->value(), 100);
-    QTRY_VERIFY(showsComplete(row));
+    LUMTAR_TRY_COMPARE(bar(row)->value(), 100);
+    LUMTAR_TRY_VERIFY(showsComplete(row));
 }
 
 void tst_UpdateFirmwareDia::closeButton()
@@ -394,7 +396,7 @@ void tst_UpdateFirmwareDia::namesShownWholeWithTheirConnection()
                        candidate("p/3", "LT68HE", "Lumtar LT68 HE", "My desk keyboard at home", "V103", "V104", 0)},
                       {});
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(WindowWait::exposed(&dialog, LUMTAR_EVENT_WAIT_HERE));
     QStringList names;
     for (UpdateFirmwareInfoItem *row : dialog.rows()) {
         QLabel *name = child<QLabel>(row, "label_HidLikeName");
@@ -434,7 +436,7 @@ void tst_UpdateFirmwareDia::readableInEveryTheme()
     DUpdateFirmwareDia dialog;
     dialog.setDevices(threeCandidates().mid(0, 1), {});
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(WindowWait::exposed(&dialog, LUMTAR_EVENT_WAIT_HERE));
     UpdateFirmwareInfoItem *row = dialog.rows()[0];
 
     // A half-filled bar: its filled part stands out from its groove, as drawn.
@@ -471,9 +473,9 @@ void tst_UpdateFirmwareDia::warningLineRepaintsNothingBehindIt()
     DUpdateFirmwareDia dialog;
     dialog.setDevices(threeCandidates(), {});
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(WindowWait::exposed(&dialog, LUMTAR_EVENT_WAIT_HERE));
     auto *line = child<TextMoveWidget>(&dialog, "widget_Tip");
-    QTRY_VERIFY(line->isMoving());
+    LUMTAR_TRY_VERIFY(line->isMoving());
     // Steps by hand: the window behind the line is never painted again.
     struct Count : QObject
     {
