@@ -20,6 +20,10 @@
 
 #ifdef LUMTAR_THREAD_SANITIZER
 #include <sanitizer/tsan_interface.h>
+// The runtime's own switch for a thread's reads and writes (no header
+// declares it).
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
 #endif
 
 #include <utility>
@@ -44,6 +48,24 @@ inline void takeOver(const void *what)
     __tsan_acquire(const_cast<void *>(what));
 #else
     (void)what;
+#endif
+}
+
+// Runs `queue`, which queues a call to another thread through Qt
+// (QMetaObject::invokeMethod with Qt::QueuedConnection), with this thread's
+// reads and writes left out: what Qt does to queue it (the event, the copy
+// of the functor, the receiving thread's event list, which two threads of
+// ours may fill at once) is ordered by Qt's own locks. Only for a call that
+// is queued: code run directly inside `queue` would go unchecked too.
+template <typename Queue>
+void queueThroughQt(Queue &&queue)
+{
+#ifdef LUMTAR_THREAD_SANITIZER
+    __tsan_ignore_thread_begin();
+#endif
+    std::forward<Queue>(queue)();
+#ifdef LUMTAR_THREAD_SANITIZER
+    __tsan_ignore_thread_end();
 #endif
 }
 

@@ -112,15 +112,19 @@ bool X11InputHook::installKeyboard(const KeySink &sink)
         if (!m_keyTranslator.translate(type == kKeyPress, detail, time, &record))
             return;
         // Everything the queued call carries, the hook included, is handed
-        // to the GUI thread with it (Handed).
+        // to the GUI thread with it (Handed); the keyboard's and the mouse's
+        // recording threads queue to the same GUI thread through Qt's own
+        // locks (queueThroughQt).
         const ThreadOrder::Handed<std::tuple<X11InputHook *, int, LowLevelKeyRecord>> key({this, session, record});
-        QMetaObject::invokeMethod(
-            this,
-            [key] {
-                const auto &[hook, keySession, keyRecord] = key.value();
-                hook->deliverKey(keySession, keyRecord);
-            },
-            Qt::QueuedConnection);
+        ThreadOrder::queueThroughQt([&key, this] {
+            QMetaObject::invokeMethod(
+                this,
+                [key] {
+                    const auto &[hook, keySession, keyRecord] = key.value();
+                    hook->deliverKey(keySession, keyRecord);
+                },
+                Qt::QueuedConnection);
+        });
     };
     auto recording = std::make_unique<X11RecordSession>(m_control, kKeyPress, kKeyRelease, handler);
     QString error;
@@ -149,13 +153,15 @@ bool X11InputHook::installMouse(const MouseSink &sink)
             return;
         const ThreadOrder::Handed<std::tuple<X11InputHook *, int, int, LowLevelMouseRecord>> event(
             {this, session, message, record});
-        QMetaObject::invokeMethod(
-            this,
-            [event] {
-                const auto &[hook, mouseSession, mouseMessage, mouseRecord] = event.value();
-                hook->deliverMouse(mouseSession, mouseMessage, mouseRecord);
-            },
-            Qt::QueuedConnection);
+        ThreadOrder::queueThroughQt([&event, this] {
+            QMetaObject::invokeMethod(
+                this,
+                [event] {
+                    const auto &[hook, mouseSession, mouseMessage, mouseRecord] = event.value();
+                    hook->deliverMouse(mouseSession, mouseMessage, mouseRecord);
+                },
+                Qt::QueuedConnection);
+        });
     };
     auto recording = std::make_unique<X11RecordSession>(m_control, kButtonPress, kButtonRelease, handler);
     QString error;
