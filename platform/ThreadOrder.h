@@ -51,8 +51,9 @@ inline void takeOver(const void *what)
 #endif
 }
 
-// Runs `queue`, which queues a call to another thread through Qt
-// (QMetaObject::invokeMethod with Qt::QueuedConnection), with this thread's
+// Runs `queue`, which queues a call to another thread through Qt (a signal
+// whose receivers are all on other threads, QMetaObject::invokeMethod with
+// Qt::QueuedConnection), with this thread's
 // reads and writes left out: what Qt does to queue it (the event, the copy
 // of the functor, the receiving thread's event list, which two threads of
 // ours may fill at once) is ordered by Qt's own locks. Only for a call that
