@@ -273,7 +273,8 @@ void MainHidInterFace::markDeviceGone(const char *why)
     for (unsigned char *report : qAsConst(dropped))
         delete[] report;
     answerDrainMarkers(true);
-    emit sigDeviceLost();
+    // Every receiver is on the GUI thread: queueing it is Qt's own.
+    ThreadOrder::queueThroughQt([this] { emit sigDeviceLost(); });
 }
 
 void MainHidInterFace::answerDrainMarkers(bool all)
@@ -285,8 +286,10 @@ void MainHidInterFace::answerDrainMarkers(bool all)
             answered.append(m_drainMarkers.takeFirst().first);
         m_markersWaiting.store(!m_drainMarkers.isEmpty());
     }
+    // Every receiver is on the GUI thread: queueing it is Qt's own.
+    const bool written = !all && !m_writeFailed;
     for (quint64 marker : qAsConst(answered))
-        emit sigDrained(marker, !all && !m_writeFailed);
+        ThreadOrder::queueThroughQt([this, marker, written] { emit sigDrained(marker, written); });
 }
 
 void MainHidInterFace::flushCommands()
@@ -446,9 +449,13 @@ bool MainHidInterFace::readTurn()
             qDebug().noquote() << "Short serial number report ignored, length:" << length;
             return true;
         }
-        emit sigHidSnGetOver(handedOverCopy(buffer, length), m_hidName);
+        unsigned char *reply = handedOverCopy(buffer, length);
+        ThreadOrder::queueThroughQt([this, reply] { emit sigHidSnGetOver(reply, m_hidName); });
         return true;
     }
-    emit sigHidDataArrived(handedOverCopy(buffer, length), length, m_threadIndex);
+    // The copy is handed over; queueing it is Qt's own. A slot connected
+    // directly (a test's) runs unchecked inside.
+    unsigned char *report = handedOverCopy(buffer, length);
+    ThreadOrder::queueThroughQt([this, report, length] { emit sigHidDataArrived(report, length, m_threadIndex); });
     return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/x11/X11InputHook.h"
 
+#include "platform/ThreadOrder.h"
 #include "platform/WaylandSession.h"
 #include "platform/x11/X11ButtonTranslator.h"
 #include "platform/x11/X11DisplayName.h"
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
+
+#include <tuple>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/record.h>
@@ -108,8 +111,20 @@ bool X11InputHook::installKeyboard(const KeySink &sink)
         LowLevelKeyRecord record;
         if (!m_keyTranslator.translate(type == kKeyPress, detail, time, &record))
             return;
-        QMetaObject::invokeMethod(this, [this, session, record] { deliverKey(session, record); },
-                                  Qt::QueuedConnection);
+        // Everything the queued call carries, the hook included, is handed
+        // to the GUI thread with it (Handed); the keyboard's and the mouse's
+        // recording threads queue to the same GUI thread through Qt's own
+        // locks (queueThroughQt).
+        const ThreadOrder::Handed<std::tuple<X11InputHook *, int, LowLevelKeyRecord>> key({this, session, record});
+        ThreadOrder::queueThroughQt([&key, this] {
+            QMetaObject::invokeMethod(
+                this,
+                [key] {
+                    const auto &[hook, keySession, keyRecord] = key.value();
+                    hook->deliverKey(keySession, keyRecord);
+                },
+                Qt::QueuedConnection);
+        });
     };
     auto recording = std::make_unique<X11RecordSession>(m_control, kKeyPress, kKeyRelease, handler);
     QString error;
@@ -136,8 +151,17 @@ bool X11InputHook::installMouse(const MouseSink &sink)
         LowLevelMouseRecord record;
         if (!X11ButtonTranslator::translate(type == kButtonPress, detail, rootX, rootY, time, &message, &record))
             return;
-        QMetaObject::invokeMethod(this, [this, session, message, record] { deliverMouse(session, message, record); },
-                                  Qt::QueuedConnection);
+        const ThreadOrder::Handed<std::tuple<X11InputHook *, int, int, LowLevelMouseRecord>> event(
+            {this, session, message, record});
+        ThreadOrder::queueThroughQt([&event, this] {
+            QMetaObject::invokeMethod(
+                this,
+                [event] {
+                    const auto &[hook, mouseSession, mouseMessage, mouseRecord] = event.value();
+                    hook->deliverMouse(mouseSession, mouseMessage, mouseRecord);
+                },
+                Qt::QueuedConnection);
+        });
     };
     auto recording = std::make_unique<X11RecordSession>(m_control, kButtonPress, kButtonRelease, handler);
     QString error;

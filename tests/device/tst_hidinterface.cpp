@@ -2,6 +2,7 @@
 // and their order, the light batches, reads, closing and unplugging, and
 // that it turns only for work: a report to write or one that arrived.
 #include "device/MainHidInterFace.h"
+#include "platform/ThreadOrder.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
 #include "support/EventWait.h"
@@ -550,6 +551,9 @@ void tst_HidInterface::keyReportRelayedAtOnce()
             [&relayedAt](unsigned char *d, int, int) {
                 if (d[1] == 0x04)
                     relayedAt.store(Clock::now().time_since_epoch().count());
+                // This read comes before the queued slot that frees the copy
+                // is even posted; ThreadSanitizer cannot see that order.
+                ThreadOrder::handOver(d);
             },
             Qt::DirectConnection);
     collectInputs();

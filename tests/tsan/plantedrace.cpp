@@ -1,19 +1,26 @@
-// A race planted for the race check to find. A thread of ours fills a report
+// Races planted for the race check to find. A thread of ours fills a report
 // and hands it to the GUI thread through a queued signal, as a keyboard's
 // I/O thread hands over each input report, both sides telling the hand-over
-// (ThreadOrder). Two test functions:
+// (ThreadOrder). Three test functions:
 //
-//   told  nothing else: ThreadSanitizer stays quiet;
-//   late  the thread writes once more after the hand-over and the GUI
-//         thread reads that too: the race of the lines marked below.
+//   told    nothing else: ThreadSanitizer stays quiet;
+//   late    the thread writes once more after the hand-over and the GUI
+//           thread reads that too: the race of the lines marked "late";
+//   copied  the thread writes once more after the hand-over and the GUI
+//           thread copies the bytes into a QByteArray, the copy made
+//           inside Qt Core: the race of the lines marked "copied" (the
+//           read's line is the slot's call that has Qt copy them).
 //
 // The race check runs one at a time with the tests' ThreadSanitizer options;
 // with a race it ends at the first report. The GUI thread's read happens in
-// a test function, as in every test: the race check's suppressions must not
-// hide what happens there.
+// a queued slot, as in our code: the race check's suppressions must not hide
+// what happens there, nor what Qt's libraries do for it there.
 #include "platform/ThreadOrder.h"
 
+#include <QByteArray>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -24,7 +31,18 @@ struct Report
     // Apart from value: ThreadSanitizer keeps a few accesses per 8 bytes,
     // and those of value could push out the planted write.
     alignas(64) int late = 0;
+    alignas(64) char bytes[64] = {};
 };
+
+enum class Planted { Nothing, Late, Copied };
+
+// The report's bytes as the GUI thread's code keeps them: a copy Qt Core
+// makes. ThreadSanitizer sees the copy's read, with the line of this
+// function's caller (Qt's own frames in between are not instrumented).
+QByteArray bytesOf(const Report *report)
+{
+    return QByteArray(report->bytes, sizeof report->bytes);
+}
 
 } // namespace
 
@@ -34,7 +52,7 @@ class Filler : public QThread
 {
     Q_OBJECT
 public:
-    Filler(Report *report, bool late) : m_report(report), m_late(late) {}
+    Filler(Report *report, Planted planted) : m_report(report), m_planted(planted) {}
 
 signals:
     void filled(Report *report);
@@ -43,15 +61,19 @@ protected:
     void run() override
     {
         m_report->value = 42;
+        for (char &b : m_report->bytes)
+            b = 'a';
         ThreadOrder::handOver(m_report);
         emit filled(m_report);
-        if (m_late)
-            m_report->late = 1; // planted: write
+        if (m_planted == Planted::Late)
+            m_report->late = 1; // planted: late write
+        if (m_planted == Planted::Copied)
+            m_report->bytes[40] = 'b'; // planted: copied write
     }
 
 private:
     Report *const m_report;
-    const bool m_late;
+    const Planted m_planted;
 };
 
 class tst_PlantedRace : public QObject
@@ -60,26 +82,36 @@ class tst_PlantedRace : public QObject
 
 private slots:
     void initTestCase() { qRegisterMetaType<Report *>(); }
-    void told() { handOver(false); }
-    void late() { handOver(true); }
+    void told() { handOver(Planted::Nothing); }
+    void late() { handOver(Planted::Late); }
+    void copied() { handOver(Planted::Copied); }
 
 private:
-    void handOver(bool late)
+    void handOver(Planted planted)
     {
         Report report;
-        Filler filler(&report, late);
+        Filler filler(&report, planted);
         int seen = 0;
+        QByteArray copy;
         connect(
             &filler, &Filler::filled, this,
             [&](Report *r) {
                 ThreadOrder::takeOver(r);
-                seen = r->value;
-                if (late)
-                    seen += r->late; // planted: read
+                if (planted == Planted::Late)
+                    seen += r->late; // planted: late read
+                if (planted == Planted::Copied)
+                    copy = bytesOf(r); // planted: copied read
+                seen += r->value;
             },
             Qt::QueuedConnection);
+        // The GUI thread waits in an event loop, as the program's does; the
+        // loop ends after the slot above (connected first) has run.
+        QEventLoop loop;
+        connect(&filler, &Filler::filled, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         filler.start();
-        QTRY_VERIFY_WITH_TIMEOUT(seen >= 42, 60000);
+        loop.exec();
+        QVERIFY(seen >= 42);
         QVERIFY(filler.wait(60000));
     }
 };

@@ -1,8 +1,9 @@
 // The race check finds a race between a thread of ours and the GUI thread,
-// and tells both lines: the planted race of tsan_plantedrace, run with the
+// and tells both lines: the planted races of tsan_plantedrace, run with the
 // tests' ThreadSanitizer options (its suppressions and halt on the first
 // report). A hand-over both sides tell stays quiet; a write after it is
-// reported, with the lines of the write and of the read.
+// reported, with the lines of the write and of the read, also where the read
+// is a copy Qt Core makes for our code (the line is then that of our call).
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -40,15 +41,19 @@ void tst_RaceCheck::plantedRaces_data()
 {
     QTest::addColumn<QString>("function");
     QTest::addColumn<bool>("race");
+    // Where the read's line is in its stack: on top, or below Qt's frames.
+    QTest::addColumn<bool>("readOnTop");
 
-    QTest::newRow("hand-over told") << QStringLiteral("told") << false;
-    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true;
+    QTest::newRow("hand-over told") << QStringLiteral("told") << false << false;
+    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true << true;
+    QTest::newRow("write after the hand-over, copied by Qt Core") << QStringLiteral("copied") << true << false;
 }
 
 void tst_RaceCheck::plantedRaces()
 {
     QFETCH(QString, function);
     QFETCH(bool, race);
+    QFETCH(bool, readOnTop);
 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -64,12 +69,15 @@ void tst_RaceCheck::plantedRaces()
     }
     QVERIFY2(p.exitCode() != 0, qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("WARNING: ThreadSanitizer: data race")), qPrintable(output));
-    // Each access of the race at the top of its stack, by file and line.
+    // Each access of the race by file and line: the write at the top of its
+    // stack, the read there or in the frame of our code that asked for it.
     for (const QString &access : {QStringLiteral("write"), QStringLiteral("read")}) {
-        const int line = markedLine(QStringLiteral("// planted: ") + access);
+        const int line = markedLine(QStringLiteral("// planted: %1 %2").arg(function, access));
         QVERIFY(line > 0);
-        const QRegularExpression top(QStringLiteral("#0 [^\\n]*/tests/tsan/plantedrace\\.cpp:%1:").arg(line));
-        QVERIFY2(output.contains(top), qPrintable(QStringLiteral("no %1 at line %2:\n").arg(access).arg(line) + output));
+        const QString frame = access == QLatin1String("read") && !readOnTop ? QStringLiteral("#\\d+ ")
+                                                                          : QStringLiteral("#0 ");
+        const QRegularExpression at(frame + QStringLiteral("[^\\n]*/tests/tsan/plantedrace\\.cpp:%1:").arg(line));
+        QVERIFY2(output.contains(at), qPrintable(QStringLiteral("no %1 at line %2:\n").arg(access).arg(line) + output));
     }
 }
 
