@@ -12,17 +12,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace fw = lumtar::firmware;
 namespace boot = lumtar::firmware::boot;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 boot::Report encoded(const boot::Reply& p)
 {
@@ -84,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size >= boot::kReportSize) {
         boot::Reply p;
         if (boot::decodeReply(data, boot::kReportSize, &p))
-            check(encoded(p) == [&] {
+            fuzzCheck(encoded(p) == [&] {
                 boot::Report r;
                 std::memcpy(r.data(), data, r.size());
                 return r;
@@ -92,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         boot::Request q;
         if (boot::decodeRequest(data, boot::kReportSize, &q)) {
             const boot::Report again = encoded(q);
-            check(std::memcmp(again.data(), data, again.size()) == 0);
+            fuzzCheck(std::memcmp(again.data(), data, again.size()) == 0);
         }
     }
 
@@ -102,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writer.setTimeouts({ 0, 0, 0, 0 });
     int lastDone = -1;
     writer.setProgress([&](int total, int done) {
-        check(total == 1024 && done >= lastDone && done <= total);
+        fuzzCheck(total == 1024 && done >= lastDone && done <= total);
         lastDone = done;
     });
     if (writer.write(image, 512, 0) == LUMTAR_FW_OK) {
@@ -115,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 || (boot::decodeReply(data + at, boot::kReportSize, &p) && p.kind == boot::ReplyKind::Verified
                     && p.crc == crc);
         }
-        check(verified && lastDone == 1024);
+        fuzzCheck(verified && lastDone == 1024);
     }
     return 0;
 }

@@ -6,16 +6,7 @@
 #include <cstdlib>
 
 #include "platform/hostinput/DesktopEntry.h"
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+#include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -25,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::optional<QStringList> arguments = DesktopEntry::splitExec(exec);
         if (!arguments)
             continue;
-        check(!arguments->isEmpty() && !arguments->first().isEmpty());
-        check(arguments->size() <= exec.size());
+        fuzzCheck(!arguments->isEmpty() && !arguments->first().isEmpty());
+        fuzzCheck(arguments->size() <= exec.size());
         for (const QString &argument : *arguments)
-            check(argument.size() <= exec.size());
+            fuzzCheck(argument.size() <= exec.size());
     }
     return 0;
 }

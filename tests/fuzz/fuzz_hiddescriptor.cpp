@@ -8,16 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+#include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -29,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::memcpy(descriptor.get(), data, size);
 
     const std::vector<int> pages = lumtar::HidNodeIdentity::listedUsagePages(descriptor.get(), size);
-    check(pages == lumtar::HidNodeIdentity::listedUsagePages(descriptor.get(), size));
+    fuzzCheck(pages == lumtar::HidNodeIdentity::listedUsagePages(descriptor.get(), size));
     const size_t collections =
         size_t(std::count_if(data, data + size, [](uint8_t b) { return (b & 0xFC) == 0xA0; }));
-    check(pages.size() <= std::max<size_t>(collections, 1));
+    fuzzCheck(pages.size() <= std::max<size_t>(collections, 1));
     for (int page : pages)
-        check(page >= 0 && page <= 0xFFFF);
+        fuzzCheck(page >= 0 && page <= 0xFFFF);
 
     lumtar::HidEndpoint listed;
     listed.vendorId = 0x1209;
@@ -43,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int page : { 0xFF60, 0x0001, size >= 2 ? int(data[0] | data[1] << 8) : 0x000C }) {
         listed.usagePage = page;
         const bool listedPage = std::find(pages.begin(), pages.end(), page) != pages.end();
-        check(lumtar::HidNodeIdentity::matches(listed, 3, 0x1209, 0x7472, descriptor.get(), size)
+        fuzzCheck(lumtar::HidNodeIdentity::matches(listed, 3, 0x1209, 0x7472, descriptor.get(), size)
               == (page == 0 || listedPage));
-        check(!lumtar::HidNodeIdentity::matches(listed, 5, 0x1209, 0x7472, descriptor.get(), size));
+        fuzzCheck(!lumtar::HidNodeIdentity::matches(listed, 5, 0x1209, 0x7472, descriptor.get(), size));
     }
     return 0;
 }

@@ -6,16 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+#include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -26,14 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::memcpy(report.get(), data, static_cast<size_t>(length));
 
     const InputReport::Event event = InputReportDecoder::decode(report.get(), static_cast<int>(size));
-    check(event == InputReportDecoder::decode(report.get(), length));
+    fuzzCheck(event == InputReportDecoder::decode(report.get(), length));
     if (const auto *s = std::get_if<InputReport::Short>(&event))
-        check(s->length == length && (length < 2 ? s->id == -1 : s->id == report[1]));
+        fuzzCheck(s->length == length && (length < 2 ? s->id == -1 : s->id == report[1]));
     if (const auto *list = std::get_if<InputReport::LightModeList>(&event))
-        check(list->modes.size() <= 58);
+        fuzzCheck(list->modes.size() <= 58);
     if (const auto *text = std::get_if<InputReport::TextReply>(&event))
-        check(text->text.size() <= 58 && text->fifthField().size() <= text->text.size());
+        fuzzCheck(text->text.size() <= 58 && text->fifthField().size() <= text->text.size());
     if (const auto *serial = std::get_if<InputReport::SerialNumber>(&event))
-        check(serial->text.size() <= 32);
+        fuzzCheck(serial->text.size() <= 32);
     return 0;
 }

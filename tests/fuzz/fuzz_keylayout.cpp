@@ -7,14 +7,9 @@
 #include <cstdlib>
 
 #include "ui/mainwidget/devicePage/KeyLayoutFile.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool inBounds(const KeyLayoutInfoStu &r)
 {
@@ -30,23 +25,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     KeyLayoutFile layout;
     const QByteArray text(reinterpret_cast<const char *>(data), static_cast<int>(size));
     if (!layout.parse(text)) {
-        check(!layout.errorText().isEmpty());
-        check(layout.keys().isEmpty() && layout.segments().isEmpty());
+        fuzzCheck(!layout.errorText().isEmpty());
+        fuzzCheck(layout.keys().isEmpty() && layout.segments().isEmpty());
         return 0;
     }
-    check(layout.keys().size() == KeyLayoutFile::KeyCount);
+    fuzzCheck(layout.keys().size() == KeyLayoutFile::KeyCount);
     for (int n = 0; n < layout.keys().size(); ++n) {
         const KeyLayoutFile::Key &k = layout.keys().at(n);
-        check(k.row == n / KeyLayoutFile::Columns && k.column == n % KeyLayoutFile::Columns);
-        check(k.record.kind == KeyLayoutInfoStu::KeyCell && inBounds(k.record));
-        check(k.record.code == 0 || (k.record.x >= 0 && k.record.y >= 0));
+        fuzzCheck(k.row == n / KeyLayoutFile::Columns && k.column == n % KeyLayoutFile::Columns);
+        fuzzCheck(k.record.kind == KeyLayoutInfoStu::KeyCell && inBounds(k.record));
+        fuzzCheck(k.record.code == 0 || (k.record.x >= 0 && k.record.y >= 0));
     }
-    check(layout.hasSideLights() || layout.segments().isEmpty());
+    fuzzCheck(layout.hasSideLights() || layout.segments().isEmpty());
     QSet<int> indexes;
     for (const KeyLayoutFile::Segment &s : layout.segments()) {
-        check(s.record.kind == KeyLayoutInfoStu::SideLight && inBounds(s.record));
-        check(s.record.sidePosition >= 0 && s.record.sidePosition <= 4);
-        check(!indexes.contains(s.record.code));
+        fuzzCheck(s.record.kind == KeyLayoutInfoStu::SideLight && inBounds(s.record));
+        fuzzCheck(s.record.sidePosition >= 0 && s.record.sidePosition <= 4);
+        fuzzCheck(!indexes.contains(s.record.code));
         indexes.insert(s.record.code);
     }
     return 0;

@@ -9,14 +9,9 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool inByte(int32_t v)
 {
@@ -25,22 +20,22 @@ bool inByte(int32_t v)
 
 void checkPoint(const LightFramePointStu &p)
 {
-    check(inByte(p.r) && inByte(p.g) && inByte(p.b));
-    check(inByte(p.r2) && inByte(p.g2) && inByte(p.b2));
-    check(inByte(p.intensity));
-    check(p.fadeMode >= 0 && p.fadeMode <= 2);
-    check(p.stage >= 0 && p.stage <= 9);
-    check(p.level >= 0 && p.level <= LUMTAR_LIGHT_ROWS);
-    check(p.trigger == 0 || p.trigger == 1);
+    fuzzCheck(inByte(p.r) && inByte(p.g) && inByte(p.b));
+    fuzzCheck(inByte(p.r2) && inByte(p.g2) && inByte(p.b2));
+    fuzzCheck(inByte(p.intensity));
+    fuzzCheck(p.fadeMode >= 0 && p.fadeMode <= 2);
+    fuzzCheck(p.stage >= 0 && p.stage <= 9);
+    fuzzCheck(p.level >= 0 && p.level <= LUMTAR_LIGHT_ROWS);
+    fuzzCheck(p.trigger == 0 || p.trigger == 1);
 }
 
 void keyboardFrame(const LightFramePointStu *points)
 {
     for (int i = 0; i < LUMTAR_LIGHT_KEY_POINTS; ++i) {
         checkPoint(points[i]);
-        check(i == 0 || points[i].trigger == 0);
+        fuzzCheck(i == 0 || points[i].trigger == 0);
         const LightColorStu m = CLumtarHid_lightColorMix(i / LUMTAR_LIGHT_COLUMNS, i % LUMTAR_LIGHT_COLUMNS);
-        check(inByte(m.r) && inByte(m.g) && inByte(m.b));
+        fuzzCheck(inByte(m.r) && inByte(m.g) && inByte(m.b));
     }
 }
 
@@ -105,32 +100,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 0: {
             const colorInfoData r = in.record(LUMTAR_LIGHT_KIND_KEYBOARD);
             const std::string name(in.byte() % 16, 'A');
-            check(CLumtarHid_SetKeyboardColorInfoDataStu(r, in.value(), in.byte() % 2 ? name.c_str() : nullptr,
+            fuzzCheck(CLumtarHid_SetKeyboardColorInfoDataStu(r, in.value(), in.byte() % 2 ? name.c_str() : nullptr,
                                                          in.value())
                   == 0);
             break;
         }
         case 1:
-            check(CLumtarHid_SetKeyboardColorInfoDataStuHaveChanged(in.record(LUMTAR_LIGHT_KIND_KEYBOARD)) == 0);
+            fuzzCheck(CLumtarHid_SetKeyboardColorInfoDataStuHaveChanged(in.record(LUMTAR_LIGHT_KIND_KEYBOARD)) == 0);
             break;
         case 2: {
             const int row = in.value();
             const int column = in.value();
             const bool inside = row >= 0 && row < LUMTAR_LIGHT_ROWS && column >= 0 && column < LUMTAR_LIGHT_COLUMNS;
-            check(CLumtarHid_keyClickedSendXY(row, column) == (inside ? 0 : -1));
+            fuzzCheck(CLumtarHid_keyClickedSendXY(row, column) == (inside ? 0 : -1));
             const LightColorStu m = CLumtarHid_lightColorMix(row, column);
-            check(inside || (m.r == 0 && m.g == 0 && m.b == 0));
+            fuzzCheck(inside || (m.r == 0 && m.g == 0 && m.b == 0));
             break;
         }
         case 3: {
             const int n = 1 + in.byte() % 8;
             for (int i = 0; i < n; ++i, ++steps)
-                check(CLumtarHid_keyboardLightColorRuning(&keyboardFrame) == 0);
+                fuzzCheck(CLumtarHid_keyboardLightColorRuning(&keyboardFrame) == 0);
             const AutoRippleLightConfigStu a = CLumtarHid_GetCurrentAutoRippleLightConfig();
-            check(a.row >= 0 && a.row < LUMTAR_LIGHT_ROWS && a.column >= 0 && a.column < LUMTAR_LIGHT_COLUMNS);
-            check(inByte(a.r) && inByte(a.g) && inByte(a.b));
+            fuzzCheck(a.row >= 0 && a.row < LUMTAR_LIGHT_ROWS && a.column >= 0 && a.column < LUMTAR_LIGHT_COLUMNS);
+            fuzzCheck(inByte(a.r) && inByte(a.g) && inByte(a.b));
             const LightColorStu c = CLumtarHid_GetCurrentRippleLightColor();
-            check(inByte(c.r) && inByte(c.g) && inByte(c.b));
+            fuzzCheck(inByte(c.r) && inByte(c.g) && inByte(c.b));
             break;
         }
         case 4: {
@@ -139,11 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::vector<int> valid(in.byte() % 72);
             for (int &v : valid)
                 v = in.value();
-            check(CLumtarHid_SetSideColorInfoDataStu(r, count, valid) == 0);
+            fuzzCheck(CLumtarHid_SetSideColorInfoDataStu(r, count, valid) == 0);
             break;
         }
         case 5:
-            check(CLumtarHid_SetSideColorInfoDataStuHaveChanged(in.record(LUMTAR_LIGHT_KIND_SIDE)) == 0);
+            fuzzCheck(CLumtarHid_SetSideColorInfoDataStuHaveChanged(in.record(LUMTAR_LIGHT_KIND_SIDE)) == 0);
             break;
         case 6: {
             uint8_t columns[LUMTAR_LIGHT_COLUMNS + 2];
@@ -152,19 +147,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int count = in.byte() % 4 == 0 ? in.value() : LUMTAR_LIGHT_COLUMNS;
             const bool none = in.byte() % 8 == 0;
             const int result = CLumtarHid_SetKeyboardKeyPositions(none ? nullptr : columns, count);
-            check(result == (none || count == LUMTAR_LIGHT_COLUMNS ? 0 : -1));
+            fuzzCheck(result == (none || count == LUMTAR_LIGHT_COLUMNS ? 0 : -1));
             break;
         }
         default: {
             const int n = 1 + in.byte() % 8;
             for (int i = 0; i < n; ++i, ++steps)
-                check(CLumtarHid_sideLightColorRuning(&sideFrame) == 0);
+                fuzzCheck(CLumtarHid_sideLightColorRuning(&sideFrame) == 0);
             const SideCollisionLightConfigStu c = CLumtarHid_GetSideCollisionLightRuningConfig();
-            check(c.firstPosition < LUMTAR_LIGHT_SIDE_POINTS && c.secondPosition < LUMTAR_LIGHT_SIDE_POINTS);
+            fuzzCheck(c.firstPosition < LUMTAR_LIGHT_SIDE_POINTS && c.secondPosition < LUMTAR_LIGHT_SIDE_POINTS);
             break;
         }
         }
     }
-    check(CLumtarHid_keyboardLightColorRuning(nullptr) == -1 && CLumtarHid_sideLightColorRuning(nullptr) == -1);
+    fuzzCheck(CLumtarHid_keyboardLightColorRuning(nullptr) == -1 && CLumtarHid_sideLightColorRuning(nullptr) == -1);
     return 0;
 }

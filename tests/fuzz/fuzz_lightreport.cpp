@@ -5,14 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 int32_t word(const uint8_t *data, size_t size, size_t index)
 {
@@ -43,19 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const HidReportBuff r = kind == 0   ? LightReportPacket::keyboardReport(record, support, clock)
                                 : kind == 1 ? LightReportPacket::sideReport(record, support, clock)
                                             : LightReportPacket::customSchemeReport(record, support);
-        check(r[0] == 0x01 && r[1] == (kind == 1 ? 0x07 : 0x06) && r[2] == 0 && r[3] == 0 && r[4] == 0);
-        check(r[5] == (kind == 1 ? 13 : 14));
+        fuzzCheck(r[0] == 0x01 && r[1] == (kind == 1 ? 0x07 : 0x06) && r[2] == 0 && r[3] == 0 && r[4] == 0);
+        fuzzCheck(r[5] == (kind == 1 ? 13 : 14));
         const int brightnessTop = support.brightnessLevels > 0 ? support.brightnessLevels : 5;
         const int speedTop = support.speedLevels > 0 ? support.speedLevels : 5;
-        check(r[7] <= brightnessTop && r[8] <= speedTop);
+        fuzzCheck(r[7] <= brightnessTop && r[8] <= speedTop);
         if (kind < 2 && record.modeCode == 0)
-            check(r[16] == 0);
+            fuzzCheck(r[16] == 0);
         for (int i = 18; i < 62; ++i)
-            check(r[i] == 0);
+            fuzzCheck(r[i] == 0);
         if (kind == 2)
-            check(r[62] == 0 && r[63] == 0);
+            fuzzCheck(r[62] == 0 && r[63] == 0);
         else
-            check(r.word(62) == static_cast<uint16_t>(((now % 65536) + 65536) % 65536));
+            fuzzCheck(r.word(62) == static_cast<uint16_t>(((now % 65536) + 65536) % 65536));
     }
     return 0;
 }

@@ -10,14 +10,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 int word(const uint8_t *data, size_t size, size_t index)
 {
@@ -36,20 +31,20 @@ void payloads(const uint8_t *data, size_t size)
     int total = 0;
     for (int i = 0; i < parts.size(); ++i) {
         const QByteArray &p = parts.at(i);
-        check(p.size() > 0 && p.size() <= LightStreamPacket::BytesPerReport && p.size() % 3 == 0);
-        check(i + 1 == parts.size() || p.size() == LightStreamPacket::BytesPerReport);
+        fuzzCheck(p.size() > 0 && p.size() <= LightStreamPacket::BytesPerReport && p.size() % 3 == 0);
+        fuzzCheck(i + 1 == parts.size() || p.size() == LightStreamPacket::BytesPerReport);
         const HidReportBuff r = LightStreamPacket::report(data[0] & 1, i, p);
-        check(r[1] == LightStreamPacket::Command && r[4] == i && r[5] == p.size());
-        check(std::memcmp(r.data() + 6, p.constData(), static_cast<size_t>(p.size())) == 0);
+        fuzzCheck(r[1] == LightStreamPacket::Command && r[4] == i && r[5] == p.size());
+        fuzzCheck(std::memcmp(r.data() + 6, p.constData(), static_cast<size_t>(p.size())) == 0);
         for (int b = 6 + p.size(); b < HidReportBuff::Size; ++b)
-            check(r[b] == 0);
+            fuzzCheck(r[b] == 0);
         total += p.size();
     }
-    check(total == rgb.size() - rgb.size() % 3);
-    check(parts.size() == LightStreamPacket::reportCount(rgb.size() / 3));
+    fuzzCheck(total == rgb.size() - rgb.size() % 3);
+    fuzzCheck(parts.size() == LightStreamPacket::reportCount(rgb.size() / 3));
     for (int i = 0; i < parts.size(); ++i) {
         const HidReportBuff r = CustomLedPacket::report(CustomLedPacket::HostColours, i, parts.at(i));
-        check(r[1] == CustomLedPacket::Command && r[2] == CustomLedPacket::HostColours && r[5] == parts.at(i).size());
+        fuzzCheck(r[1] == CustomLedPacket::Command && r[2] == CustomLedPacket::HostColours && r[5] == parts.at(i).size());
     }
 }
 
@@ -79,15 +74,15 @@ void compact(const uint8_t *data, size_t size)
     for (uint8_t &v : f.collision)
         v = static_cast<uint8_t>(word(data, size, w++));
     const HidReportBuff r = LightCompactPacket::report(f);
-    check(r[0] == 1 && r[1] == LightCompactPacket::Command);
-    check(r.word(2) == static_cast<uint16_t>(f.timeMs & 0xFFFF));
+    fuzzCheck(r[0] == 1 && r[1] == LightCompactPacket::Command);
+    fuzzCheck(r.word(2) == static_cast<uint16_t>(f.timeMs & 0xFFFF));
     for (int b = LightCompactPacket::ModeData + 2 * LightCompactFrame::MusicBands; b < LightCompactPacket::SideMode; ++b)
-        check(r[b] == 0);
+        fuzzCheck(r[b] == 0);
     for (int b = LightCompactPacket::SideData + 5; b < HidReportBuff::Size; ++b)
-        check(r[b] == 0);
+        fuzzCheck(r[b] == 0);
     if (!f.hasSideLight) {
         for (int b = LightCompactPacket::SideMode; b < HidReportBuff::Size; ++b)
-            check(r[b] == 0);
+            fuzzCheck(r[b] == 0);
     }
 }
 
@@ -105,12 +100,12 @@ void assemble(const uint8_t *data, size_t size)
         stream.take(r, static_cast<int64_t>(at));
     }
     const lumtar::sim::SimLightStreamView v = stream.view();
-    check(v.wholeFrames >= 0 && v.tornFrames >= 0);
+    fuzzCheck(v.wholeFrames >= 0 && v.tornFrames >= 0);
     if (v.wholeFrames > 0) {
-        check(v.keyColours.size() == 3 * 132);
-        check(v.sideColours.size() == 3 * static_cast<size_t>(data[0] % 61));
+        fuzzCheck(v.keyColours.size() == 3 * 132);
+        fuzzCheck(v.sideColours.size() == 3 * static_cast<size_t>(data[0] % 61));
     }
-    check(v.compactReports.size() == v.compactTimesUs.size());
+    fuzzCheck(v.compactReports.size() == v.compactTimesUs.size());
 }
 
 } // namespace

@@ -7,16 +7,7 @@
 #include <cstdlib>
 
 #include "ui/mainwidget/devicePage/customKeys/SoftKeyLayoutFile.h"
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+#include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -24,30 +15,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int layoutId : {SoftKeyLayoutFile::UsLayoutId, 91}) {
         SoftKeyLayoutFile layout;
         if (!layout.parse(text, layoutId)) {
-            check(!layout.errorText().isEmpty());
-            check(layout.keys().isEmpty() && layout.vkToKeyCodeMap().isEmpty() && layout.keyCodeNameMap().isEmpty());
+            fuzzCheck(!layout.errorText().isEmpty());
+            fuzzCheck(layout.keys().isEmpty() && layout.vkToKeyCodeMap().isEmpty() && layout.keyCodeNameMap().isEmpty());
             continue;
         }
         const int m = SoftKeyLayoutFile::MaxCoordinate;
         QSet<int> codes;
         for (const SoftKeyLayoutFile::Key &key : layout.keys()) {
-            check(!codes.contains(key.keyCode));
+            fuzzCheck(!codes.contains(key.keyCode));
             codes.insert(key.keyCode);
             const QRect &g = key.geometry;
-            check(g.x() >= -m && g.x() <= m && g.y() >= -m && g.y() <= m);
-            check(g.width() >= 0 && g.width() <= m && g.height() >= 0 && g.height() <= m);
+            fuzzCheck(g.x() >= -m && g.x() <= m && g.y() >= -m && g.y() <= m);
+            fuzzCheck(g.width() >= 0 && g.width() <= m && g.height() >= 0 && g.height() <= m);
             // The Fn key is always named "Fn", whatever its label; any other
             // key by its label without the cap's soft hyphens.
-            check(layout.keyCodeNameMap().value(key.keyCode)
+            fuzzCheck(layout.keyCodeNameMap().value(key.keyCode)
                   == (key.keyCode == SoftKeyLayoutFile::FnKeyCode ? QStringLiteral("Fn")
                                                                   : SoftKeyLayoutFile::captionOf(key.label)));
-            check(!layout.keyCodeNameMap().value(key.keyCode).contains(QChar(0x00AD)));
-            check(!key.label.contains(QLatin1Char('"')) || key.keyCode == 52);
+            fuzzCheck(!layout.keyCodeNameMap().value(key.keyCode).contains(QChar(0x00AD)));
+            fuzzCheck(!key.label.contains(QLatin1Char('"')) || key.keyCode == 52);
         }
-        check(layout.keyCodeNameMap().value(SoftKeyLayoutFile::FnKeyCode) == QLatin1String("Fn"));
-        check(layout.keyCodeNameMap().size() <= layout.keys().size() + 1);
+        fuzzCheck(layout.keyCodeNameMap().value(SoftKeyLayoutFile::FnKeyCode) == QLatin1String("Fn"));
+        fuzzCheck(layout.keyCodeNameMap().size() <= layout.keys().size() + 1);
         for (int code : layout.vkToKeyCodeMap())
-            check(codes.contains(code));
+            fuzzCheck(codes.contains(code));
     }
     return 0;
 }

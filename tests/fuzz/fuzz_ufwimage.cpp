@@ -11,18 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace fw = lumtar::firmware;
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,20 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     fw::UfwImage image;
     if (fw::UfwImage::parse(file.get(), size, &image)) {
-        check(image.identity.size() < fw::UfwImage::kIdentitySize && image.payload.size() + 64 == size);
+        fuzzCheck(image.identity.size() < fw::UfwImage::kIdentitySize && image.payload.size() + 64 == size);
         const std::vector<uint8_t> again = fw::UfwImage::build(image.identity, image.versionText(), image.date,
                                                                image.payload);
-        check(again.size() == size && std::memcmp(again.data(), file.get(), size) == 0);
+        fuzzCheck(again.size() == size && std::memcmp(again.data(), file.get(), size) == 0);
     }
 
     fw::BinImage bin;
     if (fw::BinImage::examine(file.get(), size, fuzzFirmwareTable(), &bin))
-        check(size == 1024 && !bin.model().empty() && bin.date.size() < fw::BinImage::kDateSize);
+        fuzzCheck(size == 1024 && !bin.model().empty() && bin.date.size() < fw::BinImage::kDateSize);
 
     const auto fields = lumtarInfoStringFields(file.get(), size);
     size_t total = 0;
     for (const std::string& f : fields)
         total += f.size();
-    check(total <= LUMTAR_INFO_STRING_SIZE);
+    fuzzCheck(total <= LUMTAR_INFO_STRING_SIZE);
     return 0;
 }

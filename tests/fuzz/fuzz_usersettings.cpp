@@ -7,29 +7,20 @@
 #include <cstdlib>
 
 #include "core/UserSettingsText.h"
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+#include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray text(reinterpret_cast<const char *>(data), static_cast<int>(size));
     QSettings::SettingsMap read;
     if (!UserSettingsText::parse(text, &read)) {
-        check(read.isEmpty());
+        fuzzCheck(read.isEmpty());
         return 0;
     }
     const QByteArray written = UserSettingsText::write(read);
     QSettings::SettingsMap again;
-    check(UserSettingsText::parse(written, &again));
-    check(again == read);
-    check(UserSettingsText::write(again) == written);
+    fuzzCheck(UserSettingsText::parse(written, &again));
+    fuzzCheck(again == read);
+    fuzzCheck(UserSettingsText::write(again) == written);
     return 0;
 }
