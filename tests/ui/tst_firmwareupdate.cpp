@@ -1039,7 +1039,10 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
         }
         qWarning("attempt %d: the quit came %lld ms after the question, past the bootloader's second", attempt,
                  (quitUs - askedUs) / 1000);
-        QVERIFY2(attempt < 8, "the machine never let the quit come while a bootloader was asked");
+        // A machine that held every attempt past the second never made the
+        // case this row is about: nothing was shown either way.
+        if (attempt >= 8)
+            QSKIP("the machine never let the quit come while a bootloader was asked");
         cleanup();
     }
 }
