@@ -4,7 +4,8 @@
 // demand tick only when asked, and sleep otherwise; a carried thread emits
 // nothing and its owner takes the ticks due at the light's pace. A busy
 // machine makes a thread lose ticks: how many it must keep is measured
-// against a plain thread sleeping the same interval beside it.
+// against a plain thread sleeping the same interval beside it; how long a
+// stop may take, against a plain thread woken to end at the same moment.
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
@@ -15,6 +16,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "support/EventWait.h"
@@ -79,9 +82,105 @@ private:
     Thread &m_thread;
 };
 
-// A stopped thread asleep without work ends as soon as a busy machine lets
-// it run; one that slept on until a poll or a tick would take longer.
-constexpr int kStopMs = 2000;
+// The control for a stop: a plain thread asleep on a condition variable
+// until told to end, as a light thread without work sleeps.
+class AsleepUntilStopped : public QThread
+{
+public:
+    ~AsleepUntilStopped() override
+    {
+        stop();
+        wait();
+    }
+    bool asleep() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_asleep;
+    }
+    void stop()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_woken.notify_all();
+    }
+
+protected:
+    void run() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_asleep = true;
+        m_woken.wait(lock, [this] { return m_stop; });
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_woken;
+    bool m_stop = false;
+    bool m_asleep = false;
+};
+
+// How long a light thread and the control took to end, in microseconds,
+// each from the moment both were told to stop to its finished signal, sent
+// from the thread itself; -1 for one that did not end.
+struct StopFigures {
+    qint64 threadUs = -1;
+    qint64 controlUs = -1;
+};
+
+// A stopped thread asleep without work ends as soon as the machine lets it
+// run, as the control does; one that slept on until a poll or a tick would
+// take longer. The machine may wake one of two threads a little later than
+// the other: a few times the control's time. The loop may also be found in
+// the last sleep before it went to sleep for want of work: one tick period,
+// `periodMs`, which is the thread's own and not the machine's.
+constexpr int kControlFactor = 4;
+
+bool stoppedAtOnce(const StopFigures &f, int periodMs)
+{
+    return f.threadUs >= 0 && f.controlUs >= 0 && f.threadUs <= kControlFactor * f.controlUs + periodMs * 1000LL;
+}
+
+// Tells `thread` to stop and, right after, the control asleep beside it,
+// and waits until both ended.
+template <typename Thread>
+StopFigures stopBesideControl(Thread &thread)
+{
+    StopFigures figures;
+    AsleepUntilStopped control;
+    control.start();
+    if (!EventWait::until([&control] { return control.asleep(); }, "the control is asleep", LUMTAR_EVENT_WAIT_HERE))
+        return figures;
+    QElapsedTimer clock;
+    std::atomic<qint64> threadNs{-1};
+    std::atomic<qint64> controlNs{-1};
+    // Direct: run in the ending thread, at the moment it ends.
+    const QMetaObject::Connection threadEnds =
+        QObject::connect(&thread, &QThread::finished, [&clock, &threadNs] { threadNs = clock.nsecsElapsed(); });
+    const QMetaObject::Connection controlEnds =
+        QObject::connect(&control, &QThread::finished, [&clock, &controlNs] { controlNs = clock.nsecsElapsed(); });
+    clock.start();
+    thread.setRunning(false);
+    control.stop();
+    EventWait::until([&] { return thread.isFinished() && control.isFinished(); }, "the thread and the control ended",
+                     LUMTAR_EVENT_WAIT_HERE);
+    QObject::disconnect(threadEnds);
+    QObject::disconnect(controlEnds);
+    if (thread.isFinished() && threadNs >= 0)
+        figures.threadUs = threadNs / 1000;
+    if (control.isFinished() && controlNs >= 0)
+        figures.controlUs = controlNs / 1000;
+    return figures;
+}
+
+QString describe(const StopFigures &f)
+{
+    return QStringLiteral("stopped in %1 us, the control in %2 us").arg(f.threadUs).arg(f.controlUs);
+}
+
+// A stop found late by a machine that woke the light thread long after the
+// control is tried again; a loop that sleeps on after a stop is late every
+// time.
+constexpr int kStopTries = 3;
 
 } // namespace
 
@@ -236,11 +335,24 @@ void TestLightThreads::frameTicksWithoutMotionOnlyWhenAsked()
     // Stopped while asleep without motion: the loop ends at once.
     keyboard.setMotion(false);
     QTest::qWait(50);
-    QElapsedTimer stopping;
-    stopping.start();
-    keyboard.setRunning(false);
-    LUMTAR_TRY_VERIFY(keyboard.isFinished());
-    QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
+    QStringList figures;
+    bool atOnce = false;
+    for (int attempt = 0; attempt < kStopTries && !atOnce; ++attempt) {
+        if (attempt > 0) {
+            // Started again without motion: the one frame of a start, then asleep.
+            const int before = ticks.n.load();
+            keyboard.setRunning(true);
+            keyboard.start();
+            LUMTAR_TRY_VERIFY(ticks.n.load() > before);
+            QTest::qWait(50);
+        }
+        const StopFigures stop = stopBesideControl(keyboard);
+        QVERIFY2(stop.threadUs >= 0 && stop.controlUs >= 0, qPrintable(describe(stop)));
+        figures << describe(stop);
+        atOnce = stoppedAtOnce(stop, keyboard.interval());
+    }
+    qInfo("%s", qPrintable(figures.join(QStringLiteral("; "))));
+    QVERIFY2(atOnce, qPrintable(figures.join(QStringLiteral("; "))));
 }
 
 void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
@@ -282,12 +394,24 @@ void TestLightThreads::periodicTicksOnDemandOnlyWhenAsked()
     const int asked = ticks.n.load() - first;
     QVERIFY2(asked <= askedFor / LightPeriodicThread::PeriodMs + 2, QByteArray::number(asked).constData());
     QVERIFY2(asked >= 5, QByteArray::number(asked).constData());
+    // Stopped while asleep without a request: the loop ends at once.
     QTest::qWait(100);
-    QElapsedTimer stopping;
-    stopping.start();
-    paintThread.setRunning(false);
-    LUMTAR_TRY_VERIFY(paintThread.isFinished());
-    QVERIFY2(stopping.elapsed() < kStopMs, QByteArray::number(stopping.elapsed()).constData());
+    QStringList figures;
+    bool atOnce = false;
+    for (int attempt = 0; attempt < kStopTries && !atOnce; ++attempt) {
+        if (attempt > 0) {
+            // Started again: asleep until asked.
+            paintThread.setRunning(true);
+            paintThread.start();
+            QTest::qWait(100);
+        }
+        const StopFigures stop = stopBesideControl(paintThread);
+        QVERIFY2(stop.threadUs >= 0 && stop.controlUs >= 0, qPrintable(describe(stop)));
+        figures << describe(stop);
+        atOnce = stoppedAtOnce(stop, LightPeriodicThread::PeriodMs);
+    }
+    qInfo("%s", qPrintable(figures.join(QStringLiteral("; "))));
+    QVERIFY2(atOnce, qPrintable(figures.join(QStringLiteral("; "))));
 }
 
 void TestLightThreads::carriedThreadsLeaveTheirTicksToTheOwner()
