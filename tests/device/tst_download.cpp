@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <list>
@@ -654,17 +655,20 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport_data()
     QTest::addColumn<int>("ackDelayMs");
     QTest::addColumn<int>("resendStallMs");
     QTest::addColumn<int>("lateUntilAck"); // the acknowledgement that ends the faults
-    // The first report's acknowledgement comes late, so it is resent, and
-    // both writes are acknowledged; the rest come at once.
-    QTest::newRow("resend written at once") << 150 << 0 << 1;
+    QTest::addColumn<bool>("answeredBehindResend");
+    // The first report's first write goes unanswered until its resend is
+    // answered, and its answer then comes right behind: the resend is
+    // certain, and the late acknowledgement comes after the resend's own.
+    // The rest are answered at once.
+    QTest::newRow("resend written at once") << 0 << 0 << 1 << true;
     // The keyboard is busy when the resend comes: it goes out 250 ms late,
     // and its acknowledgement comes 350 ms after the first one, well after
     // the next report would go on a wait reckoned from the first one.
-    QTest::newRow("resend written late") << 150 << 250 << 2;
+    QTest::newRow("resend written late") << 150 << 250 << 2 << false;
     // The resend's write takes longer than the whole wait for an
     // acknowledgement: the keyboard cannot answer a report it has not yet
     // taken, so the wait counts from the write, and nothing is given up.
-    QTest::newRow("resend written after the wait") << 150 << 4 * DOnboardDownloader::AckWaitMs << 2;
+    QTest::newRow("resend written after the wait") << 150 << 4 * DOnboardDownloader::AckWaitMs << 2 << false;
 }
 
 void tst_Download::lateAcknowledgementCountsForNoOtherReport()
@@ -672,15 +676,37 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     QFETCH(int, ackDelayMs);
     QFETCH(int, resendStallMs);
     QFETCH(int, lateUntilAck);
+    QFETCH(bool, answeredBehindResend);
     QVERIFY(openKeyboard(kPlainModel, false));
     SimFaults faults;
     faults.ackDelayMs = ackDelayMs;
     faults.resendStallMs = resendStallMs;
+    if (answeredBehindResend) {
+        faults.dropAcks = 1;
+        faults.dropAcksFromReport = 0;
+    }
     QVERIFY(SimController::instance().setFaults(m_fx->path(), faults));
     const std::string path = m_fx->path();
-    onAcknowledgement([path, lateUntilAck](int count) {
+    // The second acknowledgement is the one that answers the first report's
+    // other write; it reaches this test before the downloader takes it.
+    int writesAtSecondAck = -1;
+    onAcknowledgement([this, path, lateUntilAck, answeredBehindResend, &writesAtSecondAck](int count) {
         if (count == lateUntilAck)
             SimController::instance().setFaults(path, SimFaults());
+        if (count == 1 && answeredBehindResend) {
+            // Sent once the downloader took the resend's acknowledgement.
+            QMetaObject::invokeMethod(
+                this,
+                [path] {
+                    std::array<uint8_t, 64> firstWriteAnswered{};
+                    firstWriteAnswered[0] = 0x01;
+                    firstWriteAnswered[1] = 0x19;
+                    SimController::instance().sendInputReport(path, firstWriteAnswered);
+                },
+                Qt::QueuedConnection);
+        }
+        if (count == 2)
+            writesAtSecondAck = reportsOf(path, 0x18).size();
     });
     int acksAtFinish = -1;
     connect(m_downloader.get(), &DOnboardDownloader::sigFinished, this, [&] { acksAtFinish = m_ackCount; });
@@ -689,8 +715,10 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     QCOMPARE(m_downloader->attemptsMade(), 1);
     QVERIFY(m_downloader->macroReportsResent() >= 1);
     // No report was taken for acknowledged on the strength of another's
-    // acknowledgement: when the download ends, every write was answered
-    // (none is lost here, so the last ones come in the end).
+    // acknowledgement: the next report went out only after both writes of
+    // the first one were answered, and when the download ends, every write
+    // was answered (none is lost here, so the last ones come in the end).
+    QCOMPARE(writesAtSecondAck, 2);
     LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(m_fx->path(), 0x18).size());
     QCOMPARE(acksAtFinish, m_ackCount);
     QCOMPARE(macroReportsTaken(m_fx->path()), allMacroReports());
