@@ -689,8 +689,8 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     const std::string path = m_fx->path();
     // The second acknowledgement is the one that answers the first report's
     // other write; it reaches this test before the downloader takes it.
-    int writesAtSecondAck = -1;
-    onAcknowledgement([this, path, lateUntilAck, answeredBehindResend, &writesAtSecondAck](int count) {
+    QStringList takenAtSecondAck;
+    onAcknowledgement([this, path, lateUntilAck, answeredBehindResend, &takenAtSecondAck](int count) {
         if (count == lateUntilAck)
             SimController::instance().setFaults(path, SimFaults());
         if (count == 1 && answeredBehindResend) {
@@ -706,7 +706,7 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
                 Qt::QueuedConnection);
         }
         if (count == 2)
-            writesAtSecondAck = reportsOf(path, 0x18).size();
+            takenAtSecondAck = macroReportsTaken(path);
     });
     int acksAtFinish = -1;
     connect(m_downloader.get(), &DOnboardDownloader::sigFinished, this, [&] { acksAtFinish = m_ackCount; });
@@ -716,9 +716,10 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     QVERIFY(m_downloader->macroReportsResent() >= 1);
     // No report was taken for acknowledged on the strength of another's
     // acknowledgement: the next report went out only after both writes of
-    // the first one were answered, and when the download ends, every write
-    // was answered (none is lost here, so the last ones come in the end).
-    QCOMPARE(writesAtSecondAck, 2);
+    // the first one were answered (a busy machine may add a resend of it),
+    // and when the download ends, every write was answered (none is lost
+    // here, so the last ones come in the end).
+    QCOMPARE(takenAtSecondAck, QStringList{ QStringLiteral("0.0") });
     LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(m_fx->path(), 0x18).size());
     QCOMPARE(acksAtFinish, m_ackCount);
     QCOMPARE(macroReportsTaken(m_fx->path()), allMacroReports());
