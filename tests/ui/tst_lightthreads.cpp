@@ -203,22 +203,25 @@ void TestLightThreads::frameTicksKeepTheirInterval_data()
 {
     QTest::addColumn<bool>("side");
     QTest::addColumn<int>("interval");
-    QTest::addColumn<qint64>("offset"); // added to the real clock
+    // The thread's clock is set so that the digits it keeps (the last 8,
+    // side: 6) wrap 200 ms after its start; 0 keeps the real clock.
+    QTest::addColumn<qint64>("wrapsAt");
     QTest::newRow("keyboard, 12 ms") << false << 12 << qint64(0);
     QTest::newRow("keyboard, 28 ms") << false << 28 << qint64(0);
     QTest::newRow("keyboard, held at 8 ms") << false << 1 << qint64(0);
     QTest::newRow("side, 15 ms") << true << 15 << qint64(0);
-    // The last 8 (side: 6) digits wrap 200 ms into the run.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QTest::newRow("keyboard across the wrap") << false << 12 << (100000000LL - now % 100000000LL - 200);
-    QTest::newRow("side across the wrap") << true << 12 << (1000000LL - now % 1000000LL - 200);
+    QTest::newRow("keyboard across the wrap") << false << 12 << qint64(100000000LL);
+    QTest::newRow("side across the wrap") << true << 12 << qint64(1000000LL);
 }
 
 void TestLightThreads::frameTicksKeepTheirInterval()
 {
     QFETCH(bool, side);
     QFETCH(int, interval);
-    QFETCH(qint64, offset);
+    QFETCH(qint64, wrapsAt);
+    // Taken here, not with the rows: earlier rows take longer than 200 ms.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 offset = wrapsAt ? wrapsAt - now % wrapsAt - 200 : 0;
     updateLightMainThread keyboard;
     updateLightMainThreadSide sideThread;
     LightFrameTickThread *thread = side ? static_cast<LightFrameTickThread *>(&sideThread) : &keyboard;
