@@ -82,10 +82,6 @@ protected:
             b = 'a';
         ThreadOrder::handOver(m_report);
         emit filled(m_report);
-        if (m_planted == Planted::Late)
-            m_report->late = 1; // planted: late write
-        if (m_planted == Planted::Copied)
-            m_report->bytes[40] = 'b'; // planted: copied write
         const ThreadOrder::Handed<std::pair<Report *, const std::function<void(int)> *>> handed({m_report, &m_done});
         ThreadOrder::queueThroughQt([&handed, this] {
             QMetaObject::invokeMethod(
@@ -96,6 +92,14 @@ protected:
                 },
                 Qt::QueuedConnection);
         });
+        // Every planted write follows the queueing of both calls: Qt wakes
+        // the GUI thread through a file descriptor, which ThreadSanitizer
+        // takes for an order, so a wake-up after a write would order it
+        // before the GUI thread's read.
+        if (m_planted == Planted::Late)
+            m_report->late = 1; // planted: late write
+        if (m_planted == Planted::Copied)
+            m_report->bytes[40] = 'b'; // planted: copied write
         if (m_planted == Planted::Queued)
             m_report->queued = 1; // planted: queued write
     }
