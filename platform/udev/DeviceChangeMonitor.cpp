@@ -1,5 +1,7 @@
 #include "platform/udev/DeviceChangeMonitor.h"
 
+#include "platform/ThreadOrder.h"
+
 #include <QDebug>
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 #include "sdk/include/LumtarHid.h"
 
@@ -127,11 +130,20 @@ void DeviceChangeMonitor::onUdevReadable()
 
 void DeviceChangeMonitor::onSdkHotplug(int arrived, const char *path, void *user)
 {
-    // Any thread: hand the event to the monitor's own thread.
+    // Any thread: hand the event to the monitor's own thread. What the call
+    // carries is handed over with it (Handed); the lambda's slot object and
+    // Qt's event are made and dropped through Qt's own locks, which other
+    // threads of ours take at once (queueThroughQt).
     auto *monitor = static_cast<DeviceChangeMonitor *>(user);
-    const QString name = QString::fromLatin1(path ? path : "");
-    const bool isArrival = arrived != 0;
-    QMetaObject::invokeMethod(
-        monitor, [monitor, isArrival, name]() { emit monitor->sigDeviceChanged(isArrival, name); },
-        Qt::QueuedConnection);
+    const ThreadOrder::Handed<std::tuple<DeviceChangeMonitor *, bool, QString>> event(
+        {monitor, arrived != 0, QString::fromLatin1(path ? path : "")});
+    ThreadOrder::queueThroughQt([&event, monitor] {
+        QMetaObject::invokeMethod(
+            monitor,
+            [event] {
+                const auto &[target, isArrival, name] = event.value();
+                emit target->sigDeviceChanged(isArrival, name);
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -1,9 +1,11 @@
 // The race check finds a race between a thread of ours and the GUI thread,
 // and tells both lines: the planted races of tsan_plantedrace, run with the
 // tests' ThreadSanitizer options (its suppressions and halt on the first
-// report). A hand-over both sides tell stays quiet; a write after it is
-// reported, with the lines of the write and of the read, also where the read
-// is a copy Qt Core makes for our code (the line is then that of our call).
+// report). A hand-over both sides tell stays quiet, with the slot object of a
+// lambda the thread queues; a write after it is reported, with the lines of
+// the write and of the read, also where the read is a copy Qt Core makes for
+// our code (the line is then that of our call) or the body of a lambda the
+// thread queued before the write.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,6 +49,7 @@ void tst_RaceCheck::plantedRaces_data()
     QTest::newRow("hand-over told") << QStringLiteral("told") << false << false;
     QTest::newRow("write after the hand-over") << QStringLiteral("late") << true << true;
     QTest::newRow("write after the hand-over, copied by Qt Core") << QStringLiteral("copied") << true << false;
+    QTest::newRow("write after queueing a lambda that reads it") << QStringLiteral("queued") << true << true;
 }
 
 void tst_RaceCheck::plantedRaces()

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 
+#include "platform/ThreadOrder.h"
+
 #include <QDebug>
 
 DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent)
@@ -9,10 +11,15 @@ DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent)
               emit sigSendCaptureAudioData(QByteArray(data, size), packetFormat(sampleRate, channelCount));
           },
           [this](const QString &reason) {
-              // On the capture thread; the line is written from ours.
-              QMetaObject::invokeMethod(
-                  this, [reason] { qDebug().noquote() << "Music capture ended:" << reason; },
-                  Qt::QueuedConnection);
+              // On the capture thread; the line is written from ours. The
+              // reason is handed over with the call (Handed), which is queued
+              // through Qt's own locks (queueThroughQt).
+              const ThreadOrder::Handed<QString> handed(reason);
+              ThreadOrder::queueThroughQt([&handed, this] {
+                  QMetaObject::invokeMethod(
+                      this, [handed] { qDebug().noquote() << "Music capture ended:" << handed.value(); },
+                      Qt::QueuedConnection);
+              });
           })
 {
     qRegisterMetaType<QAudioFormat>("QAudioFormat");
