@@ -100,6 +100,14 @@ void tst_KeyCaptureXvfb::initTestCase()
 {
     if (!g_haveDisplay)
         QSKIP("no private X server");
+    // After the first start of a program version the firmware window offers
+    // the keyboard's update a while after the window opens: modal and on top
+    // of everything, it takes the clicks meant for the field and the
+    // activation from an open pop-up, which closes as it should for a window
+    // the user now faces. A start of this version before the test's own
+    // keeps the offer away, however late the test's steps come.
+    { DDataManager earlierStart; }
+    QVERIFY(!DDataManager::getInstance()->isVersionChanged());
     QVERIFY(SimMainWindow::initialise());
     QVERIFY(m_x.open());
 }
