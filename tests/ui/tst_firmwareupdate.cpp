@@ -720,18 +720,13 @@ void tst_FirmwareUpdate::quitMidWrite()
                       Qt::LeftButton);
     LUMTAR_TRY_VERIFY(progress.size() > 2);
     QVERIFY(w->m_bootloaderUpdate->isWriting());
-    QElapsedTimer t;
-    t.start();
-    m_window.reset(); // the window goes: the write ends at a block and its thread is joined
-    const qint64 closeMs = t.elapsed();
-    // The keyboard waits, recoverable, in its bootloader.
     QCOMPARE(sim.bootloaderPaths().size(), size_t(1));
     const std::string bootloader = sim.bootloaderPaths().front();
-    QVERIFY(!sim.state(bootloader).validImage);
-    // What was left of the write: no more than a window of blocks goes ahead
+    // What is left of the write: no more than a window of blocks goes ahead
     // of the last acknowledgement, and each comes kReplyMs after its block,
-    // so a quit that waited for the write would have taken at least restMs
-    // more than the control.
+    // so a quit that waited for the write would take at least restMs more
+    // than the control (a window is allowed for the blocks that go on
+    // arriving until the quit).
     uint32_t blocks = 0;
     uint32_t received = 0;
     for (const auto &report : sim.receivedReports(bootloader)) {
@@ -745,14 +740,21 @@ void tst_FirmwareUpdate::quitMidWrite()
             ++received;
         }
     }
-    QVERIFY2(blocks > received + 2 * boot::kWindow, qPrintable(QStringLiteral("%1 of %2").arg(received).arg(blocks)));
-    const qint64 restMs = qint64((blocks - received) / boot::kWindow - 1) * kReplyMs;
+    QVERIFY2(blocks > received + 4 * boot::kWindow, qPrintable(QStringLiteral("%1 of %2").arg(received).arg(blocks)));
+    const qint64 restMs = qint64((blocks - received) / boot::kWindow - 2) * kReplyMs;
+    QElapsedTimer t;
+    t.start();
+    m_window.reset(); // the window goes: the write ends at a block and its thread is joined
+    const qint64 closeMs = t.elapsed();
     const QString figures = QStringLiteral("the close took %1 ms, the control %2 ms; the rest of the write at least %3 ms")
                                 .arg(closeMs)
                                 .arg(controlMs)
                                 .arg(restMs);
     qInfo("%s", qPrintable(figures));
     QVERIFY2(closeMs <= controlMs + restMs / 2, qPrintable(figures));
+    // The keyboard waits, recoverable, in its bootloader.
+    QCOMPARE(sim.bootloaderPaths(), std::vector<std::string>{bootloader});
+    QVERIFY(!sim.state(bootloader).validImage);
 }
 
 void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
@@ -1251,6 +1253,11 @@ void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
     QFETCH(int, cutAt);
     QFETCH(bool, success);
     const std::string stuck = SimController::instance().plugInUpdateMode(model.toStdString());
+    // Another keyboard of the model, already on the image's version, waits
+    // unplugged: it comes back with that version.
+    const std::string other = SimController::instance().plug(model.toStdString());
+    QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
+    QVERIFY(SimController::instance().unplug(other));
     DMainWidget *w = startWindow({});
     // Only the row's events end the waits.
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
@@ -1274,12 +1281,13 @@ void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
     LUMTAR_TRY_VERIFY(SimController::instance().bootloaderPaths().empty()
                                  && SimController::instance().updateVolumes().empty());
-    // Another keyboard of the model, already on the image's version, comes.
-    const std::string other = SimController::instance().plug(model.toStdString());
-    QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
-    LUMTAR_TRY_VERIFY(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)));
-    // Once it is listed, a bootloader's wait for the row's device runs out
-    // (a volume's update ends by itself).
+    // The other keyboard of the model comes.
+    QCOMPARE(SimController::instance().replug(other), other);
+    LUMTAR_TRY_COMPARE(listedVersionOf(QString::fromStdString(SimController::instance().state(other).serialNumber)),
+                       version);
+    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
+    // Once the update saw it listed, a bootloader's wait for the row's
+    // device runs out (a volume's update ends by itself).
     runOutWait(w);
     LUMTAR_TRY_VERIFY(!failure.isEmpty() || !succeeded.isEmpty());
     QCOMPARE(succeeded.size(), success ? 1 : 0);
