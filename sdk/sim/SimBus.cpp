@@ -543,6 +543,11 @@ void SimBus::processKeyboard(const DevicePtr& device, uint64_t generation, const
         // Until a new image is written and verified the keyboard starts in
         // its update mode, however often it is unplugged.
         device->keyboard->state().validImage = false;
+        if (device->faults.updateModeDelayMs < 0) {
+            // Held away until replug() brings it back in its update mode.
+            shelve(device);
+            return;
+        }
         const int delayMs = device->faults.updateModeDelayMs > 0 ? device->faults.updateModeDelayMs : kRestartMs;
         restartInto(device, SimDevice::Mode::Bootloader, delayMs);
     }

@@ -36,7 +36,8 @@ struct SimFaults {
     // Key calibration (one key or all keys) fails at once: status 2.
     bool failCalibration = false;
     // > 0: sent into its update mode, the keyboard comes back in it after
-    // this many ms instead of its usual restart time (a slow keyboard).
+    // this many ms instead of its usual restart time (a slow keyboard);
+    // < 0: it stays away until replug() brings it back in its update mode.
     int updateModeDelayMs = 0;
 
     // In the update mode (HID bootloader or update volume):

@@ -9,9 +9,9 @@
 // finished), the end of an update whose link was lost after the image
 // was verified, two keyboards of one model (which one was written, and
 // which came back), a row pressed again after a press that wrote nothing,
-// a keyboard list that lags behind the devices, and quitting while
-// bootloaders that never answer are asked who they are (by the scan or by a
-// write).
+// a keyboard list that lags behind the devices, a bootloader that arrives
+// while an attempt asks the others, and quitting while bootloaders that
+// never answer are asked who they are (by the scan or by a write).
 #include <QtTest>
 
 #include <QPushButton>
@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "core/DDataManager.h"
+#include "sdk/firmware/BootloaderProtocol.h"
 #include "sdk/firmware/UfwUpdater.h"
 #include "sdk/include/LumtarFirmware.h"
 #include "sdk/include/LumtarXml.h"
@@ -162,6 +163,7 @@ private slots:
     void unpluggedMidWriteThenPluggedBack();
     void damagedOnTheWayLeavesTheFirmware();
     void anotherModelsBootloaderIsNeverWritten();
+    void bootloaderArrivingDuringAnAttemptIsWritten();
     void arrivalWithNothingPendingOpensTheCheck();
     void twoBootloadersAtOnce();
     void windowClosedMidWrite();
@@ -201,6 +203,9 @@ private:
     UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, const QString &model);
     // Presses a row's button and waits for the window's verdict: 1 success, 0 failure, -1 none.
     int pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row);
+    // The wait of the bootloader update runs out now: for a row whose
+    // events all came while the wait was as long as the shared limit.
+    static void runOutWait(DMainWidget *w);
     QString listedVersion(const QString &model);
     // The version of the keyboard listed with this serial number; empty when none is.
     QString listedVersionOf(const QString &serial);
@@ -290,6 +295,12 @@ int tst_FirmwareUpdate::pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareI
     EventWait::until([&] { return !success.isEmpty() || !failure.isEmpty(); }, "the update window's verdict",
                      LUMTAR_EVENT_WAIT_HERE);
     return success.isEmpty() ? (failure.isEmpty() ? -1 : 0) : 1;
+}
+
+void tst_FirmwareUpdate::runOutWait(DMainWidget *w)
+{
+    w->m_bootloaderUpdate->setWaitMs(0);
+    w->m_bootloaderUpdate->restartWait();
 }
 
 QString tst_FirmwareUpdate::listedVersion(const QString &model)
@@ -532,9 +543,11 @@ void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     UpdateFirmwareInfoItem *row = rowOf(dialog, "LT108HE");
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
-    // The bootloader is awaited as long as a user's would be; once the write
-    // has begun, the wait for its return after the cut is made short (it
-    // stays unplugged).
+    // Only its arrival ends the wait for the bootloader; once the write has
+    // begun, the wait for its return after the cut (it stays unplugged) is
+    // made short: that wait starts only after the cut, so it runs out
+    // whatever the machine's load.
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     auto shortWait = std::make_shared<QMetaObject::Connection>();
     *shortWait = connect(dialog, &DUpdateFirmwareDia::sigUpgradeProgress, this, [w, shortWait] {
         w->m_bootloaderUpdate->setWaitMs(2000);
@@ -549,7 +562,7 @@ void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
     // there is written at once.
     QCOMPARE(SimController::instance().replug(boot), boot);
     QVERIFY(!SimController::instance().state(boot).validImage);
-    w->m_bootloaderUpdate->setWaitMs(BootloaderUpdate::kWaitMs);
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     QCOMPARE(pressAndWait(dialog, row), 1);
     LUMTAR_TRY_COMPARE(listedVersion("LT108HE"), QStringLiteral("V1.00.07"));
 }
@@ -575,15 +588,50 @@ void tst_FirmwareUpdate::anotherModelsBootloaderIsNeverWritten()
     // Only another model's bootloader arrives: the update fails after its
     // wait and that bootloader is only asked who it is.
     DMainWidget *w = startWindow({});
-    w->m_bootloaderUpdate->setWaitMs(1500);
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     auto *dialog = bareUpdateWindow(w);
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
     const std::string other = SimController::instance().plugInUpdateMode("LT108HE");
+    LUMTAR_TRY_VERIFY(countOf(other, 0x40) >= 1 && !w->m_bootloaderUpdate->isWriting());
+    QVERIFY(failures.isEmpty());
+    // Asked, and left alone: the wait runs out now.
+    runOutWait(w);
     LUMTAR_TRY_COMPARE(failures.size(), 1);
-    QVERIFY(countOf(other, 0x40) >= 1);
     QCOMPARE(countOf(other, 0x41), 0);
     QCOMPARE(SimController::instance().state(other).imagesWritten, 0);
+}
+
+void tst_FirmwareUpdate::bootloaderArrivingDuringAnAttemptIsWritten()
+{
+    // The attempt made at the start asks the bootloaders there who they
+    // are; they never answer, each holding it for the bootloader's second.
+    // The update's own bootloader arrives while that attempt runs, after it
+    // looked: it is written once the attempt ended with nothing written.
+    auto &sim = SimController::instance();
+    SimFaults silent;
+    silent.silentAfterReports = 0;
+    std::vector<std::string> silentOnes;
+    for (int i = 0; i < 3; ++i) {
+        silentOnes.push_back(sim.plugInUpdateMode("LT108HE"));
+        QVERIFY(sim.setFaults(silentOnes.back(), silent));
+    }
+    DMainWidget *w = startWindow({});
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
+    auto *dialog = bareUpdateWindow(w);
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
+    QVERIFY(w->m_bootloaderUpdate->isWriting());
+    LUMTAR_TRY_VERIFY(countOf(silentOnes.front(), 0x40) >= 1);
+    QVERIFY(!sim.plugInUpdateMode("LT104RGB").empty());
+    LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
+    QCOMPARE(success.size(), 1);
+    QVERIFY(failure.isEmpty());
+    // Written, it restarted as its keyboard.
+    LUMTAR_TRY_VERIFY(!pathOf("LT104RGB").empty());
+    for (const std::string &b : silentOnes)
+        QCOMPARE(countOf(b, 0x41), 0);
 }
 
 void tst_FirmwareUpdate::arrivalWithNothingPendingOpensTheCheck()
@@ -646,23 +694,67 @@ void tst_FirmwareUpdate::windowClosedMidWrite()
 
 void tst_FirmwareUpdate::quitMidWrite()
 {
+    namespace boot = lumtar::firmware::boot;
+    auto &sim = SimController::instance();
+    // The control: the window of the same start quit with nothing under way
+    // (the slowest of three, as one quit may be lucky on a busy machine).
+    qint64 controlMs = 0;
+    for (int sample = 0; sample < 3; ++sample) {
+        startWindow({"LT108HE"});
+        QElapsedTimer c;
+        c.start();
+        m_window.reset();
+        controlMs = std::max(controlMs, c.elapsed());
+        cleanup();
+    }
     DMainWidget *w = startWindow({"LT108HE"});
+    // Every answer of the bootloader comes this late: the write, paced by
+    // its acknowledgements, takes many seconds.
+    constexpr int kReplyMs = 100;
     SimFaults slow;
-    slow.replyDelayMs = 5;
-    QVERIFY(SimController::instance().setFaults(pathOf("LT108HE"), slow));
+    slow.replyDelayMs = kReplyMs;
+    QVERIFY(sim.setFaults(pathOf("LT108HE"), slow));
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
     QTest::mouseClick(rowOf(dialog, "LT108HE")->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
     LUMTAR_TRY_VERIFY(progress.size() > 2);
     QVERIFY(w->m_bootloaderUpdate->isWriting());
+    QCOMPARE(sim.bootloaderPaths().size(), size_t(1));
+    const std::string bootloader = sim.bootloaderPaths().front();
+    // What is left of the write: no more than a window of blocks goes ahead
+    // of the last acknowledgement, and each comes kReplyMs after its block,
+    // so a quit that waited for the write would take at least restMs more
+    // than the control (a window is allowed for the blocks that go on
+    // arriving until the quit).
+    uint32_t blocks = 0;
+    uint32_t received = 0;
+    for (const auto &report : sim.receivedReports(bootloader)) {
+        boot::Request q;
+        if (!boot::decodeRequest(report.data(), report.size(), &q))
+            continue;
+        if (q.command == boot::Command::Begin) {
+            blocks = boot::blockCount(q.imageSize);
+            received = 0;
+        } else if (q.command == boot::Command::Block) {
+            ++received;
+        }
+    }
+    QVERIFY2(blocks > received + 4 * boot::kWindow, qPrintable(QStringLiteral("%1 of %2").arg(received).arg(blocks)));
+    const qint64 restMs = qint64((blocks - received) / boot::kWindow - 2) * kReplyMs;
     QElapsedTimer t;
     t.start();
     m_window.reset(); // the window goes: the write ends at a block and its thread is joined
-    QVERIFY(t.elapsed() < 5000);
+    const qint64 closeMs = t.elapsed();
+    const QString figures = QStringLiteral("the close took %1 ms, the control %2 ms; the rest of the write at least %3 ms")
+                                .arg(closeMs)
+                                .arg(controlMs)
+                                .arg(restMs);
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(closeMs <= controlMs + restMs / 2, qPrintable(figures));
     // The keyboard waits, recoverable, in its bootloader.
-    QCOMPARE(SimController::instance().bootloaderPaths().size(), size_t(1));
-    QVERIFY(!SimController::instance().state(SimController::instance().bootloaderPaths().front()).validImage);
+    QCOMPARE(sim.bootloaderPaths(), std::vector<std::string>{bootloader});
+    QVERIFY(!sim.state(bootloader).validImage);
 }
 
 void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
@@ -900,8 +992,8 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
     QFETCH(QString, version);
     DMainWidget *w = startWindow({model});
     // Long enough never to end here: the test brings the keyboard back.
-    w->m_bootloaderUpdate->setWaitMs(120000);
-    w->m_ufwUpdate->setWaitMs(120000);
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
+    w->m_ufwUpdate->setWaitMs(EventWait::limitMs());
     const std::string keyboard = pathOf(model);
     SimFaults faults;
     faults.goneAfterVerified = true;
@@ -1055,6 +1147,9 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile_data()
     // The keyboard list the update looks at still holds B's record from
     // before its update mode while B is not listed anew.
     QTest::addColumn<bool>("listLags");
+    // backAfterMs: how long after B left for its update mode A is plugged
+    // back; B's bootloader or volume comes only once A was written and is
+    // listed again, whatever the time either took.
     QTest::newRow("bootloader, back after 150 ms") << "LT104RGB" << 150 << "V2.01.01" << false;
     QTest::newRow("bootloader, back after 1000 ms") << "LT104RGB" << 1000 << "V2.01.01" << false;
     QTest::newRow("bootloader behind the receiver") << "LT108HE@receiver" << 150 << "V1.00.07" << false;
@@ -1072,18 +1167,23 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     QFETCH(bool, listLags);
     const QString name = model.section('@', 0, 0);
     const int connectType = model.contains('@') ? 1 : 0;
+    auto &sim = SimController::instance();
     // Keyboard A waits in its update mode, unplugged.
-    const std::string stuck = SimController::instance().plugInUpdateMode(name.toStdString(), connectType);
+    const std::string stuck = sim.plugInUpdateMode(name.toStdString(), connectType);
     QVERIFY(!stuck.empty());
-    QVERIFY(SimController::instance().unplug(stuck));
-    // Keyboard B of the model is listed; its update mode comes late.
+    QVERIFY(sim.unplug(stuck));
+    // Keyboard B of the model is listed; sent into its update mode it stays
+    // away until the row brings it back.
     DMainWidget *w = startWindow({model});
+    // Only the row's events end the update's waits.
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
+    w->m_ufwUpdate->setWaitMs(EventWait::limitMs());
     const std::string keyboard = pathOf(name);
     if (connectType)
-        SimController::instance().setReceiverLink(keyboard, true);
+        sim.setReceiverLink(keyboard, true);
     SimFaults late;
-    late.updateModeDelayMs = 4000;
-    QVERIFY(SimController::instance().setFaults(keyboard, late));
+    late.updateModeDelayMs = -1;
+    QVERIFY(sim.setFaults(keyboard, late));
     const QString serial = QString::fromStdString(SimController::instance().state(keyboard).serialNumber);
     LUMTAR_TRY_COMPARE(listedVersionOf(serial).isEmpty(), false);
     if (listLags) {
@@ -1111,8 +1211,19 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     QTest::mouseClick(rowOf(dialog, name)->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
     // A is plugged back before B's bootloader or volume is there.
+    LUMTAR_TRY_VERIFY(!sim.isPlugged(keyboard));
     QTest::qWait(backAfterMs);
-    QVERIFY(!SimController::instance().replug(stuck).empty());
+    QVERIFY(!sim.replug(stuck).empty());
+    // A, the one new device in its update mode, is written and listed again.
+    const auto aListed = [&] {
+        for (const ListedKeyboard &k : w->listedKeyboards())
+            if (k.model == name && k.serial != serial && k.version == version)
+                return true;
+        return false;
+    };
+    LUMTAR_TRY_VERIFY(aListed());
+    // Now B's comes.
+    QVERIFY(!sim.replug(keyboard).empty());
     LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
     // Told only once B, by its serial number, is listed again with the
     // image's version.
@@ -1142,9 +1253,15 @@ void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
     QFETCH(int, cutAt);
     QFETCH(bool, success);
     const std::string stuck = SimController::instance().plugInUpdateMode(model.toStdString());
+    // Another keyboard of the model, already on the image's version, waits
+    // unplugged: it comes back with that version.
+    const std::string other = SimController::instance().plug(model.toStdString());
+    QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
+    QVERIFY(SimController::instance().unplug(other));
     DMainWidget *w = startWindow({});
-    w->m_bootloaderUpdate->setWaitMs(3000);
-    w->m_ufwUpdate->setWaitMs(3000);
+    // Only the row's events end the waits.
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
+    w->m_ufwUpdate->setWaitMs(EventWait::limitMs());
     const bool byVolume = !SimController::instance().updateVolumes().empty();
     if (cutAt >= 0 && !byVolume) {
         SimFaults cut;
@@ -1164,11 +1281,15 @@ void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
     LUMTAR_TRY_VERIFY(SimController::instance().bootloaderPaths().empty()
                                  && SimController::instance().updateVolumes().empty());
-    // Another keyboard of the model, already on the image's version, comes.
-    const std::string other = SimController::instance().plug(model.toStdString());
-    QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
+    // The other keyboard of the model comes.
+    QCOMPARE(SimController::instance().replug(other), other);
+    LUMTAR_TRY_COMPARE(listedVersionOf(QString::fromStdString(SimController::instance().state(other).serialNumber)),
+                       version);
+    QVERIFY(DevicePageProbe(w->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
+    // Once the update saw it listed, a bootloader's wait for the row's
+    // device runs out (a volume's update ends by itself).
+    runOutWait(w);
     LUMTAR_TRY_VERIFY(!failure.isEmpty() || !succeeded.isEmpty());
-    LUMTAR_TRY_VERIFY(w->devicePage()->deviceInfoMap().contains(QString::fromStdString(other)));
     QCOMPARE(succeeded.size(), success ? 1 : 0);
     QCOMPARE(failure.size(), success ? 0 : 1);
 }
@@ -1225,7 +1346,8 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     QFETCH(bool, anotherWaits);
     auto &sim = SimController::instance();
     DMainWidget *w = startWindow({"LT104RGB"});
-    w->m_bootloaderUpdate->setWaitMs(8000);
+    // Only the row's events end the wait.
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     const std::string keyboard = pathOf("LT104RGB");
     const QString serial = QString::fromStdString(sim.state(keyboard).serialNumber);
     // Its bootloader answers later than the second it has to tell who it is.
@@ -1236,17 +1358,28 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     QVERIFY(dialog);
     UpdateFirmwareInfoItem *row = rowOf(dialog, "LT104RGB");
     LogCapture log;
-    QCOMPARE(pressAndWait(dialog, row), 0);
-    QCOMPARE(sim.bootloaderPaths().size(), size_t(1));
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    LUMTAR_TRY_COMPARE(sim.bootloaderPaths().size(), size_t(1));
     const std::string boot = sim.bootloaderPaths().front();
+    // The question that went unanswered is told, with the bootloader's path.
+    const auto told = [&] {
+        int n = 0;
+        for (const QString &m : log.messages())
+            if (m.contains(QString::fromStdString(boot)) && m.contains(QStringLiteral("did not tell who it is")))
+                ++n;
+        return n;
+    };
+    LUMTAR_TRY_VERIFY(told() >= 1 && !w->m_bootloaderUpdate->isWriting());
+    QVERIFY(success.isEmpty() && failure.isEmpty());
+    // Nothing else comes: the wait runs out, and nothing was written.
+    runOutWait(w);
+    LUMTAR_TRY_COMPARE(failure.size(), 1);
+    QVERIFY(success.isEmpty());
     QVERIFY(countOf(boot, 0x40) >= 1);
     QCOMPARE(countOf(boot, 0x41), 0);
-    // The question that went unanswered is told, with the bootloader's path.
-    int told = 0;
-    for (const QString &m : log.messages())
-        if (m.contains(QString::fromStdString(boot)) && m.contains(QStringLiteral("did not tell who it is")))
-            ++told;
-    QVERIFY2(told >= 1, qPrintable(log.messages().join('\n')));
+    w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
 
     // Pressed again with the bootloader answering in time: it was there at
     // the start, and it is asked who it is all the same.
@@ -1255,20 +1388,27 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     QStringList versionAtSuccess;
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, dialog,
             [&]() { versionAtSuccess << listedVersionOf(serial); });
-    const int outcome = pressAndWait(dialog, row);
     if (!anotherWaits) {
         // Told once the keyboard, by its serial number, is listed again with
         // the image's version.
-        QCOMPARE(outcome, 1);
+        QCOMPARE(pressAndWait(dialog, row), 1);
         QCOMPARE(versionAtSuccess, QStringList{QStringLiteral("V2.01.01")});
         return;
     }
-    // Which of the two is this keyboard's is not known: neither is written.
-    QCOMPARE(outcome, 0);
+    // Which of the two is this keyboard's is not known: neither is written,
+    // and the wait runs out.
+    success.clear();
+    failure.clear();
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    LUMTAR_TRY_VERIFY(log.countContaining(QStringLiteral("Several bootloaders of")) >= 1
+                      && !w->m_bootloaderUpdate->isWriting());
+    QVERIFY(success.isEmpty() && failure.isEmpty());
+    runOutWait(w);
+    LUMTAR_TRY_COMPARE(failure.size(), 1);
+    QVERIFY(success.isEmpty());
     QVERIFY(countOf(other, 0x40) >= 1);
     QCOMPARE(countOf(boot, 0x41), 0);
     QCOMPARE(countOf(other, 0x41), 0);
-    QVERIFY(log.countContaining(QStringLiteral("Several bootloaders of")) >= 1);
 }
 
 QTEST_MAIN(tst_FirmwareUpdate)

@@ -160,6 +160,7 @@ bool BootloaderUpdate::isWriting() const
 void BootloaderUpdate::abandon()
 {
     m_pending = false;
+    m_arrivedDuringAttempt = false;
     m_waitTimer->stop();
     m_arrivalTimer->stop();
     m_tracker.end(false);
@@ -183,6 +184,10 @@ bool BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
     if (!m_pending)
         return false;
     qDebug() << "Bootloader" << interfaceName << "arrived for the update of" << model();
+    // The attempt under way may have looked at the bootloaders before this
+    // one came: when it writes nothing, the next one looks again.
+    if (m_worker)
+        m_arrivedDuringAttempt = true;
     // One attempt, however many interfaces of the bootloader arrive.
     if (!m_arrivalTimer->isActive())
         m_arrivalTimer->start();
@@ -245,6 +250,7 @@ void BootloaderUpdate::openBootloaderAndFlash()
     connect(worker, &FirmwareWorker::sigProgress, this, &BootloaderUpdate::progress);
     connect(worker, &QThread::finished, this, [this, worker, attempt]() { onAttemptFinished(worker, *attempt); });
     m_tracker.attemptStarts();
+    m_arrivedDuringAttempt = false;
     m_worker = worker;
     worker->start();
 }
@@ -300,8 +306,13 @@ void BootloaderUpdate::onNothingWritten()
     // Waits on for its arrival (or its keyboard), up to the end of the wait.
     if (m_tracker.isWatching())
         onKeyboardsListed();
-    if (m_pending && m_waitClock.hasExpired(m_waitMs))
+    if (m_pending && m_waitClock.hasExpired(m_waitMs)) {
         onWaitOver();
+        return;
+    }
+    // A bootloader that arrived while the attempt ran is looked at now.
+    if (m_pending && m_arrivedDuringAttempt && !m_arrivalTimer->isActive())
+        openBootloaderAndFlash();
 }
 
 void BootloaderUpdate::onLinkLost(bool imageTaken)

@@ -52,7 +52,8 @@ public:
     // into its update mode waits for its bootloader to arrive.
     void start(const FirmwareTarget &target);
     // A bootloader interface arrived: one attempt 600 ms later while an
-    // update waits; false when none waits.
+    // update waits (when an attempt runs then and writes nothing, another
+    // once it ended); false when none waits.
     bool onBootloaderArrived(const QString &interfaceName);
     // The device page listed keyboards anew: the end of an update whose
     // keyboard is awaited, when it is back.
@@ -103,6 +104,8 @@ private:
     bool m_attemptsOver = false;
     bool m_stopped = false;
     bool m_held = false;
+    // A bootloader arrived while an attempt ran (which may not have seen it).
+    bool m_arrivedDuringAttempt = false;
     int m_waitMs = kWaitMs;
     QElapsedTimer m_waitClock;
     QTimer *m_arrivalTimer = nullptr;
