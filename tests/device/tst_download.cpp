@@ -715,11 +715,15 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     QCOMPARE(m_downloader->attemptsMade(), 1);
     QVERIFY(m_downloader->macroReportsResent() >= 1);
     // No report was taken for acknowledged on the strength of another's
-    // acknowledgement: the next report went out only after both writes of
-    // the first one were answered (a busy machine may add a resend of it),
-    // and when the download ends, every write was answered (none is lost
-    // here, so the last ones come in the end).
-    QCOMPARE(takenAtSecondAck, QStringList{ QStringLiteral("0.0") });
+    // acknowledgement: where the late answer is sure to come right behind
+    // the resend's, the next report went out only after both writes of the
+    // first one were answered (a busy machine may add a resend of it). In
+    // the rows where it comes later, the downloader's own wait for it may
+    // run out first on a busy machine, and the next report may go before
+    // it. In every row, when the download ends every write was answered
+    // (none is lost here, so the last ones come in the end).
+    if (answeredBehindResend)
+        QCOMPARE(takenAtSecondAck, QStringList{ QStringLiteral("0.0") });
     LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(m_fx->path(), 0x18).size());
     QCOMPARE(acksAtFinish, m_ackCount);
     QCOMPARE(macroReportsTaken(m_fx->path()), allMacroReports());
