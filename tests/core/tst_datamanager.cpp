@@ -108,8 +108,11 @@ void tst_DataManager::versionChange()
         QCOMPARE(data.isVersionChanged(), changed);
     }
     if (changed) {
-        QSettings user(path, QSettings::IniFormat);
-        QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_2.04.02"));
+        // Read from the file itself: QSettings keeps this process's earlier
+        // copy of it while size and modification time (to the millisecond)
+        // are the same, as they are after a quick rewrite of one length.
+        const QByteArray text = fileBytes();
+        QVERIFY2(text.contains("\nVersionInfo=V_2.04.02\n") && !text.contains("V_2.04.01"), text.constData());
     } else {
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(fileBytes(), before);
