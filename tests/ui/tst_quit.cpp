@@ -1,12 +1,15 @@
 // Quitting while the device page is busy: during the first enumeration
 // (links waiting for their keyboards), during an open (reading the travel
-// values of every key) and during an onboard download. The event loop ends
-// at once and every I/O thread is joined.
+// values of every key) and during an onboard download. The quit waits for
+// none of that work: it takes about as long as quitting the same window on
+// idle keyboards, the work never ends behind it, and every I/O thread is
+// joined before the event loop ends.
 #include <QtTest>
 
 #include <QPointer>
 
 #include "core/DDataManager.h"
+#include "device/DOnboardDownloader.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarHid.h"
@@ -17,6 +20,8 @@
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DeviceOpenSequence.h"
+#include "ui/mainwidget/devicePage/KeyboardRoster.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 
 #include <memory>
@@ -25,9 +30,59 @@ using lumtar::sim::SimController;
 
 namespace {
 
-// Far below every wait the busy page was in: a link's 1.3 s, a travel read
-// of many seconds, a download of several seconds.
-const int kQuitWithinMs = 1000;
+const char *const kModels[] = {"LT108HE", "LT68HE"};
+
+// One reply held back by the open row's keyboards. A quit that waited for any
+// of the busy work would wait at least this long more than an idle quit: the
+// enumeration's links wait 1.3 s, a travel read many such replies, a
+// download several seconds.
+const int kOneWaitMs = 300;
+
+// What one quit did, read from the keyboards' side and the window's.
+struct QuitTrace
+{
+    qint64 quitCallMs = -1;         // the quit itself, until every thread is joined
+    QList<size_t> reportsAtReturn;  // per keyboard, when it returned
+    QList<size_t> reportsAfterLoop; // when the event loop had ended
+    QStringList workEnded;          // busy work that came to its end behind the quit
+};
+
+QList<size_t> reportCounts(const std::vector<std::string> &paths)
+{
+    QList<size_t> counts;
+    for (const std::string &path : paths)
+        counts << SimController::instance().receivedReports(path).size();
+    return counts;
+}
+
+// Quits the window from its event loop, as the menu does, and runs the loop
+// until it ends.
+QuitTrace quitFromLoop(DMainWidget *window, const std::vector<std::string> &paths)
+{
+    QuitTrace trace;
+    DDevicePage *page = window->devicePage();
+    QObject::connect(page->roster(), &KeyboardRoster::linksSettled, window,
+                     [&trace] { trace.workEnded << QStringLiteral("the links' wait"); });
+    QObject::connect(page->findChild<DeviceOpenSequence *>(), &DeviceOpenSequence::sigStepsDone, window,
+                     [&trace] { trace.workEnded << QStringLiteral("the open"); });
+    QObject::connect(page->findChild<DOnboardDownloader *>(), &DOnboardDownloader::sigFinished, window,
+                     [&trace](DOnboardDownloader::Outcome outcome) {
+                         if (outcome == DOnboardDownloader::Outcome::Succeeded)
+                             trace.workEnded << QStringLiteral("the download");
+                     });
+    QTimer::singleShot(0, window, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        window->onQuitApp();
+        trace.quitCallMs = clock.elapsed();
+        trace.reportsAtReturn = reportCounts(paths);
+    });
+    const int code = QCoreApplication::exec();
+    trace.reportsAfterLoop = reportCounts(paths);
+    if (code != 0)
+        trace.quitCallMs = -1;
+    return trace;
+}
 
 } // namespace
 
@@ -38,8 +93,12 @@ class tst_Quit : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void idleQuit();
     void quitWhileBusy_data();
     void quitWhileBusy();
+
+private:
+    qint64 m_idleQuitMs = -1;
 };
 
 void tst_Quit::initTestCase()
@@ -55,6 +114,22 @@ void tst_Quit::cleanup()
 {
     SimController::instance().unplugAll();
     QTest::qWait(50);
+}
+
+// The control: the same two keyboards, answering, the window idle.
+void tst_Quit::idleQuit()
+{
+    std::vector<std::string> paths;
+    for (const char *model : kModels)
+        paths.push_back(SimController::instance().plug(model));
+    auto window = std::make_unique<DMainWidget>();
+    DevicePageProbe probe(window->devicePage());
+    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
+    QCOMPARE(probe.links().size(), 2);
+    const QuitTrace trace = quitFromLoop(window.get(), paths);
+    QVERIFY(trace.quitCallMs >= 0);
+    m_idleQuitMs = trace.quitCallMs;
+    qInfo("idle quit: %lld ms", m_idleQuitMs);
 }
 
 void tst_Quit::quitWhileBusy_data()
@@ -76,9 +151,10 @@ void tst_Quit::quitWhileBusy()
         faults.replyDelayMs = 300; // the travel values come in slowly
     else
         faults.ackDelayMs = 60; // each macro report is taken slowly
-    for (const char *model : {"LT108HE", "LT68HE"}) {
-        const std::string path = sim.plug(model);
-        QVERIFY(sim.setFaults(path, faults));
+    std::vector<std::string> paths;
+    for (const char *model : kModels) {
+        paths.push_back(sim.plug(model));
+        QVERIFY(sim.setFaults(paths.back(), faults));
     }
 
     auto window = std::make_unique<DMainWidget>();
@@ -93,7 +169,7 @@ void tst_Quit::quitWhileBusy()
         QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
         emit page->findChild<DCustomKeysPage *>()->sigTheKeyboardIntoDownloading();
         LUMTAR_TRY_VERIFY(page->isDownloadRunning());
-        QTest::qWait(300);
+        QTest::qWait(kOneWaitMs);
         QVERIFY(page->isDownloadRunning());
     }
     QList<QPointer<DDeviceKeyboardLink>> links;
@@ -104,14 +180,16 @@ void tst_Quit::quitWhileBusy()
     }
     QCOMPARE(links.size(), 2);
 
-    QElapsedTimer clock;
-    QTimer::singleShot(0, window.get(), [&] {
-        clock.start();
-        window->onQuitApp();
-    });
-    QCOMPARE(QCoreApplication::exec(), 0);
-    const qint64 quitMs = clock.elapsed();
-    QVERIFY2(quitMs < kQuitWithinMs, qPrintable(QString::number(quitMs)));
+    const QuitTrace trace = quitFromLoop(window.get(), paths);
+    QVERIFY(trace.quitCallMs >= 0);
+    qInfo("busy quit: %lld ms, idle quit: %lld ms", trace.quitCallMs, m_idleQuitMs);
+    // None of the work went on to its end behind the quit, and no report
+    // went out once it had returned.
+    QVERIFY2(trace.workEnded.isEmpty(), qPrintable(trace.workEnded.join(QStringLiteral(", "))));
+    QCOMPARE(trace.reportsAfterLoop, trace.reportsAtReturn);
+    QVERIFY(m_idleQuitMs >= 0);
+    QVERIFY2(trace.quitCallMs < m_idleQuitMs + kOneWaitMs,
+             qPrintable(QStringLiteral("%1 ms against %2 ms idle").arg(trace.quitCallMs).arg(m_idleQuitMs)));
     for (const auto &thread : threads)
         QVERIFY(thread.isNull());
     for (const auto &link : links)
@@ -119,6 +197,8 @@ void tst_Quit::quitWhileBusy()
     QVERIFY(page->roster()->links().isEmpty());
     QVERIFY(!page->isDownloadRunning());
     QVERIFY(!page->isDeviceWorkRunning());
+    QTest::qWait(kOneWaitMs);
+    QCOMPARE(reportCounts(paths), trace.reportsAfterLoop);
 }
 
 int main(int argc, char **argv)
