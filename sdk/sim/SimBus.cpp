@@ -478,8 +478,13 @@ int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* r
             // The streamed colours (0x0E, 0x28) are taken above and answered
             // by nothing: they need no turn of the bus's thread.
             const bool streamedColours = device->mode == SimDevice::Mode::Keyboard && (r[1] == 0x0E || r[1] == 0x28);
-            if (!streamedColours)
-                schedule(0, [this, device, generation, r] { process(device, generation, r); });
+            if (!streamedColours) {
+                ++device->unhandled;
+                schedule(0, [this, device, generation, r] {
+                    process(device, generation, r);
+                    --device->unhandled;
+                });
+            }
             result = static_cast<int>(length);
         }
     }

@@ -240,6 +240,13 @@ void SimController::clearReceivedReports(const std::string& path)
     SimBus::instance().withDevice(path, [](SimDevice& d) { d.received.clear(); });
 }
 
+bool SimController::handledAllReceived(const std::string& path) const
+{
+    bool handled = false;
+    SimBus::instance().withDevice(path, [&](SimDevice& d) { handled = d.unhandled == 0; });
+    return handled;
+}
+
 SimLightStreamView SimController::lightStream(const std::string& path) const
 {
     SimLightStreamView out;

@@ -92,6 +92,9 @@ public:
     // When it got each of them, in microseconds of the steady clock.
     std::vector<long long> receivedTimes(const std::string& path) const;
     void clearReceivedReports(const std::string& path);
+    // Whether the keyboard has handled every report it received: what it
+    // stores and answers comes a while after the report arrived.
+    bool handledAllReceived(const std::string& path) const;
     // The streamed light as the keyboard put it together (see SimLightStream).
     SimLightStreamView lightStream(const std::string& path) const;
     void clearLightStream(const std::string& path);

@@ -45,6 +45,9 @@ struct SimDevice {
         long long atUs = 0;              // when, on the steady clock (µs)
     };
     std::deque<Received> received;                    // output reports, oldest first
+    // Received reports the firmware has yet to handle: it takes them in
+    // turn on the bus's thread, a while after they arrived.
+    size_t unhandled = 0;
     SimLightStream lightStream;                       // the streamed light as the keyboard shows it
     // Where the keyboard keeps its serial number, lights and custom slots
     // across runs; "" for a keyboard that starts fresh.

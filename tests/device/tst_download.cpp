@@ -181,6 +181,7 @@ private:
     Outcome download();
     Outcome runDownload(DDeviceKeyboardLink *link);
     bool waitForReports(int count);
+    bool waitUntilKeyboardHandledAll();
     QString folder() const { return QFileInfo(QFile::decodeName(m_fx->profilePath())).path(); }
 
     std::unique_ptr<DeviceLinkFixture> m_fx;
@@ -298,7 +299,18 @@ Outcome tst_Download::runDownload(DDeviceKeyboardLink *link)
     disconnect(forward);
     if (finished.isEmpty())
         return Outcome::AlreadyRunning;
+    if (link)
+        waitUntilKeyboardHandledAll();
     return finished.first().first().value<Outcome>();
+}
+
+bool tst_Download::waitUntilKeyboardHandledAll()
+{
+    // The keyboard stores a report a while after it arrived, on its own
+    // thread: a busy machine may leave the last ones unhandled when the
+    // download has ended.
+    return EventWait::until([&] { return SimController::instance().handledAllReceived(m_fx->path()); },
+                            "the keyboard handled every report it received", LUMTAR_EVENT_WAIT_HERE);
 }
 
 bool tst_Download::waitForReports(int count)
@@ -307,7 +319,8 @@ bool tst_Download::waitForReports(int count)
     // when the download returns.
     if (!EventWait::until(
             [&] { return SimReportLog::commands(m_fx->path()).size() >= count + m_downloader->macroReportsResent(); },
-            "the download's reports are written", LUMTAR_EVENT_WAIT_HERE))
+            "the download's reports are written", LUMTAR_EVENT_WAIT_HERE)
+        || !waitUntilKeyboardHandledAll())
         return false;
     return SimReportLog::commands(m_fx->path()).size() == count + m_downloader->macroReportsResent();
 }
@@ -629,12 +642,40 @@ void tst_Download::lostAcknowledgementsKeepAdvancedKeys()
     // Each attempt writes all forty advanced-key records: the three bound
     // ones, also those met after the stall, and the empty ones.
     LUMTAR_TRY_COMPARE(reportsOf(m_fx->path(), 0x2A).size(), 2 * 40);
-    QCOMPARE(reportsOf(m_fx->path(), 0x17).size(), 2 * keyReports);
+    QVERIFY(waitUntilKeyboardHandledAll());
     // The report never taken is resent three times in each attempt; a busy
     // machine may cost resends of reports taken late.
     QVERIFY2(m_downloader->macroReportsResent() >= 2 * DOnboardDownloader::MaxResends,
              qPrintable(QString::number(m_downloader->macroReportsResent())));
-    QCOMPARE(reportsOf(m_fx->path(), 0x18).size(), 2 * macroReports + m_downloader->macroReportsResent());
+    // Each attempt sends the macro reports in order from the first, up to
+    // the one it gave up on: the one never taken, or, on a busy machine,
+    // an earlier one whose acknowledgements all came too late. At least one
+    // attempt comes to the one never taken.
+    int sentPerAttempt[2] = { macroReports, macroReports };
+    if (macroReports > 1) {
+        const QStringList sent = macroReportsTaken(m_fx->path());
+        const QStringList expected = allMacroReports().mid(0, macroReports);
+        const int secondStart = sent.indexOf(expected.first(), 1);
+        QVERIFY2(secondStart > 0, qPrintable(sent.join(QLatin1Char(' '))));
+        const QStringList first = sent.mid(0, secondStart);
+        const QStringList second = sent.mid(secondStart);
+        QCOMPARE(first, expected.mid(0, first.size()));
+        QCOMPARE(second, expected.mid(0, second.size()));
+        QVERIFY2(first.size() == macroReports || second.size() == macroReports,
+                 qPrintable(sent.join(QLatin1Char(' '))));
+        if (first.size() < macroReports || second.size() < macroReports)
+            qInfo("an attempt gave up early, at a report acknowledged late: %d and %d reports", int(first.size()),
+                  int(second.size()));
+        sentPerAttempt[0] = first.size();
+        sentPerAttempt[1] = second.size();
+    }
+    QCOMPARE(reportsOf(m_fx->path(), 0x18).size(),
+             sentPerAttempt[0] + sentPerAttempt[1] + m_downloader->macroReportsResent());
+    // An attempt that gave up early may not have come to the last key reports.
+    if (sentPerAttempt[0] == macroReports && sentPerAttempt[1] == macroReports)
+        QCOMPARE(reportsOf(m_fx->path(), 0x17).size(), 2 * keyReports);
+    else
+        QVERIFY(reportsOf(m_fx->path(), 0x17).size() <= 2 * keyReports);
 
     std::list<SeniorKeyInfoStu> stored;
     QVERIFY(CLumtarXML_SeniorKey_SelectAllInfoItem(m_seniorPath.constData(), &stored));

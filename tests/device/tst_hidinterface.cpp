@@ -16,9 +16,6 @@
 #include <chrono>
 #include <thread>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using lumtar::sim::SimController;
 using SimReportLog::report;
 
@@ -557,24 +554,37 @@ void tst_HidInterface::keyReportRelayedAtOnce()
             },
             Qt::DirectConnection);
     collectInputs();
-    // The control: a plain thread asleep on a pipe, woken beside each press
-    // and timed the same way, tells what waking a sleeping thread costs on
-    // this machine now.
-    int pipeEnds[2];
-    QCOMPARE(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    // The control: a plain thread that waits for input on a second keyboard
+    // the way the I/O thread waits, through the same calls and nothing of
+    // the I/O thread's. Pressed beside each press and timed the same way,
+    // it tells what seeing a report at once costs on this machine now.
+    const std::string controlPath = SimController::instance().plug("LT68HE");
+    const int controlHandle = CLumtarHid_OpenPath(controlPath.c_str());
+    QVERIFY(controlHandle > 0);
+    LumtarTimerContext controlTimer = 0;
+    QCOMPARE(CLumtarHid_highPrecisionTimerInit(&controlTimer), 0);
+    QCOMPARE(CLumtarHid_highPrecisionTimerStart(controlTimer), 0);
+    QCOMPARE(CLumtarHid_SetNonblocking(controlHandle, 1), 0);
+    std::atomic<bool> controlRuns{true};
     std::atomic<long long> wokeAt{0};
-    std::thread sleeper([&wokeAt, readEnd = pipeEnds[0]] {
-        char c = 0;
-        while (::read(readEnd, &c, 1) == 1 && c == 'w')
-            wokeAt.store(Clock::now().time_since_epoch().count());
+    std::thread sleeper([&] {
+        unsigned char buffer[64];
+        while (controlRuns.load()) {
+            if (CLumtarHid_HidWaitInput(controlHandle, -1, controlTimer) != 1)
+                continue;
+            while (CLumtarHid_HidReadBuff(controlHandle, buffer) > 0) {
+                if (buffer[1] == 0x04)
+                    wokeAt.store(Clock::now().time_since_epoch().count());
+            }
+        }
     });
     const auto endSleeper = qScopeGuard([&] {
-        const char quit = 'q';
-        if (::write(pipeEnds[1], &quit, 1) != 1)
-            ::close(pipeEnds[1]);
+        controlRuns.store(false);
+        CLumtarHid_highPrecisionTimerWake(controlTimer);
         sleeper.join();
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
+        CLumtarHid_highPrecisionTimerStop(controlTimer);
+        CLumtarHid_Close(controlHandle);
+        SimController::instance().unplug(controlPath);
     });
     auto sinceMs = [](Clock::time_point from, long long to) {
         return std::chrono::duration<double, std::milli>(Clock::time_point{Clock::duration(to)} - from).count();
@@ -585,7 +595,7 @@ void tst_HidInterface::keyReportRelayedAtOnce()
         QTest::qWait(40); // the threads have gone idle
         wokeAt.store(0);
         const Clock::time_point woken = Clock::now();
-        QCOMPARE(::write(pipeEnds[1], "w", 1), ssize_t(1));
+        QVERIFY(SimController::instance().sendKeyReport(controlPath, {0, 0, 26, 0, 0, 0, 0, 0}));
         LUMTAR_TRY_VERIFY(wokeAt.load() != 0);
         controlMs.push_back(sinceMs(woken, wokeAt.load()));
 
@@ -601,6 +611,7 @@ void tst_HidInterface::keyReportRelayedAtOnce()
     std::sort(controlMs.begin(), controlMs.end());
     const double median = latenciesMs[latenciesMs.size() / 2];
     const double control = controlMs[controlMs.size() / 2];
+    qInfo("relay: median %.3f ms, the control's %.3f ms", median, control);
     // A relay is one wake-up and a little work: on an idle machine well
     // under 1 ms, and load stretches it as it stretches the control. A
     // thread that only looked every 20 ms keeps a report 10 ms at the median
