@@ -33,9 +33,9 @@ namespace {
 const char *const kModels[] = {"LT108HE", "LT68HE"};
 
 // One reply held back by the open row's keyboards. A quit that waited for any
-// of the busy work would wait at least this long more than an idle quit: the
-// enumeration's links wait 1.3 s, a travel read many such replies, a
-// download several seconds.
+// of the busy work would wait longer than an idle quit by more than this and
+// each link's close flush together: the enumeration's links wait 1.3 s, a
+// travel read many such replies, a download several seconds.
 const int kOneWaitMs = 300;
 
 // What one quit did, read from the keyboards' side and the window's.
@@ -188,8 +188,14 @@ void tst_Quit::quitWhileBusy()
     QVERIFY2(trace.workEnded.isEmpty(), qPrintable(trace.workEnded.join(QStringLiteral(", "))));
     QCOMPARE(trace.reportsAfterLoop, trace.reportsAtReturn);
     QVERIFY(m_idleQuitMs >= 0);
-    QVERIFY2(trace.quitCallMs < m_idleQuitMs + kOneWaitMs,
-             qPrintable(QStringLiteral("%1 ms against %2 ms idle").arg(trace.quitCallMs).arg(m_idleQuitMs)));
+    // Closing a link still writes what was queued before, within its
+    // flush budget: the download row has reports queued.
+    const qint64 closeFlushMs = qint64(links.size()) * MainHidInterFace::CloseFlushMs;
+    QVERIFY2(trace.quitCallMs < m_idleQuitMs + closeFlushMs + kOneWaitMs,
+             qPrintable(QStringLiteral("%1 ms against %2 ms idle and %3 ms of close flush")
+                            .arg(trace.quitCallMs)
+                            .arg(m_idleQuitMs)
+                            .arg(closeFlushMs)));
     for (const auto &thread : threads)
         QVERIFY(thread.isNull());
     for (const auto &link : links)
