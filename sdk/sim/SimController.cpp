@@ -242,7 +242,7 @@ void SimController::clearReceivedReports(const std::string& path)
 
 bool SimController::handledAllReceived(const std::string& path) const
 {
-    bool handled = false;
+    bool handled = true;
     SimBus::instance().withDevice(path, [&](SimDevice& d) { handled = d.unhandled == 0; });
     return handled;
 }

@@ -93,7 +93,8 @@ public:
     std::vector<long long> receivedTimes(const std::string& path) const;
     void clearReceivedReports(const std::string& path);
     // Whether the keyboard has handled every report it received: what it
-    // stores and answers comes a while after the report arrived.
+    // stores and answers comes a while after the report arrived. A keyboard
+    // that is not attached handles nothing more: true.
     bool handledAllReceived(const std::string& path) const;
     // The streamed light as the keyboard put it together (see SimLightStream).
     SimLightStreamView lightStream(const std::string& path) const;

@@ -182,6 +182,7 @@ private:
     Outcome runDownload(DDeviceKeyboardLink *link);
     bool waitForReports(int count);
     bool waitUntilKeyboardHandledAll();
+    bool m_handledWaitRanOut = false;
     QString folder() const { return QFileInfo(QFile::decodeName(m_fx->profilePath())).path(); }
 
     std::unique_ptr<DeviceLinkFixture> m_fx;
@@ -209,6 +210,7 @@ void tst_Download::init()
     m_downloader->setKeyCodeSource([this] { return m_codes; });
     m_codes = layoutCodes(132);
     m_ackCount = 0;
+    m_handledWaitRanOut = false;
 
     m_defaultPath = m_fx->profilePath();
     m_fnPath = QFile::encodeName(folder() + QStringLiteral("/appProfile_FN.xml"));
@@ -226,6 +228,9 @@ void tst_Download::cleanup()
     m_downloader.reset();
     m_fx.reset();
     m_data.reset();
+    // A download's own wait for the keyboard cannot fail the row where it
+    // runs out: it fails here.
+    QVERIFY2(!m_handledWaitRanOut, "the keyboard never handled every report it received");
 }
 
 bool tst_Download::openKeyboard(const char *model, bool magnetic)
@@ -299,8 +304,8 @@ Outcome tst_Download::runDownload(DDeviceKeyboardLink *link)
     disconnect(forward);
     if (finished.isEmpty())
         return Outcome::AlreadyRunning;
-    if (link)
-        waitUntilKeyboardHandledAll();
+    if (link && !waitUntilKeyboardHandledAll())
+        m_handledWaitRanOut = true;
     return finished.first().first().value<Outcome>();
 }
 
