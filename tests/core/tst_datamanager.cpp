@@ -134,8 +134,13 @@ void tst_DataManager::otherThemeRefusedWithoutUserThemes()
     DDataManager data;
     QVERIFY(!data.isUserConfig());
     QCOMPARE(data.themeColor().AllThemeColor, QStringLiteral("56,149,245")); // Black
-    QSettings user(path, QSettings::IniFormat);
-    QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
+    // Read from the file itself: this process's QSettings would still give
+    // its copy of the file written above, of the same length, within the
+    // same millisecond.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains("\nselectThemeIndex=0\n"), text.constData());
 }
 
 // Another program replaces the file (a new file renamed into place) right
