@@ -60,17 +60,19 @@ QList<size_t> reportCounts(const std::vector<std::string> &paths)
 QuitTrace quitFromLoop(DMainWidget *window, const std::vector<std::string> &paths)
 {
     QuitTrace trace;
+    // The connections write to trace, so they end with this function, not with the window.
+    QObject scope;
     DDevicePage *page = window->devicePage();
-    QObject::connect(page->roster(), &KeyboardRoster::linksSettled, window,
+    QObject::connect(page->roster(), &KeyboardRoster::linksSettled, &scope,
                      [&trace] { trace.workEnded << QStringLiteral("the links' wait"); });
-    QObject::connect(page->findChild<DeviceOpenSequence *>(), &DeviceOpenSequence::sigStepsDone, window,
+    QObject::connect(page->findChild<DeviceOpenSequence *>(), &DeviceOpenSequence::sigStepsDone, &scope,
                      [&trace] { trace.workEnded << QStringLiteral("the open"); });
-    QObject::connect(page->findChild<DOnboardDownloader *>(), &DOnboardDownloader::sigFinished, window,
+    QObject::connect(page->findChild<DOnboardDownloader *>(), &DOnboardDownloader::sigFinished, &scope,
                      [&trace](DOnboardDownloader::Outcome outcome) {
                          if (outcome == DOnboardDownloader::Outcome::Succeeded)
                              trace.workEnded << QStringLiteral("the download");
                      });
-    QTimer::singleShot(0, window, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         QElapsedTimer clock;
         clock.start();
         window->onQuitApp();
