@@ -469,6 +469,21 @@ void tst_UserSettings::lockNeverWaitedForLong()
     const QString path = UserSettings::filePath(folder);
     const QString lockPath = path + QStringLiteral(".lock");
     const QByteArray before("[Theme]\nselectThemeIndex=2\n");
+    // The same write beside a plain lock, in this run: what the write
+    // itself costs on this machine now. Made first, so that a lock aged
+    // below is met at the age it was given.
+    QElapsedTimer control;
+    control.start();
+    {
+        const QString plainFolder = newFolder();
+        QVERIFY(writeBytes(UserSettings::filePath(plainFolder), before));
+        UserSettings user(plainFolder);
+        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
+        user.sync();
+        QCOMPARE(user.status(), QSettings::NoError);
+    }
+    const qint64 controlMs = control.elapsed();
+
     QVERIFY(writeBytes(path, before));
     std::unique_ptr<QLockFile> holder;
     std::function<void()> release;
@@ -511,20 +526,6 @@ void tst_UserSettings::lockNeverWaitedForLong()
         release = [] {};
     }
 
-    // The same write beside a plain lock, in this run: what the write
-    // itself costs on this machine now.
-    QElapsedTimer control;
-    control.start();
-    {
-        const QString plainFolder = newFolder();
-        QVERIFY(writeBytes(UserSettings::filePath(plainFolder), before));
-        UserSettings user(plainFolder);
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
-        user.sync();
-        QCOMPARE(user.status(), QSettings::NoError);
-    }
-    const qint64 controlMs = control.elapsed();
-
     LogCapture log;
     QElapsedTimer clock;
     clock.start();
@@ -536,6 +537,10 @@ void tst_UserSettings::lockNeverWaitedForLong()
         QVERIFY(!breaker.fired());
         QCOMPARE(user.status(), written ? QSettings::NoError : QSettings::AccessError);
         QCOMPARE(log.countContaining(QStringLiteral("Settings not written: the lock")), written ? 0 : 1);
+        // Read before the settings go: their end tries the pending change
+        // once more, and by then a young empty lock may have grown old
+        // enough to be taken over.
+        QCOMPARE(fileBytes(path) == before, !written);
     }
     const qint64 took = clock.elapsed();
     if (kind.startsWith(QLatin1String("held")) || kind == QLatin1String("empty young"))
@@ -545,9 +550,10 @@ void tst_UserSettings::lockNeverWaitedForLong()
     // retried until a hang breaker ends it) is far beyond it.
     QVERIFY2(took <= 2 * controlMs + 5000,
              qPrintable(QStringLiteral("%1 ms, the plain write %2 ms").arg(took).arg(controlMs)));
-    QCOMPARE(fileBytes(path) == before, !written);
-    if (holder)
+    if (holder) {
         QVERIFY(holder->isLocked());
+        QVERIFY(fileBytes(path) == before);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_UserSettings)

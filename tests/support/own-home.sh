@@ -34,8 +34,8 @@
 # ended from one still running.
 set -uo pipefail
 
-# How long what a test left gets after SIGTERM before SIGKILL, and after
-# SIGKILL before it counts as stuck, in milliseconds.
+# How long what a test left gets after its SIGTERM before SIGKILL, and after
+# its SIGKILL before it counts as stuck, in milliseconds.
 readonly term_grace_ms=3000 kill_grace_ms=3000
 
 # The ids of the processes of the test whose home is $1: its variable in
@@ -55,40 +55,41 @@ now_ms() {
 }
 
 # Ends every process of the test whose home is $1 (its test has ended):
-# SIGTERM first, SIGKILL to those still there a few seconds later. Says on
-# standard error what it ended; false when some would not go. One that may
-# not be signalled (another user's, where this is not root) is not waited
-# for.
+# SIGTERM first, SIGKILL to one still there a few seconds after its SIGTERM.
+# Each grace counts from that process's own signal, however long a look
+# through /proc takes on a busy machine. Says on standard error what it
+# ended; false when some would not go: still there a few seconds after
+# SIGKILL, or one that may not be signalled (another user's, where this is
+# not root), which is not waited for.
 end_leftovers() {
-  local home=$1 pid pids name sig start mine
+  local home=$1 pid pids name now waiting
   local -a found=()
-  local -A termed=() foreign=()
-  start=$(now_ms)
+  local -A termed=() killed=() foreign=()
   while :; do
     pids=$(test_processes "$home")
-    mine=0
+    now=$(now_ms)
+    waiting=0
     for pid in $pids; do
-      [ -n "${foreign[$pid]-}" ] || mine=1
-    done
-    ((mine)) && (($(now_ms) - start < term_grace_ms + kill_grace_ms)) || break
-    for pid in $pids; do
+      [ -z "${foreign[$pid]-}" ] || continue
       if ! kill -s 0 "$pid" 2>/dev/null; then
-        [ -d "/proc/$pid" ] && foreign[$pid]=1
+        # Gone since the look: one more look finds what it left.
+        [ -d "/proc/$pid" ] && foreign[$pid]=1 || waiting=1
         continue
       fi
-      if (($(now_ms) - start >= term_grace_ms)); then
-        sig=KILL
-      elif [ -z "${termed[$pid]-}" ]; then
-        sig=TERM
-        termed[$pid]=1
+      if [ -z "${termed[$pid]-}" ]; then
+        termed[$pid]=$now
         name=$(cat "/proc/$pid/comm" 2>/dev/null) || name=gone
         found+=("$pid ($name)")
-      else
+        kill -s TERM "$pid" 2>/dev/null
+      elif [ -z "${killed[$pid]-}" ]; then
+        ((now - termed[$pid] >= term_grace_ms)) && killed[$pid]=$now && kill -s KILL "$pid" 2>/dev/null
+      elif ((now - killed[$pid] >= kill_grace_ms)); then
         continue
       fi
-      kill -s "$sig" "$pid" 2>/dev/null
       kill -s CONT "$pid" 2>/dev/null
+      waiting=1
     done
+    ((waiting)) || break
     sleep 0.1
   done
   if [ ${#found[@]} -gt 0 ]; then
