@@ -9,7 +9,17 @@ LinkReadyWait::LinkReadyWait(QObject *parent)
     , m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, [this] { finish(m_link && m_link->isDeviceInfoReady()); });
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        // A window busy past the limit may run this before replies the I/O
+        // thread handed over in time: the verdict queues up behind them.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation = m_generation] {
+                if (generation == m_generation)
+                    finish(m_link && m_link->isDeviceInfoReady());
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 LinkReadyWait::~LinkReadyWait()
@@ -40,6 +50,8 @@ void LinkReadyWait::giveUp()
 
 void LinkReadyWait::cancel()
 {
+    // A verdict already queued is no longer this wait's.
+    ++m_generation;
     m_timer->stop();
     disconnectLink();
     m_link.clear();

@@ -1,7 +1,9 @@
 // Waits, without blocking the event loop, until a device link has the
 // keyboard's first replies (DDeviceKeyboardLink::isDeviceInfoReady) or a
-// time limit has passed, and then calls back once. A link that goes away
-// ends the wait as not ready; cancel() ends it without a call.
+// time limit has passed, and then calls back once. Replies handed over
+// before the limit count, also when the window was too busy to take them
+// in time. A link that goes away ends the wait as not ready; cancel() ends
+// it without a call.
 #ifndef LINKREADYWAIT_H
 #define LINKREADYWAIT_H
 
@@ -40,6 +42,8 @@ private:
     QPointer<DDeviceKeyboardLink> m_link;
     QTimer *m_timer = nullptr;
     Done m_done;
+    // Counts the waits, so that a queued verdict finds out it is stale.
+    unsigned m_generation = 0;
     QMetaObject::Connection m_readyConnection;
     QMetaObject::Connection m_goneConnection;
 };

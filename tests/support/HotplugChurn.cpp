@@ -146,6 +146,8 @@ std::string HotplugChurn::plug(const char *model, bool receiver)
 
 void HotplugChurn::unplug(const std::string &path)
 {
+    if (!m_downloadOver && path == m_downloadPath)
+        m_reportsAtUnplug = SimController::instance().receivedReports(path);
     SimController::instance().unplug(path);
     m_plugged.erase(std::remove_if(m_plugged.begin(), m_plugged.end(),
                                    [&path](const Plugged &p) { return p.path == path; }),
@@ -339,6 +341,7 @@ bool HotplugChurn::download(const QString &shown, bool unplugDuring)
     m_downloadMagnetic = DDataManager::getInstance()->isMagneticKeyboard();
     m_downloadFault.clear();
     SimController::instance().clearReceivedReports(m_downloadPath);
+    m_reportsAtUnplug.reset();
     m_downloadOver = false;
     button->click();
     if (!keys->isDownloading())
@@ -389,7 +392,9 @@ void HotplugChurn::onDownloadFinished(int outcome)
     QSet<int> keyReports;
     QSet<int> macroReports;
     QSet<int> seniorRecords;
-    for (const std::array<uint8_t, 64> &r : SimController::instance().receivedReports(m_downloadPath)) {
+    const std::vector<std::array<uint8_t, 64>> received =
+        m_reportsAtUnplug ? *m_reportsAtUnplug : SimController::instance().receivedReports(m_downloadPath);
+    for (const std::array<uint8_t, 64> &r : received) {
         if (r[0] != 0x01)
             continue;
         if (r[1] == 0x17)

@@ -21,7 +21,10 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,10 @@ private:
     std::string m_downloadPath;
     bool m_downloadMagnetic = false;
     bool m_downloadOver = true;
+    // What its keyboard had received when the churn unplugged it: an
+    // unplugged keyboard is off the bus, and the download may have written
+    // everything just before.
+    std::optional<std::vector<std::array<uint8_t, 64>>> m_reportsAtUnplug;
     // Actions scheduled and not yet run.
     int m_pendingActions = 0;
     int m_downloadsTold = 0;

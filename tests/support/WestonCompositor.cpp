@@ -18,6 +18,9 @@ namespace {
 // limit for an event.
 constexpr int kStopTimeoutMs = 5000;
 
+// How much of weston's log a failure tells.
+constexpr int kLogTailBytes = 1500;
+
 } // namespace
 
 WestonCompositor::WestonCompositor(Backend backend, QSize screenSize) : m_backend(backend), m_screenSize(screenSize)
@@ -45,7 +48,9 @@ bool WestonCompositor::start(QString *error)
 {
     auto failed = [this, error](const QString &text) {
         if (error)
-            *error = text + QLatin1Char('\n') + QString::fromLocal8Bit(log());
+            // The end of the log says why; the test's message keeps only
+            // so much of it.
+            *error = text + QLatin1Char('\n') + QString::fromLocal8Bit(log().right(kLogTailBytes));
         stop();
         return false;
     };

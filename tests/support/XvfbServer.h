@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <sys/types.h>
+#include <utility>
 
 class XvfbServer
 {
@@ -30,6 +31,7 @@ public:
     void stop();
 
     bool isRunning() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
     // ":N" while running.
     QString displayName() const { return m_displayName; }
 
@@ -41,6 +43,9 @@ private:
     int m_depth;
     pid_t m_pid = -1;
     QString m_displayName;
+    QByteArray m_socketPath;
+    // Device and inode of the socket file the server made; none: zeros.
+    std::pair<dev_t, ino_t> m_socketFile{};
     bool m_hadDisplay = false;
     QByteArray m_previousDisplay;
 };

@@ -54,16 +54,32 @@ now_ms() {
   echo $((us / 1000))
 }
 
+# The X display socket files process $1 listens on, as "path device:inode"
+# lines. An X server killed leaves its file behind; left there, its display
+# number is lost to another user's X servers that go by the file alone, such
+# as weston's XWayland (the sticky folder lets no one else remove it).
+x_socket_files() {
+  local inodes
+  inodes=" $(find "/proc/$1/fd" -maxdepth 1 -lname 'socket:*' -printf '%l\n' 2>/dev/null |
+    sed -n 's/^socket:\[\([0-9]*\)\]$/\1/p' | tr '\n' ' ')"
+  [ -n "${inodes// /}" ] || return 0
+  awk -v want="$inodes" '$8 ~ /^\/tmp\/\.X11-unix\/X[0-9]+$/ && index(want, " " $7 " ") { print $8 }' \
+    "/proc/$1/net/unix" 2>/dev/null | sort -u | while read -r path; do
+    [ -S "$path" ] && [ -O "$path" ] && echo "$path $(stat -c %d:%i -- "$path")"
+  done
+}
+
 # Ends every process of the test whose home is $1 (its test has ended):
 # SIGTERM first, SIGKILL to one still there a few seconds after its SIGTERM.
 # Each grace counts from that process's own signal, however long a look
 # through /proc takes on a busy machine. Says on standard error what it
 # ended; false when some would not go: still there a few seconds after
 # SIGKILL, or one that may not be signalled (another user's, where this is
-# not root), which is not waited for.
+# not root), which is not waited for. The X socket files of those it
+# ended go as well, each while it is still the one its server made.
 end_leftovers() {
-  local home=$1 pid pids name now waiting
-  local -a found=()
+  local home=$1 pid pids name now waiting path file
+  local -a found=() sockets=()
   local -A termed=() killed=() foreign=()
   while :; do
     pids=$(test_processes "$home")
@@ -80,6 +96,7 @@ end_leftovers() {
         termed[$pid]=$now
         name=$(cat "/proc/$pid/comm" 2>/dev/null) || name=gone
         found+=("$pid ($name)")
+        mapfile -t -O ${#sockets[@]} sockets < <(x_socket_files "$pid")
         kill -s TERM "$pid" 2>/dev/null
       elif [ -z "${killed[$pid]-}" ]; then
         ((now - termed[$pid] >= term_grace_ms)) && killed[$pid]=$now && kill -s KILL "$pid" 2>/dev/null
@@ -91,6 +108,11 @@ end_leftovers() {
     done
     ((waiting)) || break
     sleep 0.1
+  done
+  for path in "${sockets[@]}"; do
+    file=${path##* }
+    path=${path% *}
+    [ "$(stat -c %d:%i -- "$path" 2>/dev/null)" = "$file" ] && rm -f -- "$path"
   done
   if [ ${#found[@]} -gt 0 ]; then
     echo "own-home: ended what the test left running in $home: ${found[*]}" >&2

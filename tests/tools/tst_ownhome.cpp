@@ -10,7 +10,8 @@
 // own, so only its own homes are listed and swept. Started with
 // --leave-running, this program is such a test itself: it starts the servers
 // of the test fixtures and a few programs of its own, and dies with them
-// running.
+// running. Started with --hold-x-socket, it stands for an X server that has
+// to be killed, which leaves its socket file behind.
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
 #include "support/PulseServer.h"
@@ -24,6 +25,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -190,7 +195,46 @@ echo "$! empty-environment" >>"$1"
 setsid bash -c 'for f in /proc/$$/fd/*; do n=${f##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done; exec sleep 600' \
   </dev/null >/dev/null 2>&1 &
 echo "$! own-session" >>"$1"
+(trap '' TERM; exec "$2" --hold-x-socket "$1.x") </dev/null >/dev/null 2>&1 &
+echo "$! x-server-ignoring-sigterm" >>"$1"
 )";
+
+// Binds and listens on the lowest free X display's sockets as an X server
+// does (the abstract one, then the file), ignoring SIGTERM; writes the
+// file's path to pathFile and waits to be killed.
+int holdXSocket(const char *pathFile)
+{
+    std::signal(SIGTERM, SIG_IGN);
+    auto listening = [](const QByteArray &name, bool abstract) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + (abstract ? 1 : 0), name.constData(), size_t(name.size()));
+        const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + (abstract ? 1 : 0) + size_t(name.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0 && ::listen(fd, 1) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    };
+    for (int display = 0; display < 1000; ++display) {
+        const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(display);
+        const int abstractFd = listening(path, true);
+        if (abstractFd < 0)
+            continue;
+        if (listening(path, false) < 0) {
+            ::close(abstractFd);
+            continue;
+        }
+        QFile out(QFile::decodeName(pathFile));
+        if (!out.open(QIODevice::WriteOnly) || out.write(path) != path.size())
+            return 2;
+        out.close();
+        for (;;)
+            ::pause();
+    }
+    return 2;
+}
 
 // The test of a case: starts a private X server and sound server as the
 // fixtures do, and the programs above; writes what runs to list ("pid start
@@ -210,13 +254,16 @@ int leaveRunning(int argc, char **argv)
         return 2;
     const QString ids = list + QStringLiteral(".ids");
     if (!QProcess::startDetached(QStringLiteral("bash"),
-                                 {QStringLiteral("-c"), QString::fromLatin1(kLeftPrograms), QStringLiteral("left"), ids}))
+                                 {QStringLiteral("-c"), QString::fromLatin1(kLeftPrograms), QStringLiteral("left"), ids,
+                                  QCoreApplication::applicationFilePath()}))
         return 2;
     auto idLines = [&ids] {
         QFile file(ids);
         return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
     };
-    if (!EventWait::until([&] { return idLines().size() > 3; }, "the left programs' ids"))
+    if (!EventWait::until([&] { return idLines().size() > 4; }, "the left programs' ids"))
+        return 2;
+    if (!EventWait::until([&ids] { return QFileInfo(ids + QStringLiteral(".x")).size() > 0; }, "the X socket's path"))
         return 2;
     QList<Started> started;
     for (const QByteArray &line : idLines()) {
@@ -270,6 +317,7 @@ private slots:
     void homeOfARunningTestStays();
     void whatATestLeftRunningEndsWithIt_data();
     void whatATestLeftRunningEndsWithIt();
+    void killedXServerLeavesNoSocketFile();
 
 private:
     QTemporaryDir m_homes{QDir::homePath() + QStringLiteral("/homes-XXXXXX")};
@@ -389,7 +437,8 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     for (const Started &p : started)
         kinds << p.what;
     QStringList expected{QStringLiteral("ignores-sigterm"), QStringLiteral("empty-environment"),
-                         QStringLiteral("own-session"), QStringLiteral("watcher")};
+                         QStringLiteral("own-session"), QStringLiteral("x-server-ignoring-sigterm"),
+                         QStringLiteral("watcher")};
     if (XvfbServer::available())
         expected << QStringLiteral("Xvfb");
     if (PulseServer::available())
@@ -412,12 +461,36 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     QVERIFY2(running(started, false).isEmpty(), qPrintable(running(started)));
     // The watcher, had it not got to it, ends once it finds nothing left.
     LUMTAR_TRY_VERIFY2(running(started).isEmpty(), qPrintable(running(started)));
+    // Nor is the socket file of the X server that had to be killed left.
+    QFile socketPath(list + QStringLiteral(".ids.x"));
+    QVERIFY(socketPath.open(QIODevice::ReadOnly));
+    const QString socket = QFile::decodeName(socketPath.readAll());
+    QVERIFY2(socket.startsWith(QLatin1String("/tmp/.X11-unix/X")), qPrintable(socket));
+    QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
+}
+
+void tst_OwnHome::killedXServerLeavesNoSocketFile()
+{
+    // A fixture's X server that will not end on SIGTERM is killed; its socket
+    // file would keep that display number from another user's XWayland.
+    if (!XvfbServer::available())
+        QSKIP("Xvfb is not installed");
+    XvfbServer xvfb;
+    QString error;
+    QVERIFY2(xvfb.start(&error), qPrintable(error));
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + xvfb.displayName().mid(1);
+    QVERIFY2(QFileInfo::exists(socket), qPrintable(socket));
+    QCOMPARE(::kill(xvfb.pid(), SIGSTOP), 0);
+    xvfb.stop();
+    QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
 }
 
 int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--leave-running") == 0)
         return leaveRunning(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--hold-x-socket") == 0)
+        return holdXSocket(argv[2]);
     QCoreApplication app(argc, argv);
     tst_OwnHome test;
     QTEST_SET_MAIN_SOURCE_PATH

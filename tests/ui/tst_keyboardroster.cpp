@@ -1,6 +1,7 @@
 // The keyboard roster on its own, against simulated keyboards: the order of
 // the first enumeration, links that wait for their keyboards side by side
-// without blocking, a link that cannot open (dropped at once, tried again at
+// without blocking, a reply that waited in the queue past the limit, a
+// link that cannot open (dropped at once, tried again at
 // the next change), a device that goes while its link waits, a device
 // plugged back under its path (a new device when its link lost the old
 // one), closing every link, the "like" names, the rule for a replacement
@@ -10,9 +11,11 @@
 #include <QPointer>
 
 #include <cstring>
+#include <thread>
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/LinkReadyWait.h"
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/sim/SimController.h"
@@ -66,6 +69,7 @@ private slots:
 
     void firstEnumerationOrder();
     void linksWaitSideBySide();
+    void replyQueuedBeforeTheLimitCounts();
     void linkThatCannotOpenIsDroppedAndTriedAgain();
     void deviceGoneWhileItsLinkWaits();
     void deviceBackUnderItsPath_data();
@@ -149,6 +153,31 @@ void tst_KeyboardRoster::linksWaitSideBySide()
     // Both stay listed and open; the slow one only stopped being waited for.
     QCOMPARE(roster.links().size(), 2);
     QVERIFY(roster.link(qpath(slow))->hidInterface()->isOpen());
+}
+
+void tst_KeyboardRoster::replyQueuedBeforeTheLimitCounts()
+{
+    // The window is busy past the wait's limit with an event while the
+    // keyboard's reply is handed over; a timer due before that event makes
+    // the same turn of the loop run the timers that came due meanwhile,
+    // before the reply. The reply counts all the same.
+    DDeviceKeyboardLink link(nullptr);
+    LinkReadyWait wait;
+    QList<bool> verdicts;
+    wait.start(&link, 50, [&verdicts](bool ready) { verdicts << ready; });
+    QTimer::singleShot(1, &link, [] {});
+    QMetaObject::invokeMethod(
+        &link,
+        [&link] {
+            std::thread io([&link] { QMetaObject::invokeMethod(&link, "sigDeviceInfoReady", Qt::QueuedConnection); });
+            io.join();
+            QThread::msleep(300);
+        },
+        Qt::QueuedConnection);
+    QThread::msleep(5);
+    LUMTAR_TRY_VERIFY(!verdicts.isEmpty());
+    QCOMPARE(verdicts, QList<bool>{true});
+    QVERIFY(!wait.isWaiting());
 }
 
 void tst_KeyboardRoster::linkThatCannotOpenIsDroppedAndTriedAgain()
