@@ -10,7 +10,14 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,8 +25,29 @@ namespace {
 // limit for an event.
 constexpr int kStopTimeoutMs = 5000;
 
-// How much of weston's log a failure tells.
-constexpr int kLogTailBytes = 1500;
+// How much of weston's log a failure tells: the test's message holds
+// about 1000 characters.
+constexpr int kLogTailBytes = 700;
+
+// Displays looked at for a socket file XWayland could not replace.
+constexpr int kDisplaysLooked = 64;
+
+// Whether an X server listens on display's abstract socket.
+bool displayServed(const QByteArray &socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, socketPath.constData(), size_t(socketPath.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address),
+                              socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(socketPath.size())))
+                       == 0;
+    const bool inUse = !bound && errno == EADDRINUSE;
+    ::close(fd);
+    return inUse;
+}
 
 } // namespace
 
@@ -67,6 +95,8 @@ bool WestonCompositor::start(QString *error)
         ::mkdir(socketDir.constData(), 01777);
         ::chmod(socketDir.constData(), 01777);
     }
+
+    passOverDeadDisplays();
 
     // Never blank the screen, so that it can be photographed at any time.
     QFile ini(m_runtime.filePath(QStringLiteral("weston.ini")));
@@ -125,4 +155,41 @@ void WestonCompositor::stop()
         }
     }
     m_xDisplay.clear();
+    releaseDeadDisplays();
+}
+
+// weston's XWayland takes the lowest display with neither a lock file nor a
+// server on its abstract socket, and replaces the socket file there. A file
+// another user's X server left when it was killed cannot be replaced (the
+// folder is sticky), and weston ends. A lock file naming this process makes
+// weston pass such a display over, as it passes over a live server's.
+void WestonCompositor::passOverDeadDisplays()
+{
+    if (::geteuid() == 0)
+        return; // root replaces any file
+    const QByteArray pid = QByteArray::number(::getpid()).rightJustified(10, ' ') + '\n';
+    for (int display = 0; display < kDisplaysLooked; ++display) {
+        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(display);
+        const QByteArray lock = "/tmp/.X" + QByteArray::number(display) + "-lock";
+        struct stat info;
+        if (::lstat(socket.constData(), &info) != 0 || info.st_uid == ::geteuid() || ::access(lock.constData(), F_OK) == 0
+            || displayServed(socket))
+            continue;
+        const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0444);
+        if (fd < 0)
+            continue;
+        const bool written = ::write(fd, pid.constData(), size_t(pid.size())) == pid.size();
+        ::close(fd);
+        if (written)
+            m_locks << lock;
+        else
+            ::unlink(lock.constData());
+    }
+}
+
+void WestonCompositor::releaseDeadDisplays()
+{
+    for (const QByteArray &lock : qAsConst(m_locks))
+        ::unlink(lock.constData());
+    m_locks.clear();
 }

@@ -2,10 +2,12 @@
 // in a runtime folder of its own. Its headless backend has no seat; its X11
 // backend runs as a window on the X server DISPLAY names (a private Xvfb) and
 // takes that server's pointer and keyboard as its seat. weston starts
-// XWayland when the first X client connects to the display it serves.
+// XWayland when the first X client connects to the display it serves; a
+// display another user's killed X server left unusable is passed over.
 #ifndef WESTONCOMPOSITOR_H
 #define WESTONCOMPOSITOR_H
 
+#include <QByteArrayList>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -40,11 +42,16 @@ public:
     static bool available();
 
 private:
+    void passOverDeadDisplays();
+    void releaseDeadDisplays();
+
     Backend m_backend;
     QSize m_screenSize;
     QTemporaryDir m_runtime;
     QProcess m_process;
     QString m_xDisplay;
+    // Lock files made to keep XWayland off displays it cannot take.
+    QByteArrayList m_locks;
 };
 
 #endif

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -199,9 +200,20 @@ echo "$! own-session" >>"$1"
 echo "$! x-server-ignoring-sigterm" >>"$1"
 )";
 
+// Which file is at path: "device:inode", or empty when there is none. Once
+// its server is gone, another may take the display and make a file of its
+// own there.
+QByteArray fileIdentity(const QByteArray &path)
+{
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
+}
+
 // Binds and listens on the lowest free X display's sockets as an X server
 // does (the abstract one, then the file), ignoring SIGTERM; writes the
-// file's path to pathFile and waits to be killed.
+// file's path and identity to pathFile and waits to be killed.
 int holdXSocket(const char *pathFile)
 {
     std::signal(SIGTERM, SIG_IGN);
@@ -226,8 +238,9 @@ int holdXSocket(const char *pathFile)
             ::close(abstractFd);
             continue;
         }
+        const QByteArray line = path + ' ' + fileIdentity(path);
         QFile out(QFile::decodeName(pathFile));
-        if (!out.open(QIODevice::WriteOnly) || out.write(path) != path.size())
+        if (!out.open(QIODevice::WriteOnly) || out.write(line) != line.size())
             return 2;
         out.close();
         for (;;)
@@ -462,11 +475,12 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     // The watcher, had it not got to it, ends once it finds nothing left.
     LUMTAR_TRY_VERIFY2(running(started).isEmpty(), qPrintable(running(started)));
     // Nor is the socket file of the X server that had to be killed left.
-    QFile socketPath(list + QStringLiteral(".ids.x"));
-    QVERIFY(socketPath.open(QIODevice::ReadOnly));
-    const QString socket = QFile::decodeName(socketPath.readAll());
-    QVERIFY2(socket.startsWith(QLatin1String("/tmp/.X11-unix/X")), qPrintable(socket));
-    QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
+    QFile socketFile(list + QStringLiteral(".ids.x"));
+    QVERIFY(socketFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> socket = socketFile.readAll().split(' ');
+    QVERIFY2(socket.size() == 2 && socket.at(0).startsWith("/tmp/.X11-unix/X") && !socket.at(1).isEmpty(),
+             socket.join(' ').constData());
+    QVERIFY2(fileIdentity(socket.at(0)) != socket.at(1), socket.at(0).constData());
 }
 
 void tst_OwnHome::killedXServerLeavesNoSocketFile()
@@ -478,11 +492,12 @@ void tst_OwnHome::killedXServerLeavesNoSocketFile()
     XvfbServer xvfb;
     QString error;
     QVERIFY2(xvfb.start(&error), qPrintable(error));
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + xvfb.displayName().mid(1);
-    QVERIFY2(QFileInfo::exists(socket), qPrintable(socket));
+    const QByteArray socket = "/tmp/.X11-unix/X" + xvfb.displayName().mid(1).toLatin1();
+    const QByteArray identity = fileIdentity(socket);
+    QVERIFY2(!identity.isEmpty(), socket.constData());
     QCOMPARE(::kill(xvfb.pid(), SIGSTOP), 0);
     xvfb.stop();
-    QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
+    QVERIFY2(fileIdentity(socket) != identity, socket.constData());
 }
 
 int main(int argc, char **argv)
