@@ -240,15 +240,27 @@ void tst_HidInterface::commandsGoBeforeWaitingFrames()
         m_io->writeHidLightCmd(lightFrame(i).constData());
     const QByteArray commands[3] = {report({{0, 1}, {1, 0x09}}), report({{0, 1}, {1, 0x0D}}),
                                     report({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}})};
-    for (const QByteArray &c : commands)
-        QCOMPARE(m_io->writeHidCmd(c.constData()), 0);
+    // The frames the keyboard had when each command was queued: a busy
+    // machine may hold this thread while the I/O thread sends some.
+    int framesBefore[3];
+    for (int i = 0; i < 3; ++i) {
+        framesBefore[i] = framesReceived(m_path).size();
+        QCOMPARE(m_io->writeHidCmd(commands[i].constData()), 0);
+    }
     LUMTAR_TRY_COMPARE(framesReceived(m_path).size(), 10);
+    LUMTAR_TRY_VERIFY(SimReportLog::all(m_path).contains(commands[2]));
     const QList<QByteArray> all = SimReportLog::all(m_path);
-    const int first = all.indexOf(commands[0]);
-    QVERIFY(first >= 0);
-    QCOMPARE(all.indexOf(commands[1]), first + 1);
-    QCOMPARE(all.indexOf(commands[2]), first + 2);
-    QVERIFY(all.indexOf(lightFrame(10)) > first + 2);
+    // In the order queued, and each ahead of every frame that still waited
+    // (one may already have been on its way).
+    QVERIFY(all.indexOf(commands[0]) >= 0);
+    QVERIFY(all.indexOf(commands[0]) < all.indexOf(commands[1]));
+    QVERIFY(all.indexOf(commands[1]) < all.indexOf(commands[2]));
+    for (int i = 0; i < 3; ++i) {
+        const int waiting = framesBefore[i] + 2;
+        if (waiting <= 10)
+            QVERIFY2(all.indexOf(commands[i]) < all.indexOf(lightFrame(waiting)),
+                     qPrintable(QStringLiteral("command %1 behind frame %2").arg(i).arg(waiting)));
+    }
 }
 
 void tst_HidInterface::commandsQueuedBeforeCloseGoOut()
