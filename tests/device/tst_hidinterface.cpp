@@ -235,32 +235,33 @@ void tst_HidInterface::commandsGoBeforeWaitingFrames()
 {
     openKeyboard();
     sync();
+    // The keyboard takes a repeated report only after a stall: the I/O
+    // thread waits in that write while a whole batch of frames and the
+    // commands queue up behind it, so both wait at its next turn.
+    lumtar::sim::SimFaults faults;
+    faults.resendStallMs = 3000;
+    QVERIFY(SimController::instance().setFaults(m_path, faults));
+    const QByteArray marker = report({{0, 0}, {1, 0}, {5, 1}});
+    const int markers = SimReportLog::all(m_path).count(marker);
+    QCOMPARE(m_io->writeHidCmd(marker.constData()), 0);
     m_io->setLightSendEnabled(true);
     for (int i = 1; i <= 10; ++i)
         m_io->writeHidLightCmd(lightFrame(i).constData());
     const QByteArray commands[3] = {report({{0, 1}, {1, 0x09}}), report({{0, 1}, {1, 0x0D}}),
                                     report({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}})};
-    // The frames the keyboard had when each command was queued: a busy
-    // machine may hold this thread while the I/O thread sends some.
-    int framesBefore[3];
-    for (int i = 0; i < 3; ++i) {
-        framesBefore[i] = framesReceived(m_path).size();
-        QCOMPARE(m_io->writeHidCmd(commands[i].constData()), 0);
-    }
+    for (const QByteArray &c : commands)
+        QCOMPARE(m_io->writeHidCmd(c.constData()), 0);
+    QVERIFY2(SimReportLog::all(m_path).count(marker) == markers, "the stalled write ended before all was queued");
+    // The handshake this link sends every second repeats that report: it
+    // must not stall, or it would keep the frames waiting.
+    QVERIFY(SimController::instance().setFaults(m_path, lumtar::sim::SimFaults()));
     LUMTAR_TRY_COMPARE(framesReceived(m_path).size(), 10);
-    LUMTAR_TRY_VERIFY(SimReportLog::all(m_path).contains(commands[2]));
     const QList<QByteArray> all = SimReportLog::all(m_path);
-    // In the order queued, and each ahead of every frame that still waited
-    // (one may already have been on its way).
-    QVERIFY(all.indexOf(commands[0]) >= 0);
-    QVERIFY(all.indexOf(commands[0]) < all.indexOf(commands[1]));
-    QVERIFY(all.indexOf(commands[1]) < all.indexOf(commands[2]));
-    for (int i = 0; i < 3; ++i) {
-        const int waiting = framesBefore[i] + 2;
-        if (waiting <= 10)
-            QVERIFY2(all.indexOf(commands[i]) < all.indexOf(lightFrame(waiting)),
-                     qPrintable(QStringLiteral("command %1 behind frame %2").arg(i).arg(waiting)));
-    }
+    const int first = all.indexOf(commands[0]);
+    QVERIFY(first >= 0);
+    QCOMPARE(all.indexOf(commands[1]), first + 1);
+    QCOMPARE(all.indexOf(commands[2]), first + 2);
+    QVERIFY(all.indexOf(lightFrame(1)) > first + 2);
 }
 
 void tst_HidInterface::commandsQueuedBeforeCloseGoOut()
