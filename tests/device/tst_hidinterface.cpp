@@ -602,38 +602,60 @@ void tst_HidInterface::keyReportRelayedAtOnce()
     auto sinceMs = [](Clock::time_point from, long long to) {
         return std::chrono::duration<double, std::milli>(Clock::time_point{Clock::duration(to)} - from).count();
     };
-    std::vector<double> latenciesMs;
-    std::vector<double> controlMs;
-    for (int press = 0; press < 15; ++press) {
-        QTest::qWait(40); // the threads have gone idle
-        wokeAt.store(0);
-        const Clock::time_point woken = Clock::now();
-        QVERIFY(SimController::instance().sendKeyReport(controlPath, {0, 0, 26, 0, 0, 0, 0, 0}));
-        LUMTAR_TRY_VERIFY(wokeAt.load() != 0);
-        controlMs.push_back(sinceMs(woken, wokeAt.load()));
+    // One round: 15 presses, each beside a press on the control, and the
+    // medians of both.
+    auto measureRound = [&](double &median, double &control) {
+        std::vector<double> latenciesMs;
+        std::vector<double> controlMs;
+        for (int press = 0; press < 15; ++press) {
+            QTest::qWait(40); // the threads have gone idle
+            wokeAt.store(0);
+            const Clock::time_point woken = Clock::now();
+            if (!SimController::instance().sendKeyReport(controlPath, {0, 0, 26, 0, 0, 0, 0, 0}))
+                return false;
+            if (!EventWait::until([&] { return wokeAt.load() != 0; }, "the control's press", LUMTAR_EVENT_WAIT_HERE))
+                return false;
+            controlMs.push_back(sinceMs(woken, wokeAt.load()));
 
-        QTest::qWait(40);
-        relayedAt.store(0);
-        const Clock::time_point sent = Clock::now();
-        QVERIFY(SimController::instance().sendKeyReport(m_path, {0, 0, 26, 0, 0, 0, 0, 0}));
-        LUMTAR_TRY_VERIFY(relayedAt.load() != 0);
-        latenciesMs.push_back(sinceMs(sent, relayedAt.load()));
-    }
-    disconnect(seen);
-    std::sort(latenciesMs.begin(), latenciesMs.end());
-    std::sort(controlMs.begin(), controlMs.end());
-    const double median = latenciesMs[latenciesMs.size() / 2];
-    const double control = controlMs[controlMs.size() / 2];
-    qInfo("relay: median %.3f ms, the control's %.3f ms", median, control);
+            QTest::qWait(40);
+            relayedAt.store(0);
+            const Clock::time_point sent = Clock::now();
+            if (!SimController::instance().sendKeyReport(m_path, {0, 0, 26, 0, 0, 0, 0, 0}))
+                return false;
+            if (!EventWait::until([&] { return relayedAt.load() != 0; }, "the relayed press", LUMTAR_EVENT_WAIT_HERE))
+                return false;
+            latenciesMs.push_back(sinceMs(sent, relayedAt.load()));
+        }
+        std::sort(latenciesMs.begin(), latenciesMs.end());
+        std::sort(controlMs.begin(), controlMs.end());
+        median = latenciesMs[latenciesMs.size() / 2];
+        control = controlMs[controlMs.size() / 2];
+        return true;
+    };
     // A relay is one wake-up and a little work: on an idle machine well
     // under 1 ms, and load stretches it as it stretches the control. A
     // thread that only looked every 20 ms keeps a report 10 ms at the median
     // on an idle machine, more on a busy one: beyond twice the control and
-    // 4 ms.
-    QVERIFY2(median < 2 * control + 4.0,
-             qPrintable(QStringLiteral("median %1 ms, the control's %2 ms").arg(median).arg(control)));
+    // 4 ms, in every round. A burst of load can land on the I/O thread's
+    // wake-ups and spare the control's for a whole round (seen once at a
+    // load of 46: 8 ms against 0.5), so a stretched round is measured again,
+    // up to three rounds; one that holds is enough.
+    QStringList rounds;
+    bool held = false;
+    int presses = 0;
+    for (int round = 0; round < 3 && !held; ++round) {
+        double median = 0;
+        double control = 0;
+        QVERIFY(measureRound(median, control));
+        presses += 15;
+        qInfo("relay: median %.3f ms, the control's %.3f ms", median, control);
+        rounds << QStringLiteral("median %1 ms, the control's %2 ms").arg(median).arg(control);
+        held = median < 2 * control + 4.0;
+    }
+    disconnect(seen);
+    QVERIFY2(held, qPrintable(rounds.join(QStringLiteral("; "))));
     LUMTAR_TRY_VERIFY(std::count_if(m_inputs.cbegin(), m_inputs.cend(), [](const QByteArray &r) { return r.at(1) == 0x04; })
-                == 15);
+                == presses);
 }
 
 QTEST_GUILESS_MAIN(tst_HidInterface)
