@@ -8,7 +8,6 @@
 // keys typed there.
 #include <QtTest>
 
-#include <QDate>
 #include <QFile>
 #include <QProcess>
 
@@ -18,6 +17,7 @@
 #include "support/EventWait.h"
 #include "support/MutterSession.h"
 #include "support/ProcessWait.h"
+#include "support/ProgramLog.h"
 #include "support/TempHome.h"
 #include "support/WestonCompositor.h"
 #include "support/XDesktop.h"
@@ -201,15 +201,8 @@ void tst_Compositor::sessionRunsTheProgram()
         QFile file(outputFile);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    QFile log(home.dataHome() + QStringLiteral("/lumtar/logDir/")
-              + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
-    auto logText = [&log] {
-        if (!log.open(QIODevice::ReadOnly))
-            return QByteArray();
-        const QByteArray text = log.readAll();
-        log.close();
-        return text;
-    };
+    const QString logDir = home.dataHome() + QStringLiteral("/lumtar/logDir");
+    auto logText = [&logDir] { return ProgramLog::text(logDir); };
     // The last of what the program wrote, to its output and its log, for a
     // failure message.
     auto programLog = [&](const QString &what) {

@@ -10,6 +10,7 @@
 
 #include "app/LogHandler.h"
 #include "support/ProcessWait.h"
+#include "support/ProgramLog.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -131,6 +132,9 @@ void tst_LogHandler::linesSplitByDay()
     QVERIFY(LogHandler::appendLine(dir.path(), afterMidnight, QStringLiteral("new year")));
     QCOMPARE(readLines(dir.filePath(QStringLiteral("2025-12-31.log"))), QStringList{QStringLiteral("old year")});
     QCOMPARE(readLines(dir.filePath(QStringLiteral("2026-01-01.log"))), QStringList{QStringLiteral("new year")});
+    // What the tests read of the program's log keeps a run that went on past
+    // midnight whole, in order.
+    QCOMPARE(ProgramLog::text(dir.path()), QByteArray("old year\r\nnew year\r\n"));
 }
 
 void tst_LogHandler::oldLogsRemoved_data()

@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +39,7 @@
 #include "platform/TerminationSignalNotifier.h"
 #include "support/EventWait.h"
 #include "support/KeyAssignmentWindow.h"
+#include "support/ProgramLog.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/KeyboardRoster.h"
@@ -434,9 +434,7 @@ private:
 
     QByteArray logText() const
     {
-        QFile log(m_appDir + QStringLiteral("/logDir/") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                  + QStringLiteral(".log"));
-        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        return ProgramLog::text(m_appDir + QStringLiteral("/logDir"));
     }
 
     void abandon(const QString &why)

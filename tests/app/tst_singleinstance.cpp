@@ -12,6 +12,7 @@
 #include "platform/SingleInstanceKey.h"
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
+#include "support/ProgramLog.h"
 #include "support/TempHome.h"
 
 #include <csignal>
@@ -37,14 +38,7 @@ QString programPath()
 
 QString logText(const TempHome &home)
 {
-    QString text;
-    const QDir logDir(home.dataHome() + QStringLiteral("/lumtar/logDir"));
-    for (const QString &name : logDir.entryList({QStringLiteral("*.log")}, QDir::Files)) {
-        QFile file(logDir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
+    return QString::fromUtf8(ProgramLog::text(home.dataHome() + QStringLiteral("/lumtar/logDir")));
 }
 
 // Starts a copy and waits until it listens for later copies in its runtime

@@ -9,7 +9,6 @@
 // Started where no window can be opened, it says so and ends plainly.
 #include <QtTest>
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +25,7 @@
 #include "support/ChildProcess.h"
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
+#include "support/ProgramLog.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -70,9 +70,7 @@ public:
     }
     QByteArray logText() const
     {
-        QFile log(m_home.dataHome() + QStringLiteral("/lumtar/logDir/")
-                  + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
-        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        return ProgramLog::text(m_home.dataHome() + QStringLiteral("/lumtar/logDir"));
     }
 
 private:
