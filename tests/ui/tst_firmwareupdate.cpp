@@ -163,6 +163,8 @@ private slots:
     void unpluggedMidWriteThenPluggedBack();
     void damagedOnTheWayLeavesTheFirmware();
     void anotherModelsBootloaderIsNeverWritten();
+    void arrivalAtTheWaitsEndIsLookedAt_data();
+    void arrivalAtTheWaitsEndIsLookedAt();
     void bootloaderArrivingDuringAnAttemptIsWritten();
     void arrivalWithNothingPendingOpensTheCheck();
     void twoBootloadersAtOnce();
@@ -600,6 +602,48 @@ void tst_FirmwareUpdate::anotherModelsBootloaderIsNeverWritten()
     LUMTAR_TRY_COMPARE(failures.size(), 1);
     QCOMPARE(countOf(other, 0x41), 0);
     QCOMPARE(SimController::instance().state(other).imagesWritten, 0);
+}
+
+void tst_FirmwareUpdate::arrivalAtTheWaitsEndIsLookedAt_data()
+{
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("its own bootloader: written") << "LT104RGB" << 1;
+    QTest::newRow("another model's: asked, then the failure") << "LT108HE" << 0;
+}
+
+void tst_FirmwareUpdate::arrivalAtTheWaitsEndIsLookedAt()
+{
+    // A bootloader arrives in the wait's last moments, or a busy window hears
+    // of it late, in the same turn as the wait's end: the attempt at it gives
+    // the verdict, not the wait.
+    QFETCH(QString, arriving);
+    QFETCH(int, outcome);
+    DMainWidget *w = startWindow({});
+    BootloaderUpdate *update = w->m_bootloaderUpdate;
+    update->setWaitMs(EventWait::limitMs());
+    auto *dialog = bareUpdateWindow(w);
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
+    // The attempt made at the start found none.
+    LUMTAR_TRY_VERIFY(!update->isWriting());
+    const std::string boot = SimController::instance().plugInUpdateMode(arriving.toStdString());
+    QVERIFY(!boot.empty());
+    // Heard now, and the wait ends before the bootloader has settled.
+    QVERIFY(update->onBootloaderArrived(QString::fromStdString(boot)));
+    update->m_waitTimer->start(0);
+    LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
+    QCOMPARE(success.size(), outcome);
+    QCOMPARE(failure.size(), 1 - outcome);
+    if (outcome) {
+        // Written, it restarted as its keyboard.
+        LUMTAR_TRY_VERIFY(!pathOf("LT104RGB").empty());
+    } else {
+        // Asked who it is before the failure, and left alone.
+        QVERIFY(countOf(boot, 0x40) >= 1);
+        QCOMPARE(countOf(boot, 0x41), 0);
+    }
 }
 
 void tst_FirmwareUpdate::bootloaderArrivingDuringAnAttemptIsWritten()

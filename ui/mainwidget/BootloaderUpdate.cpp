@@ -126,7 +126,7 @@ BootloaderUpdate::BootloaderUpdate(LumtarUpgradeProgress progress, QObject *pare
     m_arrivalTimer = new QTimer(this);
     m_arrivalTimer->setSingleShot(true);
     m_arrivalTimer->setInterval(kArrivalDelayMs);
-    connect(m_arrivalTimer, &QTimer::timeout, this, &BootloaderUpdate::openBootloaderAndFlash);
+    connect(m_arrivalTimer, &QTimer::timeout, this, &BootloaderUpdate::startDueAttempt);
     m_waitTimer = new QTimer(this);
     m_waitTimer->setSingleShot(true);
     connect(m_waitTimer, &QTimer::timeout, this, &BootloaderUpdate::onWaitOver);
@@ -161,6 +161,7 @@ void BootloaderUpdate::abandon()
 {
     m_pending = false;
     m_arrivedDuringAttempt = false;
+    m_waitRanOut = false;
     m_waitTimer->stop();
     m_arrivalTimer->stop();
     m_tracker.end(false);
@@ -168,6 +169,7 @@ void BootloaderUpdate::abandon()
 
 void BootloaderUpdate::restartWait()
 {
+    m_waitRanOut = false;
     m_waitClock.start();
     m_waitTimer->start(m_waitMs);
 }
@@ -176,7 +178,16 @@ void BootloaderUpdate::setHeld(bool held)
 {
     m_held = held;
     if (!held && m_pending && !m_worker && !m_arrivalTimer->isActive())
-        openBootloaderAndFlash();
+        startDueAttempt();
+}
+
+void BootloaderUpdate::startDueAttempt()
+{
+    openBootloaderAndFlash();
+    // The wait ran out while the attempt was due, and none could start now
+    // (a held one is due again on release).
+    if (m_pending && !m_worker && !m_held && m_waitRanOut)
+        onWaitOver();
 }
 
 bool BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
@@ -306,13 +317,16 @@ void BootloaderUpdate::onNothingWritten()
     // Waits on for its arrival (or its keyboard), up to the end of the wait.
     if (m_tracker.isWatching())
         onKeyboardsListed();
-    if (m_pending && m_waitClock.hasExpired(m_waitMs)) {
-        onWaitOver();
+    if (!m_pending)
         return;
-    }
-    // A bootloader that arrived while the attempt ran is looked at now.
-    if (m_pending && m_arrivedDuringAttempt && !m_arrivalTimer->isActive())
+    if (m_waitClock.hasExpired(m_waitMs))
+        m_waitRanOut = true;
+    // A bootloader that arrived while the attempt ran is looked at now, also
+    // when the wait ended meanwhile: it came within it.
+    if (m_arrivedDuringAttempt && !m_arrivalTimer->isActive())
         openBootloaderAndFlash();
+    if (m_pending && !m_worker && m_waitRanOut)
+        onWaitOver();
 }
 
 void BootloaderUpdate::onLinkLost(bool imageTaken)
@@ -347,9 +361,15 @@ void BootloaderUpdate::retryOrFail()
 
 void BootloaderUpdate::onWaitOver()
 {
-    // A write under way decides by its own end.
-    if (!m_pending || m_worker)
+    if (!m_pending)
         return;
+    // A write under way decides by its own end, and so does the attempt at
+    // a bootloader that arrived in the wait's last moments (or whose arrival
+    // was heard late, in the same turn as the wait's end).
+    if (m_worker || m_arrivalTimer->isActive()) {
+        m_waitRanOut = true;
+        return;
+    }
     if (m_tracker.waitsForReturn())
         qDebug() << "Keyboard" << model() << "not listed again within" << m_waitMs << "ms";
     else

@@ -91,6 +91,7 @@ private:
     friend class tst_MainWidget;
 
     void onAttemptFinished(FirmwareWorker *worker, const Attempt &attempt);
+    void startDueAttempt();
     void onNothingWritten();
     void onWaitOver();
     void onLinkLost(bool imageTaken);
@@ -106,6 +107,9 @@ private:
     bool m_held = false;
     // A bootloader arrived while an attempt ran (which may not have seen it).
     bool m_arrivedDuringAttempt = false;
+    // The wait ended while an attempt ran or was due: the attempt's end is
+    // the verdict, a failure unless it wrote.
+    bool m_waitRanOut = false;
     int m_waitMs = kWaitMs;
     QElapsedTimer m_waitClock;
     QTimer *m_arrivalTimer = nullptr;
