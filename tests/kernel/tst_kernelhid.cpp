@@ -22,6 +22,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -289,8 +290,10 @@ void tst_KernelHid::conventions()
         QCOMPARE(CLumtarHid_highPrecisionTimerInit(&timer), 0);
         QCOMPARE(CLumtarHid_highPrecisionTimerStart(timer), 0);
         auto stopTimer = qScopeGuard([timer] { CLumtarHid_highPrecisionTimerStop(timer); });
-        constexpr int kSecond = 1000000 / LUMTAR_TIMER_UNIT_US;
-        constexpr int kTenth = kSecond / 10;
+        constexpr int kTenth = 100000 / LUMTAR_TIMER_UNIT_US;
+        // A wait its event ends lasts the shared limit: ending before half of
+        // it is the event's doing however loaded the machine.
+        const int longWait = int(qint64(EventWait::limitMs()) * 1000 / LUMTAR_TIMER_UNIT_US);
         QElapsedTimer waited;
         if (row == Row::WaitWithoutInput) {
             waited.start();
@@ -299,8 +302,8 @@ void tst_KernelHid::conventions()
             // A wake ends it, the next one at once when it came first.
             QCOMPARE(CLumtarHid_highPrecisionTimerWake(timer), 0);
             waited.restart();
-            QCOMPARE(CLumtarHid_HidWaitInput(handle, kSecond, timer), 0);
-            QVERIFY(waited.elapsed() < 900);
+            QCOMPARE(CLumtarHid_HidWaitInput(handle, longWait, timer), 0);
+            QVERIFY(EventWait::endedEarly(waited, "the wake made before the wait", LUMTAR_EVENT_WAIT_HERE));
             QCOMPARE(CLumtarHid_HidReadBuff(handle, buffer), 0);
             break;
         }
@@ -309,8 +312,9 @@ void tst_KernelHid::conventions()
         else
             device->unplug();
         waited.start();
-        QCOMPARE(CLumtarHid_HidWaitInput(handle, kSecond, timer), 1);
-        QVERIFY2(waited.elapsed() < 900, QByteArray::number(waited.elapsed()).constData());
+        QCOMPARE(CLumtarHid_HidWaitInput(handle, longWait, timer), 1);
+        QVERIFY(EventWait::endedEarly(waited, row == Row::WaitEndsForInput ? "the input" : "the removal",
+                                      LUMTAR_EVENT_WAIT_HERE));
         QCOMPARE(CLumtarHid_HidReadBuff(handle, buffer), row == Row::WaitEndsForInput ? 64 : -1);
         if (row == Row::WaitEndsForInput) {
             // Taken: the next wait lasts its interval again.

@@ -5,6 +5,7 @@
 #include "sdk/sim/SimBus.h"
 #include "sdk/sim/SimController.h"
 
+#include "support/EventWait.h"
 #include "support/SimReportReader.h"
 
 #include <QtTest>
@@ -355,8 +356,10 @@ void TestHidDevices::timerContext()
 void TestHidDevices::timerWake()
 {
     // A long wait ends as soon as another thread wakes or stops the timer; a
-    // wake that finds no wait ends the next one, once.
-    constexpr int kSecond = 1000000 / LUMTAR_TIMER_UNIT_US;
+    // wake that finds no wait ends the next one, once. The long waits last
+    // the shared limit, so ending before half of it is the wake's doing
+    // however loaded the machine.
+    const int longWait = int(qint64(EventWait::limitMs()) * 1000 / LUMTAR_TIMER_UNIT_US);
     LumtarTimerContext c = 0;
     QCOMPARE(CLumtarHid_highPrecisionTimerInit(&c), 0);
     QCOMPARE(CLumtarHid_highPrecisionTimerStart(c), 0);
@@ -367,15 +370,15 @@ void TestHidDevices::timerWake()
         CLumtarHid_highPrecisionTimerWake(c);
     });
     waited.start();
-    QCOMPARE(CLumtarHid_highPrecisionTimerRuning(kSecond, c), 0);
+    QCOMPARE(CLumtarHid_highPrecisionTimerRuning(longWait, c), 0);
     waker.join();
-    QVERIFY2(waited.elapsed() < 900, QByteArray::number(waited.elapsed()).constData());
+    QVERIFY(EventWait::endedEarly(waited, "the wake from another thread", LUMTAR_EVENT_WAIT_HERE));
 
     QCOMPARE(CLumtarHid_highPrecisionTimerWake(c), 0);
     QCOMPARE(CLumtarHid_highPrecisionTimerWake(c), 0); // wakes do not add up
     waited.restart();
-    QCOMPARE(CLumtarHid_highPrecisionTimerRuning(kSecond, c), 0);
-    QVERIFY(waited.elapsed() < 900);
+    QCOMPARE(CLumtarHid_highPrecisionTimerRuning(longWait, c), 0);
+    QVERIFY(EventWait::endedEarly(waited, "the wake made before the wait", LUMTAR_EVENT_WAIT_HERE));
     waited.restart();
     QCOMPARE(CLumtarHid_highPrecisionTimerRuning(400, c), 0); // 10 ms, not cut short
     QVERIFY(waited.elapsed() >= 9);
@@ -385,9 +388,9 @@ void TestHidDevices::timerWake()
         CLumtarHid_highPrecisionTimerStop(c);
     });
     waited.restart();
-    CLumtarHid_highPrecisionTimerRuning(kSecond, c);
+    CLumtarHid_highPrecisionTimerRuning(longWait, c);
     stopper.join();
-    QVERIFY(waited.elapsed() < 900);
+    QVERIFY(EventWait::endedEarly(waited, "the stop from another thread", LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(CLumtarHid_highPrecisionTimerWake(c), -1);
     QCOMPARE(CLumtarHid_highPrecisionTimerWake(0), -1);
 }

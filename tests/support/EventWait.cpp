@@ -30,6 +30,14 @@ void record(const char *what, const char *where, qint64 waitedMs, bool met)
         g_ranOut.store(true);
 }
 
+bool endedEarly(const QElapsedTimer &waited, const char *what, const char *where)
+{
+    const qint64 took = waited.elapsed();
+    const bool early = took * 2 < limitMs();
+    record(what, where, took, early);
+    return early;
+}
+
 bool until(const std::function<bool()> &done, const char *what, const char *where)
 {
     const int limit = limitMs();

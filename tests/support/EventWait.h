@@ -48,6 +48,11 @@ bool forSignal(QSignalSpy &spy, int count = 1, const char *where = nullptr);
 // poll on a pipe): how long it took of limitMs(), and whether its event came.
 void record(const char *what, const char *where, qint64 waitedMs, bool met);
 
+// A wait as long as limitMs() that its event ends early (a wake from another
+// thread, input on a device), started at waited: logs it, and whether it
+// ended before half the limit, which on any machine only its event does.
+bool endedEarly(const QElapsedTimer &waited, const char *what, const char *where = nullptr);
+
 } // namespace EventWait
 
 #define LUMTAR_EVENT_WAIT_STR2(x) #x
