@@ -27,6 +27,7 @@
 #include "sdk/include/LumtarFirmware.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/include/lumtarSdk.h"
+#include "sdk/sim/SimBus.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
@@ -44,6 +45,7 @@
 #include "ui/mainwidget/UpdateModeScan.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
+using lumtar::sim::SimBus;
 using lumtar::sim::SimController;
 using lumtar::sim::SimFaults;
 
@@ -439,24 +441,39 @@ void tst_FirmwareUpdate::updatesEachFamily_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("version");
-    QTest::newRow("512 KB .bin by its bootloader") << "LT108HE" << "V1.00.07";
-    QTest::newRow("512 KB .bin on the receiver") << "LT108HE@receiver" << "V1.00.07";
-    QTest::newRow("256 KB .bin by its bootloader") << "LT104RGB" << "V2.01.01";
-    QTest::newRow(".ufw by its update volume") << "LT68HE" << "V104";
+    // How long the window is held up between the press and the update's
+    // start, as a busy desktop may: longer than the keyboard takes to restart.
+    QTest::addColumn<int>("busyMs");
+    QTest::newRow("512 KB .bin by its bootloader") << "LT108HE" << "V1.00.07" << 0;
+    QTest::newRow("512 KB .bin on the receiver") << "LT108HE@receiver" << "V1.00.07" << 0;
+    QTest::newRow("256 KB .bin by its bootloader") << "LT104RGB" << "V2.01.01" << 0;
+    QTest::newRow(".ufw by its update volume") << "LT68HE" << "V104" << 0;
+    QTest::newRow("512 KB .bin, the window slow to start the update") << "LT108HE" << "V1.00.07"
+                                                                       << 4 * SimBus::kRestartMs;
+    QTest::newRow(".ufw, the window slow to start the update") << "LT68HE" << "V104" << 4 * SimBus::kRestartMs;
 }
 
 void tst_FirmwareUpdate::updatesEachFamily()
 {
     QFETCH(QString, model);
     QFETCH(QString, version);
+    QFETCH(int, busyMs);
     const QString name = model.section('@', 0, 0);
-    startWindow({model});
+    DMainWidget *w = startWindow({model});
     const std::string before = pathOf(name);
     if (model.contains('@'))
         SimController::instance().setReceiverLink(before, true);
     const std::string serial = SimController::instance().state(before).serialNumber;
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     QVERIFY(dialog);
+    if (busyMs > 0) {
+        // Held up in the same call that goes on to start the update: a
+        // keyboard told to restart before it would be back by then.
+        QVERIFY(QObject::disconnect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, w,
+                                    &DMainWidget::onStartHidUpgrade));
+        connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, w, [busyMs] { QThread::msleep(busyMs); });
+        connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, w, &DMainWidget::onStartHidUpgrade);
+    }
     UpdateFirmwareInfoItem *row = rowOf(dialog, name);
     QVERIFY(row);
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);

@@ -178,6 +178,13 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
         emit sigStartUpgradeing();
         return;
     }
+    // The update starts before the keyboard is told to restart: it notes the
+    // bootloaders there now as not this keyboard's, and a keyboard that
+    // restarts before a busy window gets there would be among them.
+    const QPointer<UpdateFirmwareInfoItem> self(this);
+    emit sigStartUpgradeing();
+    if (!self || !m_updateSent)
+        return; // the update ended at once: the keyboard stays as it is
     MainHidInterFace *hid = m_interfaceLookup ? m_interfaceLookup() : m_hidInterface.data();
     if (hid) {
         const HidReportBuff report(kEnterUpdateMode, 0, 0);
@@ -187,5 +194,4 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
         // Not listed: gone, or already waiting in its update mode.
         qDebug() << "Keyboard" << m_hidPath << "not listed: its update starts without the enter-update-mode report";
     }
-    emit sigStartUpgradeing();
 }
