@@ -123,6 +123,7 @@ void SimBus::dropOff(SimDevice& device, SimDevice::Presence presence)
     device.inputs.clear();
     signalReaders(device, true);
     m_inputCv.notify_all();
+    m_writeCv.notify_all();
 }
 
 void SimBus::signalReaders(SimDevice& device, bool hangUp)
@@ -378,6 +379,7 @@ bool SimBus::withDevice(const std::string& pathText, const std::function<void(Si
             }
         }
     }
+    m_writeCv.notify_all();
     flushNotifications();
     return found;
 }
@@ -448,7 +450,8 @@ int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* r
     int result = -1;
     int stallMs = 0;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_writeCv.wait(lock, [&] { return !alive(device, generation) || !device->faults.holdWrites; });
         if (!alive(device, generation))
             return -1;
         if (device->faults.resendStallMs > 0 && !device->received.empty()

@@ -119,6 +119,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_eventCv;
     std::condition_variable m_inputCv;
+    // Wakes writes held by the holdWrites fault.
+    std::condition_variable m_writeCv;
     std::vector<DevicePtr> m_devices;                   // plug order
     std::vector<std::pair<std::string, DevicePtr>> m_shelf; // unplugged, by their last path
     std::vector<Event> m_events;                        // heap by due time

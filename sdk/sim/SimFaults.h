@@ -18,6 +18,9 @@ struct SimFaults {
     // taken only after this many ms, its write blocking meanwhile (the
     // keyboard's endpoint busy).
     int resendStallMs = 0;
+    // Every write blocks until this is cleared again (the keyboard's
+    // endpoint stalled), or the keyboard is gone.
+    bool holdWrites = false;
     // Extra delay of every other reply, in ms (late replies); in the update
     // mode, of every answer (a slow bootloader).
     int replyDelayMs = 0;

@@ -433,12 +433,17 @@ void tst_HidInterface::drainMarkerTellsWhetherAllWasWritten()
     sync();
     lumtar::sim::SimFaults faults;
     faults.vanishAfterWrites = vanishAfter;
+    // The keyboard takes nothing until the commands and the marker are all
+    // queued: once it is gone, the rest would be refused instead.
+    faults.holdWrites = true;
     QVERIFY(SimController::instance().setFaults(m_path, faults));
     SimController::instance().clearReceivedReports(m_path);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(m_io->writeHidCmd(report({{0, 1}, {1, 0x16}, {6, i}}).constData()), 0);
     const quint64 marker = m_io->queueDrainMarker();
     QVERIFY(marker > 0);
+    faults.holdWrites = false;
+    QVERIFY(SimController::instance().setFaults(m_path, faults));
     LUMTAR_TRY_COMPARE(m_drained.size(), 1);
     QCOMPARE(m_drained.first().first, marker);
     QCOMPARE(m_drained.first().second, allWritten);
