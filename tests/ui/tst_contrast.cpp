@@ -38,6 +38,7 @@
 #include "support/ShownWidgets.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
+#include "support/TestParts.h"
 #include "support/TextContrast.h"
 #include "support/WindowWait.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -549,9 +550,11 @@ void tst_Contrast::everyViewInEveryTheme_data()
                                QStringLiteral("performance"), QStringLiteral("profile menu"),
                                QStringLiteral("settings"), QStringLiteral("macro editor"),
                                QStringLiteral("advanced-key editor"), QStringLiteral("firmware window")};
+    int row = 0;
     for (int theme = 0; theme < 5; ++theme) {
         for (const QString &view : views)
-            QTest::addRow("%s, %s", kThemes[theme], qPrintable(view)) << theme << view;
+            if (TestParts::takesRow(row++))
+                QTest::addRow("%s, %s", kThemes[theme], qPrintable(view)) << theme << view;
     }
 }
 

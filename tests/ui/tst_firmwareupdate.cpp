@@ -33,6 +33,7 @@
 #include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
+#include "support/TestParts.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/FirmwareImageCheck.h"
 #include "ui/firmware/FirmwareWorker.h"
@@ -193,6 +194,7 @@ private slots:
     void retryAfterNoVerdictSeesTheKeyboardBack();
     void pressedAgainAfterNothingWasWritten_data();
     void pressedAgainAfterNothingWasWritten();
+    void partsRunEveryFunctionOnce();
 
 private:
     // The window with the keyboards of these models, after the first
@@ -1472,5 +1474,39 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     QCOMPARE(countOf(other, 0x41), 0);
 }
 
-QTEST_MAIN(tst_FirmwareUpdate)
+void tst_FirmwareUpdate::partsRunEveryFunctionOnce()
+{
+    // This test runs in three parts: together they run each test function
+    // once, each part in the class's order.
+    QStringList all;
+    const QMetaObject *meta = metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        const QString name = QString::fromLatin1(m.name());
+        if (m.access() == QMetaMethod::Private && m.methodType() == QMetaMethod::Slot && !name.endsWith("_data")
+            && !QStringList{"initTestCase", "cleanupTestCase", "init", "cleanup"}.contains(name))
+            all << name;
+    }
+    QVERIFY(all.contains("partsRunEveryFunctionOnce"));
+    QStringList together;
+    for (int k = 1; k <= 3; ++k) {
+        QString error;
+        const QStringList part = TestParts::functionsOfPart(this, QStringLiteral("%1/3").arg(k), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!part.isEmpty());
+        for (int i = 1; i < part.size(); ++i)
+            QVERIFY(all.indexOf(part[i - 1]) < all.indexOf(part[i]));
+        together << part;
+    }
+    std::sort(together.begin(), together.end());
+    std::sort(all.begin(), all.end());
+    QCOMPARE(together, all);
+    for (const char *malformed : {"0/3", "4/3", "3", "a/b", "1/0"}) {
+        QString error;
+        QVERIFY(TestParts::functionsOfPart(this, QString::fromLatin1(malformed), &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+}
+
+LUMTAR_TEST_MAIN_IN_PARTS(tst_FirmwareUpdate)
 #include "tst_firmwareupdate.moc"
