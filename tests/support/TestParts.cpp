@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include <cstdio>
-#include <vector>
 
 namespace TestParts {
 
