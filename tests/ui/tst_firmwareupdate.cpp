@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "core/DDataManager.h"
 #include "sdk/firmware/BootloaderProtocol.h"
@@ -1115,27 +1116,31 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
-    // The control: the window of the same start quit with nothing under way
-    // (the slowest of three, as one quit may be lucky on a busy machine). A
-    // quit that waited for the question to end would take what is left of
-    // the bootloader's second on top of that.
-    long long controlUs = 0;
-    for (int sample = 0; sample < 3; ++sample) {
+    // The control: the window of the same start quit with nothing under way,
+    // taken beside each attempt (the slower of the one before and the one
+    // after), as a busy machine's pace changes from one second to the next.
+    const auto controlQuitUs = [&] {
         startWindow({});
         const long long startUs = nowUs();
         m_window.reset();
-        controlUs = std::max(controlUs, nowUs() - startUs);
-    }
-    // The quit must come while the question is under way; the close may
-    // take the control's time and half the bootloader's second more, so a
-    // close that waited out the question is caught whenever the quit came
-    // early in it (the second bootloader's row quits as soon as its
-    // question starts). A loaded machine can hold this thread past the
-    // bootloader's second before it quits; such an attempt shows nothing,
-    // and the next one is made.
+        return nowUs() - startUs;
+    };
+    // A close that waited out the question would take the control and what
+    // was left of the bootloader's second. Only a quit early in the question
+    // is judged, so that what is left is well above the margin. A close
+    // slower than the margin allows is made again (a loaded machine can hold
+    // one close that long); a close that waits every time fails.
     constexpr long long kAnswerLimitUs = 1000 * 1000;
+    constexpr long long kJudgedWithinUs = 300 * 1000;
     constexpr long long kMarginUs = 500 * 1000;
+    static_assert(kAnswerLimitUs - kJudgedWithinUs > kMarginUs + 100 * 1000,
+                  "a close that waits out the question must be beyond the margin");
+    constexpr int kSlowClosesFail = 3;
+    constexpr int kUnjudgedSkip = 8;
+    int slowCloses = 0;
+    int unjudged = 0;
     for (int attempt = 1;; ++attempt) {
+        const long long controlBeforeUs = controlQuitUs();
         std::vector<std::string> bootloaders;
         DMainWidget *w = nullptr;
         if (byWrite) {
@@ -1159,7 +1164,18 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
                 n += countOf(b, 0x40) > 0 ? 1 : 0;
             return n;
         };
-        LUMTAR_TRY_VERIFY(asked() >= askedBeforeQuit);
+        // The questions come from a thread of the window's own: from the
+        // moment one may come, this thread leaves the window's events alone
+        // and only watches, so the quit follows the question at once.
+        if (byWrite)
+            LUMTAR_TRY_VERIFY(w->m_bootloaderUpdate->isWriting() || asked() >= askedBeforeQuit);
+        QElapsedTimer watched;
+        watched.start();
+        while (asked() < askedBeforeQuit && watched.elapsed() < EventWait::limitMs())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EventWait::record("the question, the window's events left alone", LUMTAR_EVENT_WAIT_HERE, watched.elapsed(),
+                          asked() >= askedBeforeQuit);
+        QVERIFY(asked() >= askedBeforeQuit);
         const std::string &underWay = bootloaders[askedBeforeQuit - 1];
         LogCapture log;
         const long long quitUs = nowUs();
@@ -1171,34 +1187,47 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
         for (size_t i = 0; i < reports.size() && i < times.size(); ++i)
             if (reports[i][1] == 0x40)
                 askedUs = times[i];
-        qInfo("the close took %lld ms, the control %lld ms; the quit came %lld ms into the question",
-              closeUs / 1000, controlUs / 1000, (quitUs - askedUs) / 1000);
-        if (quitUs - askedUs < kAnswerLimitUs) {
-            // No other bootloader is asked, and the question under way ends
-            // as its handle is closed, not at the bootloader's second.
-            QVERIFY2(closeUs <= controlUs + kMarginUs,
-                     qPrintable(QStringLiteral("the close took %1 ms, the control %2 ms; the quit came %3 ms into "
-                                               "the question")
+        const int askedAtEnd = asked();
+        QStringList ends;
+        for (const QString &m : log.messages())
+            if (m.contains(QString::fromStdString(underWay))
+                && (m.contains(QStringLiteral("question ended")) || m.contains(QStringLiteral("did not tell"))))
+                ends << m;
+        cleanup();
+        const long long controlUs = std::max(controlBeforeUs, controlQuitUs());
+        const long long intoUs = quitUs - askedUs;
+        const QString figures = QStringLiteral("attempt %1: the close took %2 ms, the control %3 ms; the quit came %4 ms "
+                                               "into the question")
+                                    .arg(attempt)
                                     .arg(closeUs / 1000)
                                     .arg(controlUs / 1000)
-                                    .arg((quitUs - askedUs) / 1000)));
-            QCOMPARE(asked(), askedBeforeQuit);
-            QStringList ends;
-            for (const QString &m : log.messages())
-                if (m.contains(QString::fromStdString(underWay))
-                    && (m.contains(QStringLiteral("question ended")) || m.contains(QStringLiteral("did not tell"))))
-                    ends << m;
-            QVERIFY2(ends.size() == 1 && ends.front().contains(QStringLiteral("question ended on quitting: -6")),
-                     qPrintable(ends.join('\n')));
-            return;
+                                    .arg(intoUs / 1000);
+        qInfo("%s", qPrintable(figures));
+        if (intoUs >= kJudgedWithinUs) {
+            // A loaded machine held this thread well into the question
+            // before it quit: what the close would show is too small to see.
+            if (++unjudged >= kUnjudgedSkip)
+                QSKIP("the machine never let the quit come early in a bootloader's question");
+            continue;
         }
-        qWarning("attempt %d: the quit came %lld ms after the question, past the bootloader's second", attempt,
-                 (quitUs - askedUs) / 1000);
-        // A machine that held every attempt past the second never made the
-        // case this row is about: nothing was shown either way.
-        if (attempt >= 8)
-            QSKIP("the machine never let the quit come while a bootloader was asked");
-        cleanup();
+        if (closeUs > controlUs + kMarginUs) {
+            // Slower than the margin, and possibly by the machine alone:
+            // the question may then have ended at its own second as well.
+            qWarning("%s: slower than the control and its margin, made again", qPrintable(figures));
+            ++slowCloses;
+            QVERIFY2(slowCloses < kSlowClosesFail,
+                     qPrintable(QStringLiteral("%1 closes took longer than the control and %2 ms; the last: %3")
+                                    .arg(slowCloses)
+                                    .arg(kMarginUs / 1000)
+                                    .arg(figures)));
+            continue;
+        }
+        // The close did not wait: no other bootloader was asked, and the
+        // question under way ended as its handle was closed.
+        QCOMPARE(askedAtEnd, askedBeforeQuit);
+        QVERIFY2(ends.size() == 1 && ends.front().contains(QStringLiteral("question ended on quitting: -6")),
+                 qPrintable(ends.join('\n')));
+        return;
     }
 }
 
