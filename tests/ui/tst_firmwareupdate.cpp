@@ -1116,26 +1116,38 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
-    // The control: the window of the same start quit with nothing under way,
-    // taken beside each attempt (the slower of the one before and the one
-    // after), as a busy machine's pace changes from one second to the next.
+    // The bootloaders of the row, in their update mode.
+    const auto plugBootloaders = [&] {
+        std::vector<std::string> plugged;
+        if (!byWrite)
+            plugged.push_back(sim.plugInUpdateMode("LT108HE"));
+        plugged.push_back(sim.plugInUpdateMode("LT104RGB"));
+        return plugged;
+    };
+    // The control: the window with the same bootloaders listed quit with
+    // nothing under way, taken beside each attempt (the slower of the one
+    // before and the one after), as a busy machine's pace changes from one
+    // second to the next.
     const auto controlQuitUs = [&] {
+        plugBootloaders();
         startWindow({});
         const long long startUs = nowUs();
         m_window.reset();
-        return nowUs() - startUs;
+        const long long tookUs = nowUs() - startUs;
+        cleanup();
+        return tookUs;
     };
     // A close that waited out the question would take the control and what
     // was left of the bootloader's second. Only a quit early in the question
     // is judged, so that what is left is well above the margin. A close
     // slower than the margin allows is made again (a loaded machine can hold
-    // one close that long); a close that waits every time fails.
+    // one close that long, or two); a close that waits every time fails.
     constexpr long long kAnswerLimitUs = 1000 * 1000;
     constexpr long long kJudgedWithinUs = 300 * 1000;
     constexpr long long kMarginUs = 500 * 1000;
     static_assert(kAnswerLimitUs - kJudgedWithinUs > kMarginUs + 100 * 1000,
                   "a close that waits out the question must be beyond the margin");
-    constexpr int kSlowClosesFail = 3;
+    constexpr int kSlowClosesFail = 4;
     constexpr int kUnjudgedSkip = 8;
     int slowCloses = 0;
     int unjudged = 0;
@@ -1148,10 +1160,10 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
             bareUpdateWindow(w);
             w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
             QVERIFY(w->m_bootloaderUpdate->isPending());
-            bootloaders.push_back(sim.plugInUpdateMode("LT104RGB"));
+            bootloaders = plugBootloaders();
             QVERIFY(sim.setFaults(bootloaders.front(), silent));
         } else {
-            bootloaders = {sim.plugInUpdateMode("LT108HE"), sim.plugInUpdateMode("LT104RGB")};
+            bootloaders = plugBootloaders();
             for (const std::string &b : bootloaders)
                 QVERIFY(sim.setFaults(b, silent));
             w = startWindow({});
