@@ -13,6 +13,7 @@
 # udev rule installed on the host, only those of /usr/lib and what the
 # program puts in /run or /etc), and runs PROGRAM in that root, in the
 # current folder, with the named environment variables (and the usual Qt,
+# Qt Test (its hang breaker, QTEST_FUNCTION_TIMEOUT, among them),
 # sanitizer and LUMTAR_ ones) as on the host. The guest's console is this
 # script's output; its exit code is PROGRAM's.
 #
@@ -113,7 +114,7 @@ printf '%s\n' "${order[@]}" >"$root/modules/order"
 
 # What the program gets: its command line, folder and environment.
 quote() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
-passed_env=("${env_names[@]}" $(compgen -e | grep -E '^(QT_|ASAN_|LSAN_|UBSAN_|LUMTAR_)' || true))
+passed_env=("${env_names[@]}" $(compgen -e | grep -E '^(QT_|QTEST_|ASAN_|LSAN_|UBSAN_|LUMTAR_)' || true))
 {
   printf 'cd %s\n' "$(quote "$PWD")"
   for name in "${passed_env[@]}"; do

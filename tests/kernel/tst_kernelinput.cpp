@@ -152,6 +152,12 @@ void tst_KernelInput::initTestCase()
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
     qInfo("/dev/uhid and /dev/uinput %s", haveKernelInput() ? "present" : "missing: every test skips");
+    // Under CTest the guest gets the tests' hang breaker, not Qt Test's five
+    // minutes: one row of the rule's removal took that long in a loaded
+    // machine's emulation.
+    if (haveKernelInput() && qEnvironmentVariableIsSet("LUMTAR_TEST_DATA"))
+        QVERIFY2(qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") > 300000,
+                 "the guest was not given the tests' QTEST_FUNCTION_TIMEOUT");
 }
 
 void tst_KernelInput::init()
