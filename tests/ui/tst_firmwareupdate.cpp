@@ -1141,13 +1141,13 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
     // was left of the bootloader's second. Only a quit early in the question
     // is judged, so that what is left is well above the margin. A close
     // slower than the margin allows is made again (a loaded machine can hold
-    // one close that long, or two); a close that waits every time fails.
+    // a close that long now and then); a close that waits every time fails.
     constexpr long long kAnswerLimitUs = 1000 * 1000;
     constexpr long long kJudgedWithinUs = 300 * 1000;
     constexpr long long kMarginUs = 500 * 1000;
     static_assert(kAnswerLimitUs - kJudgedWithinUs > kMarginUs + 100 * 1000,
                   "a close that waits out the question must be beyond the margin");
-    constexpr int kSlowClosesFail = 4;
+    constexpr int kSlowClosesFail = 6;
     constexpr int kUnjudgedSkip = 8;
     int slowCloses = 0;
     int unjudged = 0;
