@@ -29,9 +29,13 @@ bool g_exitCleanupRegistered = false;
 // In light interaction our keyboards' presses also come from their own
 // input nodes; a press both sources report counts once.
 PressDeduplicator g_presses;
+// Times the two reports of one press; empty for the steady clock.
+std::function<int64_t()> g_pressClock;
 
 int64_t nowMs()
 {
+    if (g_pressClock)
+        return g_pressClock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
@@ -90,6 +94,12 @@ void WindowsHookInterface::setBackend(InputHookBackend *backend)
     if (anythingInstalled())
         uninstallHooks();
     g_chosenBackend = backend;
+}
+
+void WindowsHookInterface::setPressClock(std::function<int64_t()> clock)
+{
+    g_pressClock = std::move(clock);
+    g_presses.clear();
 }
 
 int WindowsHookInterface::startHook(int mode)

@@ -19,6 +19,9 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <functional>
+
 #include "core/LumtarWinTypes.h"
 
 class InputHookBackend;
@@ -44,6 +47,9 @@ public:
     // The platform's hook to install from now on; null goes back to the
     // system's own. The caller keeps ownership. Only while nothing is installed.
     static void setBackend(InputHookBackend *backend);
+    // The clock in ms that tells whether the desktop's report and our
+    // keyboard's own report are of one press; empty for the steady clock.
+    static void setPressClock(std::function<int64_t()> clock);
 
 signals:
     // keyCode the virtual-key code, scCode the scan code, flag 1 for a press

@@ -57,6 +57,8 @@ private:
     int presses() const;
 
     ScriptedHookBackend m_desktop;
+    // The reports' time: it moves only with a row's waits.
+    int64_t m_nowMs = 0;
     std::unique_ptr<WindowsHookInterface> m_hook;
     std::unique_ptr<QSignalSpy> m_keys;
     int m_pipe[2] = {-1, -1};
@@ -65,6 +67,8 @@ private:
 void tst_OwnKeyboardPresses::init()
 {
     WindowsHookInterface::setBackend(&m_desktop);
+    m_nowMs = 0;
+    WindowsHookInterface::setPressClock([this] { return m_nowMs; });
     m_hook.reset(new WindowsHookInterface);
     m_keys.reset(new QSignalSpy(m_hook.get(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key));
     QCOMPARE(m_hook->startHook(5), 1);
@@ -84,6 +88,7 @@ void tst_OwnKeyboardPresses::cleanup()
     m_keys.reset();
     m_hook.reset();
     WindowsHookInterface::setBackend(nullptr);
+    WindowsHookInterface::setPressClock(nullptr);
 }
 
 void tst_OwnKeyboardPresses::ownEvent(int code, int value)
@@ -197,7 +202,7 @@ void tst_OwnKeyboardPresses::twoSourcesOnePress()
         case Step::OwnRepeat: deliverOwn(step.key, 2); break;
         case Step::DesktopDown: QVERIFY(!m_desktop.key(vk, scan, 0)); break;
         case Step::DesktopUp: QVERIFY(!m_desktop.key(vk, scan, kUp)); break;
-        case Step::Wait: QTest::qWait(step.ms); break;
+        case Step::Wait: m_nowMs += step.ms; break;
         }
     }
     LUMTAR_TRY_COMPARE(presses(), expected);

@@ -326,10 +326,14 @@ void tst_KernelInput::onePressCountsOnce()
     QFETCH(int, presses);
     ScriptedHookBackend desktop;
     WindowsHookInterface::setBackend(&desktop);
+    // The rows give the reports' order; however slow the machine, all of
+    // them come within the time of one press.
+    WindowsHookInterface::setPressClock([] { return int64_t(0); });
     // The hook lets go of the scripted desktop before it goes.
     auto release = qScopeGuard([this] {
         m_host->setLightInteractionHook(false);
         WindowsHookInterface::setBackend(nullptr);
+        WindowsHookInterface::setPressClock(nullptr);
     });
     QVERIFY(openKeyboard(KernelKeyboard::Bus::Uhid, "once"));
     m_host->setLightInteractionHook(true);
