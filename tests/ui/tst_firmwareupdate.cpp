@@ -46,6 +46,7 @@
 #include "ui/mainwidget/UfwVolumeUpdate.h"
 #include "ui/mainwidget/UpdateModeScan.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/KeyboardRoster.h"
 
 using lumtar::sim::SimBus;
 using lumtar::sim::SimController;
@@ -1251,16 +1252,23 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile_data()
     // The keyboard list the update looks at still holds B's record from
     // before its update mode while B is not listed anew.
     QTest::addColumn<bool>("listLags");
+    // The window is busy from B's write until B is attached again: the end
+    // of the write is heard only then, with B's old record still listed.
+    QTest::addColumn<bool>("backBeforeTheEndIsHeard");
     // backAfterMs: how long after B left for its update mode A is plugged
     // back; B's bootloader or volume comes only once A was written and is
     // listed again, whatever the time either took.
-    QTest::newRow("bootloader, back after 150 ms") << "LT104RGB" << 150 << "V2.01.01" << false;
-    QTest::newRow("bootloader, back after 1000 ms") << "LT104RGB" << 1000 << "V2.01.01" << false;
-    QTest::newRow("bootloader behind the receiver") << "LT108HE@receiver" << 150 << "V1.00.07" << false;
-    QTest::newRow("volume, back after 150 ms") << "LT68HE" << 150 << "V104" << false;
-    QTest::newRow("volume, back after 1000 ms") << "LT68HE" << 1000 << "V104" << false;
-    QTest::newRow("bootloader, the list lagging") << "LT104RGB" << 150 << "V2.01.01" << true;
-    QTest::newRow("volume, the list lagging") << "LT68HE" << 150 << "V104" << true;
+    QTest::newRow("bootloader, back after 150 ms") << "LT104RGB" << 150 << "V2.01.01" << false << false;
+    QTest::newRow("bootloader, back after 1000 ms") << "LT104RGB" << 1000 << "V2.01.01" << false << false;
+    QTest::newRow("bootloader behind the receiver") << "LT108HE@receiver" << 150 << "V1.00.07" << false << false;
+    QTest::newRow("volume, back after 150 ms") << "LT68HE" << 150 << "V104" << false << false;
+    QTest::newRow("volume, back after 1000 ms") << "LT68HE" << 1000 << "V104" << false << false;
+    QTest::newRow("bootloader, the list lagging") << "LT104RGB" << 150 << "V2.01.01" << true << false;
+    QTest::newRow("volume, the list lagging") << "LT68HE" << 150 << "V104" << true << false;
+    QTest::newRow("bootloader, the list lagging, B back before its write's end is heard")
+        << "LT104RGB" << 150 << "V2.01.01" << true << true;
+    QTest::newRow("volume, the list lagging, B back before its write's end is heard")
+        << "LT68HE" << 150 << "V104" << true << true;
 }
 
 void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
@@ -1269,6 +1277,7 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     QFETCH(int, backAfterMs);
     QFETCH(QString, version);
     QFETCH(bool, listLags);
+    QFETCH(bool, backBeforeTheEndIsHeard);
     const QString name = model.section('@', 0, 0);
     const int connectType = model.contains('@') ? 1 : 0;
     auto &sim = SimController::instance();
@@ -1328,6 +1337,25 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     LUMTAR_TRY_VERIFY(aListed());
     // Now B's comes.
     QVERIFY(!sim.replug(keyboard).empty());
+    if (backBeforeTheEndIsHeard) {
+        const bool byVolume = !sim.updateVolumes().empty();
+        auto writing = [&] {
+            return byVolume ? w->m_ufwUpdate->isWriting() : w->m_bootloaderUpdate->isWriting();
+        };
+        LUMTAR_TRY_VERIFY(writing() || !success.isEmpty() || !failure.isEmpty());
+        QVERIFY2(writing(), "B's write ended before the window could be held");
+        // From here the window's events wait: B's write ends and B is
+        // attached again as a keyboard while nobody listed it anew.
+        const QString path = QString::fromStdString(keyboard);
+        QElapsedTimer held;
+        held.start();
+        while (!KeyboardRoster::attachedPaths().contains(path) && held.elapsed() < EventWait::limitMs())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EventWait::record("B attached again, the window's events left alone", LUMTAR_EVENT_WAIT_HERE,
+                          held.elapsed(), KeyboardRoster::attachedPaths().contains(path));
+        QVERIFY(KeyboardRoster::attachedPaths().contains(path));
+        QCOMPARE(listedVersionOf(serial), QString());
+    }
     LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
     // Told only once B, by its serial number, is listed again with the
     // image's version.

@@ -5,18 +5,26 @@
 #include "ui/firmware/FirmwareImageCheck.h"
 
 void KeyboardReturnWatch::arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow,
-                              const QSet<QString> &attachedThroughout)
+                              const QSet<QString> &attachedThroughout, bool writeJustEnded)
 {
     m_armed = true;
     m_attachedThroughout = attachedThroughout;
     m_target = target;
     m_pathsAtArming.clear();
     m_serialsAtArming.clear();
+    m_recordsBeforeReturn.clear();
     for (const ListedKeyboard &k : listedNow) {
         m_pathsAtArming.insert(k.path);
         if (!k.serial.isEmpty())
             m_serialsAtArming.insert(k.serial);
+        if (writeJustEnded)
+            m_recordsBeforeReturn.insert(recordKey(k));
     }
+}
+
+QString KeyboardReturnWatch::recordKey(const ListedKeyboard &k)
+{
+    return k.path + QLatin1Char('\n') + k.serial + QLatin1Char('\n') + k.version;
 }
 
 bool KeyboardReturnWatch::wasListed(const ListedKeyboard &k) const
@@ -54,6 +62,10 @@ KeyboardReturnWatch::Back KeyboardReturnWatch::look(const QList<ListedKeyboard> 
             continue;
         const bool withImage =
             FirmwareImageCheck::compareIgnoringAsciiCase(k.version.toLatin1(), m_target.imageVersion.toLatin1()) == 0;
+        // Attached again, but perhaps not listed anew yet: the record the
+        // keyboard had when its write ended tells no failure.
+        if (!withImage && m_recordsBeforeReturn.contains(recordKey(k)))
+            continue;
         qDebug() << "Keyboard" << m_target.model << "is back"
                  << (withImage ? "with the image's version" : "without the image's version") << m_target.imageVersion;
         return withImage ? BackWithImage : BackOther;

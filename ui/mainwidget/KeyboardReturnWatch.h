@@ -11,7 +11,11 @@
 // record a keyboard had before its update mode. A listed keyboard counts as
 // the row's back only when its path is attached now and was not attached at
 // some moment since the write the watch follows began (looked at whenever
-// the devices change, and at each look).
+// the devices change, and at each look). Even then the record may be the
+// old one: the keyboard can be attached again before the window listed it
+// anew. So when the watch follows a write that just ended, a record still as
+// it was listed at that moment tells no failure; a keyboard truly back
+// without the image is then told by the end of the wait for it.
 #ifndef KEYBOARDRETURNWATCH_H
 #define KEYBOARDRETURNWATCH_H
 
@@ -29,9 +33,10 @@ public:
 
     // listedNow are the keyboards listed at this moment; attachedThroughout
     // the paths of the keyboards attached at every moment since the write
-    // began.
+    // began; writeJustEnded: the write followed ended now, so the records
+    // listed now may be from before it.
     void arm(const FirmwareTarget &target, const QList<ListedKeyboard> &listedNow,
-             const QSet<QString> &attachedThroughout);
+             const QSet<QString> &attachedThroughout, bool writeJustEnded);
     void disarm() { m_armed = false; }
     bool isArmed() const { return m_armed; }
     // The paths of the keyboards attached now.
@@ -42,12 +47,15 @@ public:
 
 private:
     bool wasListed(const ListedKeyboard &k) const;
+    static QString recordKey(const ListedKeyboard &k);
 
     bool m_armed = false;
     FirmwareTarget m_target;
     QSet<QString> m_pathsAtArming;
     QSet<QString> m_serialsAtArming;
     QSet<QString> m_attachedThroughout;
+    // The row's records listed when a write just ended, path and version.
+    QSet<QString> m_recordsBeforeReturn;
 };
 
 #endif

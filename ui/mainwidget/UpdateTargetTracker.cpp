@@ -46,7 +46,7 @@ void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList 
         // The write it follows is that earlier one, during which the
         // keyboard was away: none counts as attached throughout.
         else if (!target.serial.isEmpty())
-            m_watch.arm(target, listedKeyboards(), QSet<QString>());
+            m_watch.arm(target, listedKeyboards(), QSet<QString>(), false);
     }
 }
 
@@ -129,14 +129,14 @@ bool UpdateTargetTracker::writeSucceeded()
         return true;
     qDebug() << "Image written into" << m_named << ": waiting for keyboard" << m_target.model << "to be listed again";
     m_waitsForReturn = true;
-    m_watch.arm(m_target, listedKeyboards(), keyboardsThroughout());
+    m_watch.arm(m_target, listedKeyboards(), keyboardsThroughout(), true);
     return false;
 }
 
 void UpdateTargetTracker::linkLost(bool imageTaken)
 {
     if (!m_target.serial.isEmpty() || imageTaken)
-        m_watch.arm(m_target, listedKeyboards(), keyboardsThroughout());
+        m_watch.arm(m_target, listedKeyboards(), keyboardsThroughout(), true);
     else
         m_watch.disarm();
 }
@@ -144,7 +144,7 @@ void UpdateTargetTracker::linkLost(bool imageTaken)
 void UpdateTargetTracker::verdictMissing()
 {
     KeyboardReturnWatch watch;
-    watch.arm(m_target, listedKeyboards(), keyboardsThroughout());
+    watch.arm(m_target, listedKeyboards(), keyboardsThroughout(), false);
     m_rowWatch.insert(m_target.rowPath, watch);
 }
 
