@@ -447,6 +447,11 @@ int SimBus::read(const DevicePtr& device, uint64_t generation, uint8_t* buffer, 
 
 int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* report, size_t length)
 {
+    // A report counts as sent when the write was made, before it waits for
+    // the bus or a stalled endpoint.
+    const long long madeUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     int result = -1;
     int stallMs = 0;
     {
@@ -474,7 +479,7 @@ int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* r
             std::memcpy(r.data(), report, std::min(length, r.size()));
             const auto now = std::chrono::steady_clock::now().time_since_epoch();
             const long long nowUs = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-            device->received.push_back({ r, length, nowUs });
+            device->received.push_back({ r, length, madeUs });
             if (device->received.size() > kReceivedLimit)
                 device->received.pop_front();
             device->lightStream.take(r, nowUs);

@@ -89,7 +89,8 @@ public:
     // The length of each of them as the keyboard got it (64 for a report
     // the SDK sent).
     std::vector<size_t> receivedLengths(const std::string& path) const;
-    // When it got each of them, in microseconds of the steady clock.
+    // When each of them was written to it (the write's call, also where the
+    // endpoint stalled it), in microseconds of the steady clock.
     std::vector<long long> receivedTimes(const std::string& path) const;
     void clearReceivedReports(const std::string& path);
     // Whether the keyboard has handled every report it received: what it

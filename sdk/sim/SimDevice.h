@@ -42,7 +42,7 @@ struct SimDevice {
     struct Received {
         std::array<uint8_t, 64> bytes{}; // zero-padded
         size_t length = 0;               // as the device got it
-        long long atUs = 0;              // when, on the steady clock (µs)
+        long long atUs = 0;              // when written, on the steady clock (µs)
     };
     std::deque<Received> received;                    // output reports, oldest first
     // Received reports the firmware has yet to handle: it takes them in

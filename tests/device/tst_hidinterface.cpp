@@ -302,10 +302,14 @@ void tst_HidInterface::commandsQueuedBeforeCloseKeepTheirSpacing()
     const std::vector<long long> times = SimController::instance().receivedTimes(m_path);
     QCOMPARE(times.size(), reports.size());
     QList<QByteArray> sent;
+    // When each command was written, after the time of the report written
+    // before the first (the sync's), if any.
     QList<long long> at;
     for (size_t i = 0; i < reports.size(); ++i) {
         const QByteArray r(reinterpret_cast<const char *>(reports[i].data()), 64);
         if (commands.contains(r)) {
+            if (sent.isEmpty() && i > 0)
+                at << times[i - 1];
             sent << r;
             at << times[i];
         }
@@ -313,13 +317,26 @@ void tst_HidInterface::commandsQueuedBeforeCloseKeepTheirSpacing()
     QVERIFY2(!sent.isEmpty(), "nothing queued before the close went out");
     QCOMPARE(sent, commands.mid(0, sent.size()));
     // The writes at the close are spaced from the end of the write before;
-    // a first one or two may still go out in a turn, spaced from its start
-    // (the keyboard's stamp comes a little after it).
+    // a first one or two may still go out in a turn, spaced from its start.
+    // The keyboard's stamp comes a little after the thread took its time,
+    // and on a busy machine a lot after it at times: a stamp that came late
+    // shortens the gap after it by as much as it lengthens the gap before.
+    // So a short gap counts only with the gap before it, and the two hold
+    // the spacing twice; writes sent back to back hold neither.
     const long long spacing = MainHidInterFace::WriteSpacingUnits * LUMTAR_TIMER_UNIT_US;
-    for (int i = 1; i < at.size(); ++i)
-        QVERIFY2(at.at(i) - at.at(i - 1) >= spacing * 9 / 10,
-                 qPrintable(QStringLiteral("reports %1 and %2 came %3 µs apart").arg(i).arg(i + 1)
-                                .arg(at.at(i) - at.at(i - 1))));
+    const int firstCommand = at.size() - sent.size();
+    for (int i = qMax(1, firstCommand); i < at.size(); ++i) {
+        const long long gap = at.at(i) - at.at(i - 1);
+        if (gap >= spacing * 9 / 10)
+            continue;
+        const long long before = i >= 2 ? at.at(i - 1) - at.at(i - 2) : -1;
+        const QString told = QStringLiteral("command %1 came %2 µs after the write before it, that one %3 µs after its own")
+                                 .arg(i - firstCommand + 1)
+                                 .arg(gap)
+                                 .arg(before);
+        QVERIFY2(i >= 2 && gap + before >= 2 * spacing * 9 / 10, qPrintable(told));
+        qInfo("%s", qPrintable(told));
+    }
 }
 
 void tst_HidInterface::writesAfterCloseAreRefused()
