@@ -236,19 +236,28 @@ void TestLightThreads::frameTicksKeepTheirInterval()
                 Qt::DirectConnection);
     QElapsedTimer run;
     run.start();
-    SleepingControl control(thread->interval());
     thread->setRunning(true);
     thread->start();
+    // A thread may take a while to start on a busy machine: the ticks and
+    // the control's count from the first tick on.
+    LUMTAR_TRY_VERIFY(ticks.n.load() >= 1);
+    const int ticksBefore = ticks.n.load();
+    SleepingControl control(thread->interval());
     QTest::qWait(600);
     thread->setRunning(false);
     LUMTAR_TRY_VERIFY(thread->isFinished());
     const double expected = static_cast<double>(run.elapsed()) / thread->interval();
     const int controlTicks = control.stop();
-    const QString figures =
-        QStringLiteral("%1 ticks, %2 by the clock, %3 of the control").arg(ticks.n).arg(expected).arg(controlTicks);
+    const int counted = ticks.n.load() - ticksBefore;
+    const QString figures = QStringLiteral("%1 ticks, %2 by the clock since the start; %3 since the first, %4 of the "
+                                           "control")
+                                .arg(ticks.n)
+                                .arg(expected)
+                                .arg(counted)
+                                .arg(controlTicks);
     // A loaded machine loses ticks; it never gains any.
     QVERIFY2(ticks.n.load() <= expected + 2, qPrintable(figures));
-    QVERIFY2(ticks.n.load() >= controlTicks / 2, qPrintable(figures));
+    QVERIFY2(counted >= controlTicks / 2, qPrintable(figures));
 }
 
 void TestLightThreads::periodicTicksKeepToTheClock_data()
