@@ -328,43 +328,15 @@ void tst_Compositor::sessionRunsTheProgram()
                                            .arg(pointerText(), windowsText()))));
     }
 
-    // Whether the window (an id as xdotool gives it) has the keyboard focus.
-    auto hasFocus = [&](const QByteArray &id) {
-        QByteArray focus;
-        return runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, appDisplay, &focus)
-               && focus.trimmed() == id;
-    };
-    // Clicks the seat at a point of the window id and waits until done()
-    // holds. A click on a window that has the focus is not repeated: a
-    // second one would hide a click the program lost, and on a loaded
-    // machine could undo what the first opened or switched on. A window
-    // without the focus may take the click only to get it (weston takes the
-    // first click after a window closed to give the main window the focus):
-    // once it has the focus and the click did nothing else, it is clicked
-    // again, and the retry is logged.
-    auto clickUntil = [&](const QByteArray &id, const QPoint &at, const std::function<bool()> &done) {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            const bool focused = hasFocus(id);
-            if (!pointerTo(seatDisplay, at) || !seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
-                return false;
-            if (focused)
-                return EventWait::until(done, "what a click does", LUMTAR_EVENT_WAIT_HERE);
-            if (!EventWait::until([&] { return done() || hasFocus(id); },
-                                  "what a click does, or the focus it gave the window", LUMTAR_EVENT_WAIT_HERE))
-                return false;
-            if (done())
-                return true;
-            qInfo("The click at %d,%d gave the window the focus and did nothing else: clicking again", at.x(),
-                  at.y());
-        }
-        return false;
+    auto clickUntil = [&](const XWindow &target, const QPoint &at, const std::function<bool()> &done) {
+        return XDesktop::clickUntil(seatDisplay, appDisplay, target, at, done);
     };
     // Clicks the main window at a place kept from its corner, and gives the
     // new window that opens.
     auto clickToOpen = [&](const QPoint &at, XWindow *opened) {
         const QList<XWindow> before = windowsOf(appPid, appDisplay);
         const bool shown = clickUntil(
-            window.id, at, [&] { return !(*opened = newWindowOf(appPid, appDisplay, before)).id.isEmpty(); });
+            window, at, [&] { return !(*opened = newWindowOf(appPid, appDisplay, before)).id.isEmpty(); });
         QVERIFY2(shown, qPrintable(programLog(QStringLiteral("nothing opened on clicks at %1,%2 (pointer: %3); the"
                                                              " program's windows: %4")
                                                   .arg(at.x())
@@ -406,9 +378,23 @@ void tst_Compositor::sessionRunsTheProgram()
                                        QString::number(press.y() + kDrag.y() * step / 10)}));
         }
         QVERIFY(seat(seatDisplay, {QStringLiteral("mouseup"), QStringLiteral("1")}));
-        // It moved the way the pointer went, by no more than the pointer did.
         EventWait::until([&] { return geometryOf(window.id, appDisplay).topLeft() != start.topLeft(); },
                          "the dragged window moves", LUMTAR_EVENT_WAIT_HERE);
+        // weston moves the window step by step as it takes the pointer's
+        // moves, which on a loaded machine may come well after the seat's
+        // tools ended; it keeps the release for itself and gives the
+        // program's X server the pointer back, the button let go, only
+        // once the move is over. Then the window keeps its place.
+        PointerState pointer;
+        QVERIFY2(EventWait::until(
+                     [&] {
+                         pointer = pointerState(appDisplay, window.id);
+                         return pointer.known && pointer.buttons == 0;
+                     },
+                     "the program's X server lets go of the dragging button", LUMTAR_EVENT_WAIT_HERE),
+                 qPrintable(pointer.text()));
+        QVERIFY(settles(window.id));
+        // It moved the way the pointer went, by no more than the pointer did.
         const QPoint moved = geometryOf(window.id, appDisplay).topLeft() - start.topLeft();
         QVERIFY2(moved.x() > 0 && moved.y() > 0 && moved.x() <= kDrag.x() && moved.y() <= kDrag.y(),
                  qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
@@ -510,7 +496,7 @@ void tst_Compositor::sessionRunsTheProgram()
         };
         // A new macro.
         QVERIFY(!shows(kFirstMacro));
-        QVERIFY2(clickUntil(macros.id, macros.geometry.topLeft() + kAddMacro, [&] { return shows(kFirstMacro); }),
+        QVERIFY2(clickUntil(macros, macros.geometry.topLeft() + kAddMacro, [&] { return shows(kFirstMacro); }),
                  qPrintable(pageLog(QStringLiteral("no macro added"))));
 
         // Recorded from keys typed while the recording runs: they are listed.
@@ -525,14 +511,14 @@ void tst_Compositor::sessionRunsTheProgram()
         QVERIFY2(steadyRecordButton(&idle, away),
                  qPrintable(pageLog(QStringLiteral("the record button does not light up under the pointer"))));
         QImage recording;
-        QVERIFY2(clickUntil(macros.id, record, [&] { return contentsOf(macros, appDisplay, kRecord) != idle; }),
+        QVERIFY2(clickUntil(macros, record, [&] { return contentsOf(macros, appDisplay, kRecord) != idle; }),
                  qPrintable(pageLog(QStringLiteral("the recording does not start"))));
         QVERIFY(steadyRecordButton(&recording, idle));
         for (const char *key : {"a", "b", "c"})
             QVERIFY(type(QLatin1String(key)));
         QVERIFY2(EventWait::until([&] { return shows(kFirstEvent); }, "a key is listed", LUMTAR_EVENT_WAIT_HERE),
                  qPrintable(pageLog(QStringLiteral("no key recorded"))));
-        QVERIFY2(clickUntil(macros.id, record,
+        QVERIFY2(clickUntil(macros, record,
                             [&] { return contentsOf(macros, appDisplay, kRecord) != recording; }),
                  qPrintable(pageLog(QStringLiteral("the recording does not stop"))));
         QVERIFY2(EventWait::until([&] { return contentsOf(macros, appDisplay, kRecord) == idle; },

@@ -9,7 +9,11 @@
 
 #include <algorithm>
 
+#include "support/EventWait.h"
 #include "support/XWindowImage.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
 namespace XDesktop {
 
@@ -110,6 +114,154 @@ bool pointerTo(const XDisplay &display, QPoint at)
 {
     return seat(display, {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")})
            && seat(display, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+namespace {
+
+Display *openDisplay(const XDisplay &display)
+{
+    return XWindowImage::openDisplay(display.name, display.authority);
+}
+
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+} // namespace
+
+QString PointerState::text() const
+{
+    if (!known)
+        return QStringLiteral("the server does not tell where its pointer is");
+    return QStringLiteral("the server has its pointer at %1,%2 on the window, buttons held: %3")
+        .arg(onWindow.x())
+        .arg(onWindow.y())
+        .arg(buttons ? QStringLiteral("0x%1").arg(buttons, 0, 16) : QStringLiteral("none"));
+}
+
+PointerState pointerState(const XDisplay &display, const QByteArray &windowId)
+{
+    PointerState state;
+    Display *x = openDisplay(display);
+    if (!x)
+        return state;
+    // A window gone meanwhile tells nothing, and ends nothing.
+    const XErrorHandler previous = XSetErrorHandler(ignoreError);
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned mask = 0;
+    const Window window = windowId.isEmpty() ? DefaultRootWindow(x) : Window(windowId.toULong());
+    // False also where the pointer is on another screen: then no place.
+    if (XQueryPointer(x, window, &root, &child, &rootX, &rootY, &windowX, &windowY, &mask)) {
+        state.known = true;
+        state.onWindow = QPoint(windowX, windowY);
+        state.buttons = mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask);
+    }
+    XSync(x, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(x);
+    return state;
+}
+
+ButtonPresses::ButtonPresses(const XDisplay &display) : m_display(openDisplay(display))
+{
+    int event = 0;
+    int error = 0;
+    int major = 2;
+    int minor = 2;
+    if (!m_display || !XQueryExtension(m_display, "XInputExtension", &m_opcode, &event, &error)
+        || XIQueryVersion(m_display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 1)) {
+        // Raw events reach every client that asks from XInput 2.1 on.
+        m_count = -1;
+        return;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawButtonPress);
+    XIEventMask mask;
+    mask.deviceid = XIAllMasterDevices;
+    mask.mask_len = sizeof(bits);
+    mask.mask = bits;
+    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
+    XSync(m_display, False);
+}
+
+ButtonPresses::~ButtonPresses()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+int ButtonPresses::count()
+{
+    if (m_count < 0)
+        return -1;
+    // What the server sent up to now: a round trip brings all of it.
+    XSync(m_display, False);
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        XGenericEventCookie *cookie = &event.xcookie;
+        if (cookie->type != GenericEvent || cookie->extension != m_opcode || !XGetEventData(m_display, cookie))
+            continue;
+        if (cookie->evtype == XI_RawButtonPress && static_cast<XIRawEvent *>(cookie->data)->detail == 1)
+            ++m_count;
+        XFreeEventData(m_display, cookie);
+    }
+    return m_count;
+}
+
+bool hasFocus(const XDisplay &display, const QByteArray &id)
+{
+    QByteArray focus;
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, display, &focus)
+           && focus.trimmed() == id;
+}
+
+bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const XWindow &target, QPoint at,
+                const std::function<bool()> &done)
+{
+    const QPoint aimed = at - target.geometry.topLeft();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const bool focused = hasFocus(appDisplay, target.id);
+        if (!pointerTo(seatDisplay, at))
+            return false;
+        PointerState pointer;
+        if (!EventWait::until(
+                [&] {
+                    pointer = pointerState(appDisplay, target.id);
+                    return pointer.known && pointer.onWindow == aimed && pointer.buttons == 0;
+                },
+                "the program's X server has the pointer where aimed, no button held", LUMTAR_EVENT_WAIT_HERE)) {
+            qInfo("Aimed at %d,%d on the window: %s", aimed.x(), aimed.y(), qPrintable(pointer.text()));
+            return false;
+        }
+        // The presses the program's X server takes, for the click's outcome
+        // only: the server ends with the program under mutter.
+        ButtonPresses presses(appDisplay);
+        const int pressesBefore = presses.count();
+        if (!seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
+            return false;
+        if (focused) {
+            if (EventWait::until(done, "what a click does", LUMTAR_EVENT_WAIT_HERE))
+                return true;
+            qInfo("The click at %d,%d did nothing; the program's X server took %d press(es) of it (-1: not told); %s",
+                  at.x(), at.y(), pressesBefore < 0 ? -1 : presses.count() - pressesBefore,
+                  qPrintable(pointerState(appDisplay, target.id).text()));
+            return false;
+        }
+        if (!EventWait::until([&] { return done() || hasFocus(appDisplay, target.id); },
+                              "what a click does, or the focus it gave the window", LUMTAR_EVENT_WAIT_HERE))
+            return false;
+        if (done())
+            return true;
+        qInfo("The click at %d,%d gave the window the focus and did nothing else: clicking again", at.x(), at.y());
+    }
+    return false;
 }
 
 // Presses Escape until closed() holds: a pop-up already mapped may take the

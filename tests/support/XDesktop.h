@@ -14,6 +14,8 @@
 
 #include <functional>
 
+struct _XDisplay;
+
 namespace XDesktop {
 
 // An X display and the authority file that opens it (none: not needed).
@@ -49,6 +51,57 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
 bool seat(const XDisplay &display, const QStringList &arguments);
 // Moves the seat's pointer, on the X server that feeds it.
 bool pointerTo(const XDisplay &display, QPoint at);
+
+// What an X server holds of its pointer: where it is on one of its windows
+// (an id as xdotool gives it), and the buttons it holds down (X's
+// Button1Mask and the others).
+struct PointerState
+{
+    bool known = false;
+    QPoint onWindow;
+    unsigned buttons = 0;
+    QString text() const;
+};
+PointerState pointerState(const XDisplay &display, const QByteArray &windowId);
+
+// Counts the presses of the first button an X server takes from its seat
+// from the moment it is made, whichever window gets them (XInput's raw
+// events): a click that never reached the server counts none. It holds a
+// connection open: Xlib ends the test where the server goes first.
+class ButtonPresses
+{
+public:
+    explicit ButtonPresses(const XDisplay &display);
+    ~ButtonPresses();
+    ButtonPresses(const ButtonPresses &) = delete;
+    ButtonPresses &operator=(const ButtonPresses &) = delete;
+
+    // The presses so far; -1 where the server cannot tell.
+    int count();
+
+private:
+    _XDisplay *m_display = nullptr;
+    int m_opcode = 0;
+    int m_count = 0;
+};
+
+// Whether the window (an id as xdotool gives it) has the keyboard focus.
+bool hasFocus(const XDisplay &display, const QByteArray &id);
+// Clicks the seat at a point of target, a window of the program on
+// appDisplay (its geometry where the seat shows it), and waits until done()
+// holds. The click goes once the program's X server has the pointer at
+// that point and no button held down: the compositor may pass a move or the
+// pointer on a while after the seat's tools have ended, and a press the
+// server takes for a button still down reaches no program. A click on a
+// window that has the focus is not repeated: a second one would hide a
+// click the program lost, and on a loaded machine could undo what the
+// first opened or switched on; where it does nothing, whether the server
+// took its press is logged. A window without the focus may take the click
+// only to get it (weston takes the first click after a window closed to
+// give the main window the focus): once it has the focus and the click did
+// nothing else, it is clicked again, and the retry is logged.
+bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const XWindow &target, QPoint at,
+                const std::function<bool()> &done);
 // Presses Escape until closed() holds.
 bool closeByEscape(const XDisplay &seatDisplay, const std::function<bool()> &closed);
 // The part of window's contents within area, as the X server holds them.

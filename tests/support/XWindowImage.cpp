@@ -17,7 +17,7 @@ int ignoreError(Display *, XErrorEvent *)
 
 } // namespace
 
-QImage grab(const QString &display, const QString &authority, unsigned long window)
+Display *openDisplay(const QString &display, const QString &authority)
 {
     // Xlib reads the authority file named at connection time only.
     const QByteArray savedAuthority = qgetenv("XAUTHORITY");
@@ -29,6 +29,12 @@ QImage grab(const QString &display, const QString &authority, unsigned long wind
         qputenv("XAUTHORITY", savedAuthority);
     else
         qunsetenv("XAUTHORITY");
+    return x;
+}
+
+QImage grab(const QString &display, const QString &authority, unsigned long window)
+{
+    Display *x = openDisplay(display, authority);
     if (!x)
         return QImage();
     // A window gone meanwhile gives no picture, not the end of the test.

@@ -6,7 +6,13 @@
 #include <QImage>
 #include <QString>
 
+struct _XDisplay;
+
 namespace XWindowImage {
+
+// A connection of the test's own to display, reached with the authority
+// file given (none: XAUTHORITY's); null when it cannot be opened.
+_XDisplay *openDisplay(const QString &display, const QString &authority);
 
 // The contents of window (its X id; 0 for the root window, the whole screen)
 // on display, the server reached with the authority file given (none:
