@@ -242,8 +242,13 @@ void tst_Compositor::sessionRunsTheProgram()
         QVERIFY(LUMTAR_WAIT_STARTED(app));
         appPid = app.processId();
     }
-    LUMTAR_TRY_VERIFY2(logText().contains("Open device success; HidName: LT108HE"),
-                       qPrintable(weston.log() + output()));
+    if (!EventWait::until([&] { return logText().contains("Open device success; HidName: LT108HE"); },
+                          "the keyboard opens", LUMTAR_EVENT_WAIT_HERE)) {
+        // In full: a failure's own message is cut short.
+        qInfo("%s", qPrintable(programLog(QStringLiteral("The keyboard did not open")) + QStringLiteral("\n--- weston:\n")
+                               + weston.log().right(6000)));
+        QFAIL("the keyboard did not open");
+    }
 
     // The platform plugin it loaded, and the reason logged only when the
     // program chose it; what a native Wayland platform cannot do is said.
