@@ -54,7 +54,8 @@ private:
     QSet<QString> m_pathsAtArming;
     QSet<QString> m_serialsAtArming;
     QSet<QString> m_attachedThroughout;
-    // The row's records listed when a write just ended, path and version.
+    // The records listed when a write just ended: path, serial number and
+    // version.
     QSet<QString> m_recordsBeforeReturn;
 };
 
