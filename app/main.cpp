@@ -9,11 +9,11 @@
 #include "app/DAppllication.h"
 #include "app/LogHandler.h"
 #include "platform/CrashHandler.h"
+#include "platform/DisplayCheck.h"
 #include "platform/SingleInstanceKey.h"
 #include "platform/TerminationSignalNotifier.h"
 #include "platform/WaylandSession.h"
 #include "platform/hostinput/HostInput.h"
-#include "platform/x11/X11DisplayCheck.h"
 
 namespace {
 
@@ -44,11 +44,16 @@ int main(int argc, char *argv[])
     cleanLogDir(baseName);
     qInstallMessageHandler(logMessageHandler);
 
+    // In a Wayland session the program runs through XWayland when it can
+    // (the keyboard hook is an X client), natively when there is none.
+    const WaylandSession::Environment session = WaylandSession::current(argc, argv);
+    const bool platformChosen = WaylandSession::choosePlatform(argc, argv);
+
     // Where no window can be opened (no display, as over SSH or on a text
     // console, or one no server answers on) Qt would end the program with
     // abort(), as if it had crashed: it is said in one line instead, on
     // standard error and in the log, and the program ends.
-    const QString noDisplay = X11DisplayCheck::failure(argc, argv);
+    const QString noDisplay = DisplayCheck::failure(argc, argv);
     if (!noDisplay.isEmpty()) {
         qCritical().noquote() << noDisplay;
         return 1;
@@ -63,12 +68,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // In a Wayland session the program runs through XWayland when it can:
-    // the keyboard hook is an X client.
-    const WaylandSession::Environment session = WaylandSession::current(argc, argv);
-    const bool throughXWayland = WaylandSession::chooseXcb(argc, argv);
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, alreadyRunning);
-    if (throughXWayland)
+    if (platformChosen)
         WaylandSession::restore();
     const QString platformNote = WaylandSession::startNote(session, QGuiApplication::platformName());
     if (!platformNote.isEmpty())

@@ -11,28 +11,55 @@ Environment current(int argc, char **argv)
     environment.sessionType = qgetenv("XDG_SESSION_TYPE");
     environment.platform = qgetenv("QT_QPA_PLATFORM");
     environment.display = qgetenv("DISPLAY");
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "-platform" || argument == "--platform")
-            environment.platformArgument = true;
+            environment.platformArgument = argv[++i];
+        else if (argument == "-display" || argument == "--display")
+            environment.display = argv[++i];
     }
     return environment;
 }
 
-bool runsThroughXWayland(const Environment &environment)
+namespace {
+
+// A Wayland session in which the user chose no platform.
+bool programChooses(const Environment &environment)
 {
     const bool waylandSession = !environment.waylandDisplay.isEmpty()
                                 || environment.sessionType.trimmed().toLower() == "wayland";
-    const bool userChose = !environment.platform.isEmpty() || environment.platformArgument;
-    return waylandSession && !userChose && !environment.display.isEmpty();
+    const bool userChose = !environment.platform.isEmpty() || !environment.platformArgument.isEmpty();
+    return waylandSession && !userChose;
 }
 
-bool chooseXcb(int argc, char **argv)
+} // namespace
+
+bool runsThroughXWayland(const Environment &environment)
 {
-    if (!runsThroughXWayland(current(argc, argv)))
-        return false;
+    return programChooses(environment) && !environment.display.isEmpty();
+}
+
+bool runsNatively(const Environment &environment)
+{
+    return programChooses(environment) && environment.display.isEmpty();
+}
+
+QByteArray platformFor(const Environment &environment)
+{
     // When the X server named does not answer, Qt takes the next one.
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    if (runsThroughXWayland(environment))
+        return QByteArrayLiteral("xcb;wayland");
+    if (runsNatively(environment))
+        return QByteArrayLiteral("wayland");
+    return QByteArray();
+}
+
+bool choosePlatform(int argc, char **argv)
+{
+    const QByteArray platform = platformFor(current(argc, argv));
+    if (platform.isEmpty())
+        return false;
+    qputenv("QT_QPA_PLATFORM", platform);
     return true;
 }
 
@@ -54,6 +81,11 @@ QString startNote(const Environment &environment, const QString &platformName)
                               " recording and key capture")
             .arg(QString::fromLocal8Bit(environment.display), platformName);
     }
+    if (runsNatively(environment))
+        return QStringLiteral("Wayland session without an X server (DISPLAY is not set): running natively on %1,"
+                              " where macro recording and key capture see no key typed into this window; with"
+                              " XWayland (DISPLAY set) it runs through it")
+            .arg(platformName);
     if (!platformName.startsWith(QLatin1String("wayland")))
         return QString();
     return QStringLiteral("Wayland session on platform %1, as chosen: macro recording and key capture see no key"

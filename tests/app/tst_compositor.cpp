@@ -1,6 +1,7 @@
 // The program started as a desktop session starts it, under a real
 // compositor or window manager: on a Wayland desktop (weston or mutter, with
-// XWayland) it runs through XWayland unless the user chose a platform, and
+// XWayland) it runs through XWayland unless the user chose a platform, on
+// one without XWayland natively, and
 // the window manager moves the frameless window when its title area is
 // dragged, also where it refuses the client's own moves (weston's), and
 // maximises and restores it, so that a drop-down opened afterwards opens at
@@ -28,6 +29,8 @@ namespace {
 enum Environment {
     // weston's headless backend: no seat, nothing to drag with.
     WestonHeadless,
+    // The same without XWayland, named only by WAYLAND_DISPLAY.
+    WestonHeadlessWithoutXWayland,
     // weston's X11 backend in a private Xvfb, whose pointer is its seat.
     WestonInXvfb,
     // An X11 desktop: openbox on a private Xvfb.
@@ -91,6 +94,8 @@ void tst_Compositor::sessionRunsTheProgram_data()
         << int(WestonHeadless) << QString() << "xcb" << false << false << false << false << false;
     QTest::newRow("Wayland session: the user chose wayland")
         << int(WestonHeadless) << "wayland" << "wayland" << false << false << false << false << false;
+    QTest::newRow("Wayland socket without XWayland: natively")
+        << int(WestonHeadlessWithoutXWayland) << QString() << "wayland" << false << false << false << false << false;
     QTest::newRow("X11 session: openbox moves and resizes the window")
         << int(OpenboxInXvfb) << QString() << "xcb" << true << true << false << false << false;
     QTest::newRow("Wayland session: weston moves the window, started with -display, a macro recorded and a key captured")
@@ -130,8 +135,10 @@ void tst_Compositor::sessionRunsTheProgram()
 
     TempHome home;
     XvfbServer xvfb(QSize(2000, 1200));
-    WestonCompositor weston(environment == WestonHeadless ? WestonCompositor::Headless : WestonCompositor::X11,
-                            QSize(1900, 1150));
+    const bool westonHeadless = environment == WestonHeadless || environment == WestonHeadlessWithoutXWayland;
+    WestonCompositor weston(westonHeadless ? WestonCompositor::Headless : WestonCompositor::X11, QSize(1900, 1150),
+                            environment == WestonHeadlessWithoutXWayland ? WestonCompositor::WithoutXWayland
+                                                                         : WestonCompositor::WithXWayland);
     QProcess windowManager;
     auto endWindowManager = qScopeGuard([&windowManager] {
         windowManager.terminate();
@@ -143,7 +150,7 @@ void tst_Compositor::sessionRunsTheProgram()
     if (environment == WestonInXvfb || environment == OpenboxInXvfb)
         QVERIFY2(xvfb.start(&error), qPrintable(error));
     // The X11 backend opens its output on the Xvfb DISPLAY now names.
-    if (environment == WestonHeadless || environment == WestonInXvfb)
+    if (westonHeadless || environment == WestonInXvfb)
         QVERIFY2(weston.start(&error), qPrintable(error));
     // The server DISPLAY names when -display names the program's own.
     XvfbServer elsewhere(QSize(640, 480));
@@ -174,6 +181,12 @@ void tst_Compositor::sessionRunsTheProgram()
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+    } else if (environment == WestonHeadlessWithoutXWayland) {
+        // Only the socket tells of the session.
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("XDG_SESSION_TYPE"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston.runtimeDir());
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.waylandDisplay());
     } else {
         appDisplay = weston.xDisplay();
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
@@ -265,7 +278,7 @@ void tst_Compositor::sessionRunsTheProgram()
     if (platform == QLatin1String("xcb")) {
         QVERIFY(EventWait::until([&] { return !(window = mainWindowOf(appPid, appDisplay)).id.isEmpty(); },
                                  "the main window maps", LUMTAR_EVENT_WAIT_HERE));
-    } else {
+    } else if (!appDisplay.name.isEmpty()) {
         QVERIFY(mainWindowOf(appPid, appDisplay).id.isEmpty());
     }
 

@@ -6,7 +6,9 @@
 // settings file or of the macro copy marks, or a folder in place of the
 // settings lock, changes none of it: the program comes up as beside it a
 // copy on normal files does, tells the write it could not make, and quits.
-// Started where no window can be opened, it says so and ends plainly.
+// Started where no window can be opened (no X display, one refusing the
+// connection, a Wayland session whose compositor does not answer), it says
+// so in one line and ends plainly.
 #include <QtTest>
 
 #include <QDir>
@@ -27,6 +29,7 @@
 #include "support/ProcessWait.h"
 #include "support/ProgramLog.h"
 #include "support/TempHome.h"
+#include "support/XvfbServer.h"
 
 namespace {
 
@@ -215,11 +218,20 @@ void tst_Termination::strangeFileInPlace()
 
 void tst_Termination::noDisplayToOpen_data()
 {
-    QTest::addColumn<bool>("displaySet");
+    // DISPLAY: "" unset, "none" a display number no X server serves,
+    // "refusing" a server that wants a cookie the program does not have.
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay"); // WAYLAND_DISPLAY; empty: unset
+    QTest::addColumn<QString>("sessionType");    // XDG_SESSION_TYPE; empty: unset
     // As over SSH or on a text console.
-    QTest::newRow("no DISPLAY") << false;
-    // A display number no X server serves.
-    QTest::newRow("DISPLAY naming no server") << true;
+    QTest::newRow("no DISPLAY") << QString() << QString() << QString();
+    QTest::newRow("DISPLAY naming no server") << "none" << QString() << QString();
+    // Xlib would tell the refusal first, on lines of its own.
+    QTest::newRow("DISPLAY refusing the connection") << "refusing" << QString() << QString();
+    // Neither the native platform nor XWayland's opens.
+    QTest::newRow("only WAYLAND_DISPLAY, naming no compositor") << QString() << "wayland-77" << QString();
+    QTest::newRow("only a Wayland session type, no compositor") << QString() << QString() << "wayland";
+    QTest::newRow("WAYLAND_DISPLAY naming no compositor, DISPLAY no server") << "none" << "wayland-77" << "wayland";
 }
 
 // Started where no window can be opened, the program says so in one line on
@@ -227,27 +239,44 @@ void tst_Termination::noDisplayToOpen_data()
 // crash report, and so no crash notice at the next start.
 void tst_Termination::noDisplayToOpen()
 {
-    QFETCH(bool, displaySet);
+    QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, sessionType);
     QVERIFY2(QFile::exists(programPath()), "build the program first");
 
-    QByteArray display;
-    if (displaySet) {
-        for (int number = 917; number < 1000 && display.isEmpty(); ++number) {
+    ProgramRun run;
+    XvfbServer refusing(QSize(320, 200));
+    QString displayName;
+    if (display == QLatin1String("none")) {
+        for (int number = 917; number < 1000 && displayName.isEmpty(); ++number) {
             if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
                 && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                display = ':' + QByteArray::number(number);
+                displayName = QStringLiteral(":%1").arg(number);
         }
-        QVERIFY(!display.isEmpty());
+        QVERIFY(!displayName.isEmpty());
+    } else if (display == QLatin1String("refusing")) {
+        if (!XvfbServer::available())
+            QSKIP("Xvfb is not installed");
+        refusing.setAuthorityFile(run.home().path() + QStringLiteral("/server-authority"));
+        QString error;
+        QVERIFY2(refusing.start(&error), qPrintable(error));
+        displayName = refusing.displayName();
     }
 
-    ProgramRun run;
     QProcess &app = run.process();
     QProcessEnvironment env = app.processEnvironment();
     // The platform the program picks by itself, on the desktop it was given.
-    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"})
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "DISPLAY"})
         env.remove(QLatin1String(name));
-    if (displaySet)
-        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    // No cookie for any server.
+    env.insert(QStringLiteral("XAUTHORITY"), run.home().path() + QStringLiteral("/no-authority"));
+    if (!displayName.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), displayName);
+    // The Wayland socket is looked for in the home's own runtime folder.
+    if (!waylandDisplay.isEmpty())
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    if (!sessionType.isEmpty())
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::SeparateChannels);
     QVERIFY(run.start());
@@ -262,8 +291,15 @@ void tst_Termination::noDisplayToOpen()
     QVERIFY2(app.exitCode() == 1, err.constData());
     const QList<QByteArray> lines = err.trimmed().split('\n');
     QVERIFY2(lines.size() == 1, err.constData());
-    QVERIFY2(lines.first().contains(displaySet ? "\"" + display + "\"" : QByteArray("DISPLAY is not set")),
-             err.constData());
+    // It names what it tried.
+    QByteArrayList named;
+    named << (displayName.isEmpty() ? QByteArray("DISPLAY is not set") : '"' + displayName.toLatin1() + '"');
+    if (!waylandDisplay.isEmpty())
+        named << '"' + waylandDisplay.toLatin1() + '"';
+    else if (!sessionType.isEmpty())
+        named << QByteArray("\"wayland-0\"");
+    for (const QByteArray &name : qAsConst(named))
+        QVERIFY2(lines.first().contains(name), err.constData());
     QVERIFY(run.logText().contains(lines.first()));
 
     const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");

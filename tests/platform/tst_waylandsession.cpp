@@ -1,6 +1,7 @@
-// When the program points Qt at XWayland: a Wayland session with an X
-// server, and no platform chosen by the user; and what it says at start of
-// the platform it runs on.
+// When the program points Qt at XWayland (a Wayland session with an X
+// server) or at the native Wayland platform (one without), in both cases
+// only when the user chose no platform; and what it says at start of the
+// platform it runs on.
 #include <QtTest>
 
 #include "platform/WaylandSession.h"
@@ -22,38 +23,54 @@ void tst_WaylandSession::runsThroughXWayland_data()
     QTest::addColumn<QByteArray>("sessionType");
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<bool>("platformArgument");
-    QTest::addColumn<bool>("throughXWayland");
+    // -platform's value on the command line; empty: not given.
+    QTest::addColumn<QByteArray>("platformArgument");
+    // What the program sets QT_QPA_PLATFORM to; empty: nothing.
+    QTest::addColumn<QByteArray>("chosen");
     // The platform Qt then loaded, and what the program says of it at start
     // (empty: nothing).
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("noteSays");
 
-    QTest::newRow("GNOME or KDE on Wayland") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-                                             << QByteArray(":0") << false << true << "xcb"
+    const QByteArray none;
+    const QByteArray throughXWayland("xcb;wayland");
+    const QByteArray native("wayland");
+    QTest::newRow("GNOME or KDE on Wayland") << QByteArray("wayland-0") << QByteArray("wayland") << none
+                                             << QByteArray(":0") << none << throughXWayland << "xcb"
                                              << "running through XWayland";
-    QTest::newRow("Wayland socket only") << QByteArray("wayland-0") << QByteArray() << QByteArray() << QByteArray(":1")
-                                         << false << true << "xcb" << "running through XWayland";
-    QTest::newRow("session type only") << QByteArray() << QByteArray("wayland") << QByteArray() << QByteArray(":0")
-                                       << false << true << "xcb" << "running through XWayland";
-    QTest::newRow("XWayland does not answer") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-                                              << QByteArray(":5") << false << true << "wayland"
+    QTest::newRow("Wayland socket only") << QByteArray("wayland-0") << none << none << QByteArray(":1") << none
+                                         << throughXWayland << "xcb" << "running through XWayland";
+    QTest::newRow("session type only") << none << QByteArray("wayland") << none << QByteArray(":0") << none
+                                       << throughXWayland << "xcb" << "running through XWayland";
+    QTest::newRow("XWayland does not answer") << QByteArray("wayland-0") << QByteArray("wayland") << none
+                                              << QByteArray(":5") << none << throughXWayland << "wayland"
                                               << "the X server :5 does not answer, running on wayland";
-    QTest::newRow("X11 session") << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray(":0") << false
-                                 << false << "xcb" << QString();
-    QTest::newRow("no X server") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray() << QByteArray()
-                                 << false << false << "wayland" << "start it with QT_QPA_PLATFORM unset or set to xcb";
+    QTest::newRow("X11 session") << none << QByteArray("x11") << none << QByteArray(":0") << none << none << "xcb"
+                                 << QString();
+    QTest::newRow("no X server") << QByteArray("wayland-0") << QByteArray("wayland") << none << none << none << native
+                                 << "wayland" << "without an X server (DISPLAY is not set): running natively on wayland";
+    // Qt alone would try the X platform and end the program there.
+    QTest::newRow("Wayland socket only, no X server")
+        << QByteArray("wayland-0") << none << none << none << none << native << "wayland"
+        << "macro recording and key capture see no key";
+    QTest::newRow("session type only, no X server") << none << QByteArray("wayland") << none << none << none << native
+                                                    << "wayland" << "running natively on wayland";
+    QTest::newRow("no session, no X server") << none << none << none << none << none << none << "xcb" << QString();
     QTest::newRow("the user chose wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                            << QByteArray("wayland") << QByteArray(":0") << false << false << "wayland"
+                                            << QByteArray("wayland") << QByteArray(":0") << none << none << "wayland"
                                             << "macro recording and key capture see no key";
     QTest::newRow("the user chose wayland-egl") << QByteArray("wayland-0") << QByteArray("wayland")
-                                                << QByteArray("wayland-egl") << QByteArray(":0") << false << false
+                                                << QByteArray("wayland-egl") << QByteArray(":0") << none << none
                                                 << "wayland-egl" << "to run through XWayland";
     QTest::newRow("the user chose xcb") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray("xcb")
-                                        << QByteArray(":0") << false << false << "xcb" << QString();
-    QTest::newRow("-platform on the command line") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-                                                   << QByteArray(":0") << true << false << "wayland"
+                                        << QByteArray(":0") << none << none << "xcb" << QString();
+    QTest::newRow("the user chose xcb, no X server") << QByteArray("wayland-0") << none << QByteArray("xcb") << none
+                                                     << none << none << "xcb" << QString();
+    QTest::newRow("-platform on the command line") << QByteArray("wayland-0") << QByteArray("wayland") << none
+                                                   << QByteArray(":0") << native << none << "wayland"
                                                    << "macro recording and key capture see no key";
+    QTest::newRow("-platform xcb on the command line, no X server")
+        << QByteArray("wayland-0") << none << none << none << QByteArray("xcb") << none << "xcb" << QString();
 }
 
 void tst_WaylandSession::runsThroughXWayland()
@@ -62,8 +79,8 @@ void tst_WaylandSession::runsThroughXWayland()
     QFETCH(QByteArray, sessionType);
     QFETCH(QByteArray, platform);
     QFETCH(QByteArray, display);
-    QFETCH(bool, platformArgument);
-    QFETCH(bool, throughXWayland);
+    QFETCH(QByteArray, platformArgument);
+    QFETCH(QByteArray, chosen);
     QFETCH(QString, loaded);
     QFETCH(QString, noteSays);
     WaylandSession::Environment environment;
@@ -72,7 +89,9 @@ void tst_WaylandSession::runsThroughXWayland()
     environment.platform = platform;
     environment.display = display;
     environment.platformArgument = platformArgument;
-    QCOMPARE(WaylandSession::runsThroughXWayland(environment), throughXWayland);
+    QCOMPARE(WaylandSession::platformFor(environment), chosen);
+    QCOMPARE(WaylandSession::runsThroughXWayland(environment), chosen == "xcb;wayland");
+    QCOMPARE(WaylandSession::runsNatively(environment), chosen == "wayland");
     const QString note = WaylandSession::startNote(environment, loaded);
     QVERIFY2(noteSays.isEmpty() ? note.isEmpty() : note.contains(noteSays), qPrintable(note));
 }

@@ -51,7 +51,8 @@ bool displayServed(const QByteArray &socketPath)
 
 } // namespace
 
-WestonCompositor::WestonCompositor(Backend backend, QSize screenSize) : m_backend(backend), m_screenSize(screenSize)
+WestonCompositor::WestonCompositor(Backend backend, QSize screenSize, XServer xServer)
+    : m_backend(backend), m_screenSize(screenSize), m_xServer(xServer)
 {
 }
 
@@ -96,7 +97,8 @@ bool WestonCompositor::start(QString *error)
         ::chmod(socketDir.constData(), 01777);
     }
 
-    passOverDeadDisplays();
+    if (m_xServer == WithXWayland)
+        passOverDeadDisplays();
 
     // Never blank the screen, so that it can be photographed at any time.
     QFile ini(m_runtime.filePath(QStringLiteral("weston.ini")));
@@ -113,12 +115,13 @@ bool WestonCompositor::start(QString *error)
     m_process.setStandardErrorFile(m_runtime.filePath(QStringLiteral("weston.log")), QIODevice::Append);
     const QString backend =
         m_backend == Headless ? QStringLiteral("headless-backend.so") : QStringLiteral("x11-backend.so");
-    m_process.start(QStringLiteral("weston"),
-                    {QStringLiteral("--backend=") + backend, QStringLiteral("--xwayland"),
-                     QStringLiteral("--use-pixman"), QStringLiteral("--config=") + ini.fileName(),
-                     QStringLiteral("--socket=") + waylandDisplay(),
-                     QStringLiteral("--width=%1").arg(m_screenSize.width()),
-                     QStringLiteral("--height=%1").arg(m_screenSize.height())});
+    QStringList arguments{QStringLiteral("--backend=") + backend, QStringLiteral("--use-pixman"),
+                          QStringLiteral("--config=") + ini.fileName(), QStringLiteral("--socket=") + waylandDisplay(),
+                          QStringLiteral("--width=%1").arg(m_screenSize.width()),
+                          QStringLiteral("--height=%1").arg(m_screenSize.height())};
+    if (m_xServer == WithXWayland)
+        arguments << QStringLiteral("--xwayland");
+    m_process.start(QStringLiteral("weston"), arguments);
     const int limit = EventWait::limitMs();
     QElapsedTimer clock;
     clock.start();
@@ -131,7 +134,8 @@ bool WestonCompositor::start(QString *error)
     const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
     while (clock.elapsed() < limit) {
         const QRegularExpressionMatch match = listening.match(QString::fromLocal8Bit(log()));
-        if (match.hasMatch() && QFileInfo::exists(m_runtime.filePath(waylandDisplay()))) {
+        if ((m_xServer == WithoutXWayland || match.hasMatch())
+            && QFileInfo::exists(m_runtime.filePath(waylandDisplay()))) {
             EventWait::record("weston to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), true);
             m_xDisplay = match.captured(1);
             return true;

@@ -1,5 +1,5 @@
-// A private Wayland compositor for one test: Debian's weston with XWayland,
-// in a runtime folder of its own. Its headless backend has no seat; its X11
+// A private Wayland compositor for one test: Debian's weston with XWayland
+// (or, asked so, without any X server), in a runtime folder of its own. Its headless backend has no seat; its X11
 // backend runs as a window on the X server DISPLAY names (a private Xvfb) and
 // takes that server's pointer and keyboard as its seat. weston starts
 // XWayland when the first X client connects to the display it serves; a
@@ -17,15 +17,17 @@ class WestonCompositor
 {
 public:
     enum Backend { Headless, X11 };
+    enum XServer { WithXWayland, WithoutXWayland };
 
-    explicit WestonCompositor(Backend backend = Headless, QSize screenSize = QSize(1280, 800));
+    explicit WestonCompositor(Backend backend = Headless, QSize screenSize = QSize(1280, 800),
+                              XServer xServer = WithXWayland);
     ~WestonCompositor();
 
     WestonCompositor(const WestonCompositor &) = delete;
     WestonCompositor &operator=(const WestonCompositor &) = delete;
 
-    // Starts weston and waits until it serves its Wayland socket and names
-    // its X display; false with a reason when weston is missing or does
+    // Starts weston and waits until it serves its Wayland socket and (with
+    // XWayland) names its X display; false with a reason when weston is missing or does
     // not come up.
     bool start(QString *error = nullptr);
     void stop();
@@ -33,7 +35,7 @@ public:
     QString runtimeDir() const { return m_runtime.path(); }
     // The socket name, for WAYLAND_DISPLAY.
     QString waylandDisplay() const { return QStringLiteral("wayland-lumtar"); }
-    // ":N", for DISPLAY: the XWayland display.
+    // ":N", for DISPLAY: the XWayland display; empty without XWayland.
     QString xDisplay() const { return m_xDisplay; }
     // What weston wrote, for a failure message.
     QByteArray log() const;
@@ -47,6 +49,7 @@ private:
 
     Backend m_backend;
     QSize m_screenSize;
+    XServer m_xServer;
     QTemporaryDir m_runtime;
     QProcess m_process;
     QString m_xDisplay;

@@ -4,7 +4,9 @@
 #include "support/EventWait.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -29,6 +31,23 @@ constexpr int kStopTimeoutMs = 5000;
 QString xvfbPath()
 {
     return QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+}
+
+// An authority file holding one cookie for every display: its entries
+// are a family and four fields, each told by its length (big-endian).
+bool writeAuthority(const QString &path)
+{
+    auto field = [](const QByteArray &data) {
+        return QByteArray(1, char(data.size() >> 8)) + char(data.size() & 0xff) + data;
+    };
+    QByteArray cookie(16, '\0');
+    for (char &byte : cookie)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    const QByteArray familyWild("\xff\xff", 2);
+    const QByteArray entry =
+        familyWild + field(QByteArray()) + field(QByteArray()) + field("MIT-MAGIC-COOKIE-1") + field(cookie);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(entry) == entry.size();
 }
 
 } // namespace
@@ -72,6 +91,9 @@ bool XvfbServer::start(QString *error)
     if (program.isEmpty())
         return failed(QStringLiteral("Xvfb is not installed"));
 
+    if (!m_authorityFile.isEmpty() && !writeAuthority(m_authorityFile))
+        return failed(QStringLiteral("cannot write the authority file %1").arg(m_authorityFile));
+
     int fds[2];
     if (pipe(fds) != 0)
         return failed(QStringLiteral("pipe: %1").arg(QString::fromLocal8Bit(strerror(errno))));
@@ -85,6 +107,8 @@ bool XvfbServer::start(QString *error)
                                   .arg(m_depth).toLatin1();
     QList<QByteArray> arguments{programPath, "-displayfd", fdText, "-nolisten", "tcp", "-noreset",
                                 "-screen", "0", screen, "+extension", "RECORD", "+extension", "XTEST"};
+    if (!m_authorityFile.isEmpty())
+        arguments << "-auth" << QFile::encodeName(m_authorityFile);
     std::vector<char *> argv;
     for (QByteArray &argument : arguments)
         argv.push_back(argument.data());

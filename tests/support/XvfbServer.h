@@ -35,6 +35,11 @@ public:
     // ":N" while running.
     QString displayName() const { return m_displayName; }
 
+    // Call before start(): the server then refuses every client that does
+    // not present the cookie it writes to path (an authority file, as
+    // XAUTHORITY names one).
+    void setAuthorityFile(const QString &path) { m_authorityFile = path; }
+
     // Whether the Xvfb program is installed.
     static bool available();
 
@@ -44,6 +49,7 @@ private:
     pid_t m_pid = -1;
     QString m_displayName;
     QByteArray m_socketPath;
+    QString m_authorityFile;
     // Device and inode of the socket file the server made; none: zeros.
     std::pair<dev_t, ino_t> m_socketFile{};
     bool m_hadDisplay = false;
