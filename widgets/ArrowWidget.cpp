@@ -39,7 +39,13 @@ ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
 
     installEventFilter(this);
     m_arrowDirection = arrowDirection;
+    useThemeBackground();
+}
+
+void ArrowWidget::useThemeBackground()
+{
     m_backgroundColor = opaqueThemeColor(DDataManager::getInstance()->themeColor().AllBgColor);
+    update();
 }
 
 QColor ArrowWidget::opaqueThemeColor(const QString &text)

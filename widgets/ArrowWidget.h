@@ -23,6 +23,9 @@ public:
     void setArrowPos(int x);
     void setCenterWidget(QWidget *content);
     void setBackgroundColor(int r, int g, int b);
+    // Takes the panel colour of the theme shown now, as a new panel does: a
+    // panel kept across a change of theme is told so by its owner.
+    void useThemeBackground();
 
     int arrowPos() const { return m_arrowPos; }
     int arrowDirection() const { return m_arrowDirection; }

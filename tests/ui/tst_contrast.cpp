@@ -14,8 +14,11 @@
 // card (the Fn key's) read at 4.5:1; each of their ratios is told in the log
 // as well. A compositor draws a popup at its window's opacity over what lies
 // behind it: the texts of the key's hover cards, the trigger page's
-// explanation cards and the tool buttons' explanations read at 4.5:1 over
-// the keyboard picture and over the title bar, blended so.
+// explanation cards, the tool buttons' explanations, the key capture
+// pop-up, the profile menu, the gamepad controls' names, the advanced-key
+// editor's explanations and a macro's menu read at 4.5:1 over the keyboard
+// picture and over the title bar, blended so, and a popup of a dialog over
+// that dialog as well.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -42,10 +45,15 @@
 #include "support/TextContrast.h"
 #include "support/WindowWait.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
+#include "ui/mainwidget/devicePage/customKeys/CustomKeysPageTable.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
+#include "ui/mainwidget/devicePage/customKeys/DTargetKeyPage.h"
 #include "ui/mainwidget/devicePage/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -208,13 +216,20 @@ private:
     QStringList measureKnobs(const QString &view, QWidget *dialog = nullptr);
     // The texts of `popup`, a window a compositor draws at its opacity, as
     // they show over what may lie behind it: the keyboard picture, or the
-    // title bar for a popup that opens above the upper rows. Each ratio
-    // told; the unreadable ones.
-    QStringList measureOverBackdrops(const QString &view, QWidget *popup);
-    // Each popup a hover over one of `buttons` opens, measured over the
-    // backdrops; popupOf finds the popup open now.
+    // title bar for a popup that opens above the upper rows, or `dialog`,
+    // the window of a dialog the popup opens over. Each ratio told; the
+    // unreadable ones.
+    QStringList measureOverBackdrops(const QString &view, QWidget *popup, QWidget *dialog = nullptr);
+    // Each popup a hover over one of `buttons` (named children of the page)
+    // opens, measured over the backdrops; popupOf finds the popup open now.
     QStringList measureHoverPopups(const QString &view, const QStringList &buttons,
                                    const std::function<QWidget *()> &popupOf);
+    // The popup a hover over `button` opens, measured so.
+    QStringList measureHoverPopup(const QString &view, QWidget *button, const std::function<QWidget *()> &popupOf,
+                                  QWidget *dialog = nullptr);
+    // The function page of `pageId` shown by its `button`, for `kKeyA`;
+    // null when it does not show.
+    DKeyFunctionPage *showKeyPage(const char *button, int pageId);
 
     SimMainWindow m_window;
     int m_theme = -1;
@@ -483,14 +498,16 @@ QStringList tst_Contrast::measureKnobs(const QString &view, QWidget *dialog)
     return faintMarks(knobs, view, QStringLiteral("slider"));
 }
 
-QStringList tst_Contrast::measureOverBackdrops(const QString &view, QWidget *popup)
+QStringList tst_Contrast::measureOverBackdrops(const QString &view, QWidget *popup, QWidget *dialog)
 {
     auto *keyboardView = page()->findChild<hidDeviceJoinFrame *>();
     QWidget *titleBar = window()->findChild<QWidget *>(QStringLiteral("frame_Title"));
-    const QVector<QPair<QString, QColor>> backdrops = {
+    QVector<QPair<QString, QColor>> backdrops = {
         {QStringLiteral("over the keyboard picture"),
          keyboardView ? TextContrast::groundOf(keyboardView->canvas()) : QColor()},
         {QStringLiteral("over the title bar"), TextContrast::groundOf(titleBar)}};
+    if (dialog)
+        backdrops.append({QStringLiteral("over its dialog"), TextContrast::groundOf(dialog)});
     QStringList lines;
     const qreal opacity = popup->windowOpacity();
     for (const auto &backdrop : backdrops) {
@@ -500,10 +517,17 @@ QStringList tst_Contrast::measureOverBackdrops(const QString &view, QWidget *pop
             lines << seen + QStringLiteral(": the backdrop is not shown");
             continue;
         }
+        // Told once for each widget of the same colours (the keys of a
+        // soft keyboard are many).
+        QSet<QString> told;
         for (const TextContrast::Text &t : TextContrast::measure(popup)) {
             const TextContrast::Text over = TextContrast::overBackdrop(t, opacity, backdrop.second);
-            qInfo().noquote() << "popup text in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(seen)
-                              << line(over);
+            const QString colours = over.where + over.ink.name() + over.ground.name();
+            if (!told.contains(colours)) {
+                told.insert(colours);
+                qInfo().noquote() << "popup text in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(seen)
+                                  << line(over);
+            }
             lines += unreadable({over}, seen);
         }
     }
@@ -524,19 +548,43 @@ QStringList tst_Contrast::measureHoverPopups(const QString &view, const QStringL
             qInfo().noquote() << view << name << "is not shown: its popup is not measured";
             continue;
         }
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(button, &enter);
-        settle();
-        QWidget *popup = popupOf();
-        if (popup && popup->isVisible())
-            lines += measureOverBackdrops(view + QStringLiteral(", popup of ") + name, popup);
-        else
-            lines << QStringLiteral("%1: the popup of %2 did not open").arg(view, name);
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(button, &leave);
-        settle();
+        lines += measureHoverPopup(view, button, popupOf);
     }
     return lines;
+}
+
+QStringList tst_Contrast::measureHoverPopup(const QString &view, QWidget *button,
+                                            const std::function<QWidget *()> &popupOf, QWidget *dialog)
+{
+    QStringList lines;
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button, &enter);
+    settle();
+    QWidget *popup = popupOf();
+    if (popup && popup->isVisible())
+        lines += measureOverBackdrops(view + QStringLiteral(", popup of ") + button->objectName(), popup, dialog);
+    else
+        lines << QStringLiteral("%1: the popup of %2 did not open").arg(view, button->objectName());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    settle();
+    return lines;
+}
+
+DKeyFunctionPage *tst_Contrast::showKeyPage(const char *button, int pageId)
+{
+    showMainPage("toolButton_CustomKey");
+    keyboardButCustom *key = DDataManager::getInstance()->keyButtonMap().value(kKeyA, nullptr);
+    auto *host = page()->findChild<DCustomKeysPage *>();
+    auto *pageButton = host ? host->findChild<QAbstractButton *>(QLatin1String(button)) : nullptr;
+    if (!key || !pageButton)
+        return nullptr;
+    key->click();
+    settle();
+    pageButton->click();
+    settle();
+    DKeyFunctionPage *shown = host->functionPage(pageId);
+    return shown && shown->isVisible() ? shown : nullptr;
 }
 
 void tst_Contrast::everyViewInEveryTheme_data()
@@ -549,7 +597,9 @@ void tst_Contrast::everyViewInEveryTheme_data()
                                QStringLiteral("custom schemes"), QStringLiteral("trigger"),
                                QStringLiteral("performance"), QStringLiteral("profile menu"),
                                QStringLiteral("settings"), QStringLiteral("macro editor"),
-                               QStringLiteral("advanced-key editor"), QStringLiteral("firmware window")};
+                               QStringLiteral("advanced-key editor"), QStringLiteral("firmware window"),
+                               QStringLiteral("key capture pop-up"), QStringLiteral("gamepad control tip"),
+                               QStringLiteral("advanced-key explanations"), QStringLiteral("macro item menu")};
     int row = 0;
     for (int theme = 0; theme < 5; ++theme) {
         for (const QString &view : views)
@@ -703,20 +753,62 @@ void tst_Contrast::everyViewInEveryTheme()
         operate->click();
         settle();
         lines = measureWithLists(view);
+        QWidget *menu = nullptr;
+        for (DProfileMenuToolWidget *entries : page()->findChildren<DProfileMenuToolWidget *>()) {
+            if (entries->isVisible())
+                menu = entries->window();
+        }
+        QVERIFY2(menu, "the profile menu did not open");
+        lines += measureOverBackdrops(view, menu);
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top != window() && top->isVisible())
                 top->hide();
         }
         settle();
+    } else if (view == QLatin1String("key capture pop-up")) {
+        auto *remap =
+            qobject_cast<DTargetKeyPage *>(showKeyPage("toolButton_RemapKey", CustomKeysPageTable::RemapKeyPage));
+        QVERIFY2(remap, "the remap page is not shown");
+        // A press on the field opens the pop-up.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(remap->findChild<QLineEdit *>(), &focusIn);
+        settle();
+        QWidget *popup = remap->popup();
+        QVERIFY2(popup->isVisible(), "the key capture pop-up did not open");
+        lines = measureWithLists(view, popup);
+        const QString title = QObject::tr("Virtual Keyboard");
+        bool titleMeasured = false;
+        for (const TextContrast::Text &t : TextContrast::measure(popup)) {
+            if (t.text == title) {
+                titleMeasured = true;
+                qInfo().noquote() << "pop-up title in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(view)
+                                  << line(t);
+            }
+        }
+        lines += measureOverBackdrops(view, popup);
+        remap->closePopup();
+        settle();
+        QVERIFY2(titleMeasured, "the pop-up's title was not measured");
+    } else if (view == QLatin1String("gamepad control tip")) {
+        auto *gamepad =
+            qobject_cast<DGamePadView *>(showKeyPage("toolButton_GamePad", CustomKeysPageTable::GamePadPage));
+        QVERIFY2(gamepad, "the gamepad page is not shown");
+        // Both sets of controls name theirs in the same popup: one of the
+        // set shown.
+        QAbstractButton *control = gamepad->xbox360Button(0);
+        if (!control || !control->isVisible())
+            control = gamepad->classicalButton(0);
+        QVERIFY2(control && control->isVisible(), "no gamepad control is shown");
+        lines = measureHoverPopup(view, control, [gamepad]() -> QWidget * { return gamepad->hoverPopup(); });
     } else {
         QWidget *dialog = nullptr;
         if (view == QLatin1String("settings")) {
             window()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click();
             dialog = shownDialog<DSettingsDia>(window());
-        } else if (view == QLatin1String("macro editor")) {
+        } else if (view == QLatin1String("macro editor") || view == QLatin1String("macro item menu")) {
             page()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog"))->click();
             dialog = shownDialog<DMacroPage>(window());
-        } else if (view == QLatin1String("advanced-key editor")) {
+        } else if (view == QLatin1String("advanced-key editor") || view == QLatin1String("advanced-key explanations")) {
             page()->findChild<QAbstractButton *>(QStringLiteral("toolButton_SeniorKey"))->click();
             dialog = shownDialog<DSeniorKeysPage>(window());
         } else if (view == QLatin1String("firmware window")) {
@@ -725,7 +817,40 @@ void tst_Contrast::everyViewInEveryTheme()
         }
         QVERIFY2(dialog, "the dialog did not open");
         settle(300);
-        lines = measureWithLists(view, dialog->window());
+        if (view == QLatin1String("advanced-key explanations")) {
+            auto *editor = qobject_cast<DSeniorKeysPage *>(dialog);
+            for (const char *name : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"}) {
+                auto *button = editor->findChild<QWidget *>(QLatin1String(name));
+                if (button && button->isVisible())
+                    lines += measureHoverPopup(
+                        view, button, [editor]() -> QWidget * { return editor->explainPopup(); }, dialog->window());
+                else
+                    lines << QStringLiteral("%1: %2 is not shown").arg(view, QLatin1String(name));
+            }
+        } else if (view == QLatin1String("macro item menu")) {
+            auto *macros = qobject_cast<DMacroPage *>(dialog);
+            // A fresh home lists no macro: one is added, and kept for the
+            // later rows.
+            if (macros->macroRows().isEmpty()) {
+                macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Add"))->click();
+                settle();
+            }
+            DMacroListItem *item = macros->macroRows().value(0);
+            if (auto *operate =
+                    item ? item->findChild<QAbstractButton *>(QStringLiteral("pushButton_MacroOperate")) : nullptr) {
+                operate->click();
+                settle();
+            }
+            QWidget *menu = item ? item->menuPopup() : nullptr;
+            if (menu && menu->isVisible()) {
+                lines = measureOverBackdrops(view, menu, dialog->window());
+                menu->hide();
+            } else {
+                lines << QStringLiteral("%1: the menu of a listed macro did not open").arg(view);
+            }
+        } else {
+            lines = measureWithLists(view, dialog->window());
+        }
         if (view == QLatin1String("settings")) {
             if (auto *about = dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))) {
                 about->click();

@@ -385,7 +385,8 @@ void tst_GamePadView::themedControlsAndHeading_data()
 
 // Every control is a 30 x 30 tile with the theme's 2-pixel border, the
 // highlight colour when checked; a line of the border colour parts the two
-// groups; the heading panel draws no frame.
+// groups; the heading panel draws no frame; the hover popup kept from
+// another theme is drawn in this theme's panel colour.
 void tst_GamePadView::themedControlsAndHeading()
 {
     QFETCH(int, theme);
@@ -425,6 +426,20 @@ void tst_GamePadView::themedControlsAndHeading()
     auto *panel = page.findChild<QFrame *>(QStringLiteral("frame_388"));
     QVERIFY(panel);
     QCOMPARE(panel->frameWidth(), 0);
+
+    // The hover popup, built in another theme and kept, takes this theme's
+    // panel colour with the page.
+    data->loadThemeConfig(theme == 0 ? 1 : 0);
+    page.updateAppTheme();
+    hover(plain, QEvent::Enter);
+    ArrowWidget *popup = page.hoverPopup();
+    QVERIFY(popup);
+    hover(plain, QEvent::Leave);
+    QVERIFY(popup->backgroundColor().rgb() != rgbOf(colors.AllBgColor));
+    data->loadThemeConfig(theme);
+    page.updateAppTheme();
+    QCOMPARE(page.hoverPopup(), popup);
+    QCOMPARE(popup->backgroundColor().rgb(), rgbOf(colors.AllBgColor));
 }
 
 QTEST_MAIN(tst_GamePadView)

@@ -245,13 +245,14 @@ void DSeniorKeysPage::showExplainPage(int type)
         // Made once and kept: a child window of the editor, gone with it.
         // It only shows text, so the pointer passes through it.
         m_explainPopup = new ArrowWidget(0, this);
+        // Drawn opaque: a compositor that applies a window's opacity would
+        // let the editor or the title bar behind the popup fade its text.
+        m_explainPopup->setWindowOpacity(1);
         m_explainPopup->setWindowFlag(Qt::WindowTransparentForInput);
         m_explainPopup->setWidgetSize(kExplainWidth, kExplainHeight);
         m_explainPages = new QStackedWidget;
         for (int page : {int(DSeniorKeysRecordExplainDia::RecordingModes), int(DSeniorKeysRecordExplainDia::Kinds)}) {
-            auto *help = new DSeniorKeysRecordExplainDia(page, m_explainPages);
-            help->setWindowOpacity(1.0);
-            m_explainPages->addWidget(help);
+            m_explainPages->addWidget(new DSeniorKeysRecordExplainDia(page, m_explainPages));
         }
         m_explainPopup->setCenterWidget(m_explainPages);
     }

@@ -94,7 +94,6 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     if (m_popup)
         m_popup->deleteLater();
     auto *menu = new DProfileMenuToolWidget(this);
-    menu->setWindowOpacity(1);
     connect(menu, &DProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
     connect(menu, &DProfileMenuToolWidget::sigProfileCreate, this, &DDevicePage::onProfileCreate);
     connect(menu, &DProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);

@@ -201,4 +201,7 @@ void DGamePadView::updateAppTheme()
         QStringLiteral("QFrame{background-color: rgb(%1); border: none;}").arg(theme.DeviceBorderColor);
     setStyleSheetIfChanged(ui->frame_LineBg01, line);
     setStyleSheetIfChanged(ui->frame_LineBg02, line);
+    // The popup, kept once built, in the theme's colours as a new one.
+    if (m_popup)
+        m_popup->useThemeBackground();
 }

@@ -45,7 +45,7 @@ void DTargetKeyPage::buildPopup()
     m_popup->setWindowOpacity(1);
     m_popup->setWidgetSize(1050, 345);
     m_popup->setArrowPos(kArrowPos);
-    applyPopupTheme(DDataManager::getInstance()->themeColor());
+    applyPopupTheme();
     m_popup->setCenterWidget(m_virtualKeyboard);
 }
 
@@ -227,13 +227,12 @@ void DTargetKeyPage::updateAppTheme()
                                              theme.TextCheckedColor));
     m_field->setFont(pageFont(11));
     if (m_popup)
-        applyPopupTheme(theme);
+        applyPopupTheme();
     setStyleSheetIfChanged(m_selector, radioButtonStyle(theme));
 }
 
-void DTargetKeyPage::applyPopupTheme(const ThemeColor &theme)
+void DTargetKeyPage::applyPopupTheme()
 {
-    const QColor background = ArrowWidget::opaqueThemeColor(theme.AllBgColor);
-    m_popup->setBackgroundColor(background.red(), background.green(), background.blue());
-    m_virtualKeyboard->updateAppTheme();
+    m_popup->useThemeBackground();
+    m_virtualKeyboard->updateAppTheme(m_popup->backgroundColor());
 }

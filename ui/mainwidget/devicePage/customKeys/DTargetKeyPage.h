@@ -90,7 +90,7 @@ protected:
 private:
     void setTexts();
     void buildPopup();
-    void applyPopupTheme(const ThemeColor &theme);
+    void applyPopupTheme();
 
     QLabel *m_title = nullptr;
     const char *m_titleText = nullptr;

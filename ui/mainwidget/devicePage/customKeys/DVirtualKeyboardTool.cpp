@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
 #include "widgets/LanguageChangeHook.h"
 #include "widgets/StyleSheetUpdate.h"
+#include "widgets/ThemeColorText.h"
 
 namespace {
 
@@ -66,13 +67,14 @@ void DVirtualKeyboardTool::updateAllUI()
     ui->label->setText(QObject::tr("Virtual Keyboard"));
 }
 
-void DVirtualKeyboardTool::updateAppTheme()
+void DVirtualKeyboardTool::updateAppTheme(const QColor &ground)
 {
     const ThemeColor theme = DDataManager::getInstance()->themeColor();
     setStyleSheetIfChanged(
         ui->frame_255,
         QStringLiteral("QFrame#frame_255{border: none; border-bottom: 2px solid rgb(%1);}").arg(theme.DeviceBorderColor));
-    setStyleSheetIfChanged(ui->label, QStringLiteral("color: rgb(%1);").arg(theme.TextCheckedColor));
+    setStyleSheetIfChanged(ui->label, QStringLiteral("color: %1;")
+                                          .arg(readableOn(themeRgb(theme.TextCheckedColor, 255), ground).name()));
     QFont font = DDataManager::getInstance()->themeFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);

@@ -4,6 +4,7 @@
 #ifndef DVIRTUALKEYBOARDTOOL_H
 #define DVIRTUALKEYBOARDTOOL_H
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -29,7 +30,9 @@ public:
     void selectKey(int keyCode);
     void clearSelectedKeys();
     void updateAllUI();
-    void updateAppTheme();
+    // The theme's colours; the title takes the accent colour where that
+    // reads on `ground`, the card the window stands on.
+    void updateAppTheme(const QColor &ground);
 
     DSoftKeyboardPage *softKeyboard() const { return m_softKeyboard; }
 
