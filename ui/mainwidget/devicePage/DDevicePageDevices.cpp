@@ -11,7 +11,9 @@
 // enumeration or an open runs is looked at once that is over; a removal ends
 // at once the waits that are about the device that went. A keyboard whose
 // link lost its device is unlisted and, when it is attached again, listed
-// afresh with a new link, under whatever path it came back.
+// afresh with a new link, under whatever path it came back. A keyboard
+// clicked while its link had lost its device, or whose open that cut short,
+// is shown once it is back within that change and its new link is reachable.
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -172,6 +174,7 @@ void DDevicePage::onLoadDeviceList()
         return;
     }
     m_roster->setWorking(Work::Loading, true);
+    m_awaitedKeyboard.clear();
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     const QList<hidStructInfoAll> merged = m_roster->enumerateAll();
 
@@ -243,8 +246,11 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
             m_roster->giveUpVanished();
             const QString opening = pathOf(m_openingRecord);
             if (m_isOpeningDevice
-                && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening)))
+                && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening))) {
+                // Opened afresh if it is back within this change.
+                m_awaitedKeyboard = opening;
                 abortOpen();
+            }
         }
         return;
     }
@@ -267,8 +273,11 @@ void DDevicePage::rescanDevices(int changeType)
     if (changeType != DeviceArrived && changeType != DeviceRemoved)
         return;
     const KeyboardRoster::Difference difference = m_roster->compareWithAttached();
+    QSet<QString> back;
+    for (const hidStructInfoAll &record : difference.arrived)
+        back.insert(pathOf(record));
     for (const QString &path : difference.gone)
-        unlistRemovedDevice(path);
+        unlistRemovedDevice(path, back.contains(path));
     m_rescanRemoved = !difference.gone.isEmpty();
     if (m_rescanRemoved)
         qDebug() << "-------------------- *** [OutPut end] *** --------------------";
@@ -289,15 +298,22 @@ void DDevicePage::finishRescan()
 {
     const QStringList arrived = m_rescanArrived;
     m_rescanArrived.clear();
+    if (arrived.contains(m_awaitedKeyboard))
+        showAwaitedKeyboard();
     for (const QString &path : arrived) {
         // A device gone again, or whose link could not open, is left to the
         // next change.
-        if (!m_roster->contains(path) || !m_roster->link(path))
+        if (path == m_awaitedKeyboard || !m_roster->contains(path) || !m_roster->link(path))
             continue;
         const hidStructInfoAll record = m_roster->record(path);
         const bool nothingShown = !m_currentHidItem || !m_currentKeyboardLink;
         if (record.connectType == LUMTAR_CONNECT_USB && (m_roster->deviceInfoMap().size() == 1 || nothingShown))
             onHidItemMouseClicked(record);
+    }
+    if (m_replacementHeld) {
+        m_replacementHeld = false;
+        if (!m_currentHidItem || !m_currentKeyboardLink)
+            chooseReplacementKeyboard();
     }
     if (!arrived.isEmpty()) {
         if (!m_currentHidItem || !m_currentKeyboardLink)
@@ -358,8 +374,10 @@ void DDevicePage::leaveShownKeyboard()
     setShownKeyboardCharging(false);
 }
 
-void DDevicePage::unlistRemovedDevice(const QString &path)
+void DDevicePage::unlistRemovedDevice(const QString &path, bool backInThisChange)
 {
+    if (path == m_awaitedKeyboard && !backInThisChange)
+        m_awaitedKeyboard.clear();
     const hidStructInfoAll old = m_roster->record(path);
     DDeviceListItem *item = m_hidItemMap.take(path);
     const QString model = modelOf(old);
@@ -382,7 +400,10 @@ void DDevicePage::unlistRemovedDevice(const QString &path)
         m_customKeysPage->closeCapturePopups();
         m_customKeysPage->setLightInteractionHook(false, 0);
         m_roster->removeDevice(path);
-        chooseReplacementKeyboard();
+        if (path == m_awaitedKeyboard)
+            m_replacementHeld = true;
+        else
+            chooseReplacementKeyboard();
         if (!m_currentHidItem || !m_currentKeyboardLink || m_roster->deviceInfoMap().isEmpty())
             showNoDevice();
         resetMainPageButtons();
@@ -398,6 +419,20 @@ void DDevicePage::chooseReplacementKeyboard()
     hidStructInfoAll record;
     if (m_roster->findReplacement(&record))
         onHidItemMouseClicked(record);
+}
+
+void DDevicePage::showAwaitedKeyboard()
+{
+    const QString path = m_awaitedKeyboard;
+    if (!m_roster->link(path)) {
+        m_awaitedKeyboard.clear(); // its new link could not open
+        return;
+    }
+    // Behind a receiver only once the receiver told of its keyboard.
+    if (m_roster->record(path).connectType == LUMTAR_CONNECT_USB)
+        onHidItemMouseClicked(m_roster->record(path));
+    else if (m_roster->dongleStatus(path) == KeyboardRoster::DonglePresent)
+        applyDongleStatus(path, KeyboardRoster::DonglePresent);
 }
 
 // ---- the device strip ---------------------------------------------------------
@@ -478,6 +513,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     if (!m_roster->contains(strCurrentHidPath))
         return; // a receiver that is no longer listed
     m_roster->setDongleStatus(strCurrentHidPath, is24GValid);
+    if (is24GValid != KeyboardRoster::DonglePresent && strCurrentHidPath == m_awaitedKeyboard)
+        m_awaitedKeyboard.clear();
     if (m_roster->isBusy()) {
         // Every receiver is looked at again once the work is over.
         m_receiversToRecheck.clear();
@@ -528,7 +565,8 @@ void DDevicePage::applyDongleStatus(const QString &path, int status)
     record.isOnline = 1;
     m_roster->updateRecord(path, record);
     item->setDeviceInfo(record);
-    if (status == KeyboardRoster::DonglePresent && (!m_currentHidItem || !m_currentKeyboardLink)) {
+    if (status == KeyboardRoster::DonglePresent
+        && (!m_currentHidItem || !m_currentKeyboardLink || path == m_awaitedKeyboard)) {
         onHidItemMouseClicked(record);
         DDeviceKeyboardLink *link = m_roster->link(path);
         if (link && m_currentKeyboardLink == link) {
@@ -559,6 +597,14 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         m_notice->showNotice(QObject::tr("The device has been turned on"), noticePoint());
         return;
     }
+    // Its link lost its device: the shown keyboard stays until it is back.
+    if (clicked && m_roster->hasLostDevice(path)) {
+        m_awaitedKeyboard = path;
+        qDebug().noquote() << "Chosen keyboard waits for its new link:" << path;
+        return;
+    }
+    if (clicked || path == m_awaitedKeyboard)
+        m_awaitedKeyboard.clear();
 
     leaveShownKeyboard();
     emit sigReturnHidLikeName(QString::fromLocal8Bit(recordFieldText(hidStuInfo.productName)),
