@@ -266,8 +266,8 @@ private:
 
     // ---- attached keyboards: discovery, hot-plug, the open sequence and
     // loading a profile into the pages (DDevicePageDevices.cpp,
-    // DDevicePageLinkSignals.cpp, DDevicePageOpen.cpp and
-    // DDevicePageProfileLoad.cpp). The widget-free work lives in
+    // DDevicePageChoice.cpp, DDevicePageLinkSignals.cpp, DDevicePageOpen.cpp
+    // and DDevicePageProfileLoad.cpp). The widget-free work lives in
     // KeyboardRoster, DeviceOpenSequence and ProfileFolder. ----
 public:
     void createKeyboardLink(hidStructInfoAll record);
@@ -340,7 +340,7 @@ private:
     void setShownKeyboardCharging(bool charging);
     void runChargingAnimationWhenSeen();
 
-    // Listing (DDevicePageDevices.cpp).
+    // Listing (DDevicePageDevices.cpp) and the keyboard shown (DDevicePageChoice.cpp).
     DDeviceListItem *createDeviceListItem(const hidStructInfoAll &record);
     void finishLoadDeviceList();
     void rescanDevices(int changeType);

@@ -1,9 +1,8 @@
 // The half of the device page that knows the attached keyboards: the first
-// enumeration and re-enumeration after hot-plug, receivers and the presence
-// of their keyboard, the order of the device strip and switching the shown
-// keyboard. The keyboard roster holds the records and the links and keeps
-// the device work in order; this file shows what it lists in the strip and
-// decides which keyboard is shown.
+// enumeration and re-enumeration after hot-plug and the order of the device
+// strip. The keyboard roster holds the records and the links and keeps the
+// device work in order; this file shows what it lists in the strip. Which
+// keyboard is shown is decided in DDevicePageChoice.cpp.
 //
 // Everything runs in the GUI thread and nothing here waits: new links wait
 // for their keyboards side by side and the roster tells when they are done.
@@ -11,9 +10,7 @@
 // enumeration or an open runs is looked at once that is over; a removal ends
 // at once the waits that are about the device that went. A keyboard whose
 // link lost its device is unlisted and, when it is attached again, listed
-// afresh with a new link, under whatever path it came back. A keyboard
-// clicked while its link had lost its device, or whose open that cut short,
-// is shown once it is back within that change and its new link is reachable.
+// afresh with a new link, under whatever path it came back.
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -414,27 +411,6 @@ void DDevicePage::unlistRemovedDevice(const QString &path, bool backInThisChange
     }
 }
 
-void DDevicePage::chooseReplacementKeyboard()
-{
-    hidStructInfoAll record;
-    if (m_roster->findReplacement(&record))
-        onHidItemMouseClicked(record);
-}
-
-void DDevicePage::showAwaitedKeyboard()
-{
-    const QString path = m_awaitedKeyboard;
-    if (!m_roster->link(path)) {
-        m_awaitedKeyboard.clear(); // its new link could not open
-        return;
-    }
-    // Behind a receiver only once the receiver told of its keyboard.
-    if (m_roster->record(path).connectType == LUMTAR_CONNECT_USB)
-        onHidItemMouseClicked(m_roster->record(path));
-    else if (m_roster->dongleStatus(path) == KeyboardRoster::DonglePresent)
-        applyDongleStatus(path, KeyboardRoster::DonglePresent);
-}
-
 // ---- the device strip ---------------------------------------------------------
 
 void DDevicePage::arrangeDeviceStrip(bool offlineReceiversWithReceivers)
@@ -503,119 +479,4 @@ void DDevicePage::onUpdateDeviceListShow()
             item->setSelected(shown && item == m_currentHidItem);
     if (!shown)
         m_currentHidItem = nullptr;
-}
-
-// ---- receivers ----------------------------------------------------------------
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(strCurrentHidName);
-    if (!m_roster->contains(strCurrentHidPath))
-        return; // a receiver that is no longer listed
-    m_roster->setDongleStatus(strCurrentHidPath, is24GValid);
-    if (is24GValid != KeyboardRoster::DonglePresent && strCurrentHidPath == m_awaitedKeyboard)
-        m_awaitedKeyboard.clear();
-    if (m_roster->isBusy()) {
-        // Every receiver is looked at again once the work is over.
-        m_receiversToRecheck.clear();
-        m_roster->defer(Task::DongleRecheck);
-        return;
-    }
-    applyDongleStatus(strCurrentHidPath, is24GValid);
-    onUpdateDeviceListShow();
-}
-
-void DDevicePage::recheckReceivers()
-{
-    // A receiver reports its status only when it changes: the receivers an
-    // open interrupted are looked at once it is over.
-    QStringList left = m_receiversToRecheck.isEmpty() ? m_roster->receiverPaths() : m_receiversToRecheck;
-    m_receiversToRecheck.clear();
-    while (!left.isEmpty()) {
-        const QString path = left.takeFirst();
-        if (m_roster->contains(path))
-            applyDongleStatus(path, m_roster->dongleStatus(path));
-        if (m_roster->isBusy() && !left.isEmpty()) {
-            m_receiversToRecheck = left;
-            m_roster->defer(Task::DongleRecheck);
-            break;
-        }
-    }
-    onUpdateDeviceListShow();
-}
-
-void DDevicePage::applyDongleStatus(const QString &path, int status)
-{
-    DDeviceListItem *item = m_hidItemMap.value(path);
-    if (!item || !m_roster->contains(path))
-        return;
-    hidStructInfoAll record = m_roster->record(path);
-    if (status == KeyboardRoster::DongleAbsent) {
-        record.isOnline = 0;
-        m_roster->updateRecord(path, record);
-        item->setDeviceInfo(record);
-        if (item == m_currentHidItem) {
-            leaveShownKeyboard();
-            chooseReplacementKeyboard();
-            if (!m_currentHidItem || !m_currentKeyboardLink || m_roster->deviceInfoMap().isEmpty())
-                showNoDevice();
-        }
-        return;
-    }
-    record.isOnline = 1;
-    m_roster->updateRecord(path, record);
-    item->setDeviceInfo(record);
-    if (status == KeyboardRoster::DonglePresent
-        && (!m_currentHidItem || !m_currentKeyboardLink || path == m_awaitedKeyboard)) {
-        onHidItemMouseClicked(record);
-        DDeviceKeyboardLink *link = m_roster->link(path);
-        if (link && m_currentKeyboardLink == link) {
-            link->queryDeviceInfo();
-            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-        }
-    }
-}
-
-// ---- switching the shown keyboard ---------------------------------------------
-
-void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
-{
-    if (hidStuInfo.isOnline != 1) {
-        m_notice->showNotice(QObject::tr("The device is offline"), noticePoint());
-        return;
-    }
-    auto *clicked = qobject_cast<DDeviceListItem *>(sender());
-    // A click while a device sequence or a download runs is ignored; the
-    // sequences themselves call this directly.
-    if (m_isOpeningDevice || (clicked && (isDeviceWorkRunning() || isDownloadRunning())))
-        return;
-    const QString path = pathOf(hidStuInfo);
-    DDeviceListItem *item = clicked ? clicked : m_hidItemMap.value(path);
-    if (!item || m_placeholderKeys.contains(path) || !m_hidItemMap.values().contains(item))
-        return;
-    if (item == m_currentHidItem) {
-        m_notice->showNotice(QObject::tr("The device has been turned on"), noticePoint());
-        return;
-    }
-    // Its link lost its device: the shown keyboard stays until it is back.
-    if (clicked && m_roster->hasLostDevice(path)) {
-        m_awaitedKeyboard = path;
-        qDebug().noquote() << "Chosen keyboard waits for its new link:" << path;
-        return;
-    }
-    if (clicked || path == m_awaitedKeyboard)
-        m_awaitedKeyboard.clear();
-
-    leaveShownKeyboard();
-    emit sigReturnHidLikeName(QString::fromLocal8Bit(recordFieldText(hidStuInfo.productName)),
-                              QString::fromLocal8Bit(recordFieldText(hidStuInfo.likeName)));
-    for (DDeviceListItem *other : qAsConst(m_hidItemMap))
-        if (other)
-            other->setSelected(other == item);
-    m_currentHidItem = item;
-
-    qDebug().noquote() << "Start chang device, HidName:" << recordFieldText(hidStuInfo.hidModel)
-                       << " LikeName:" << recordFieldText(hidStuInfo.productName) << recordFieldText(hidStuInfo.likeName);
-    openTheUsingDevice(hidStuInfo);
-    qDebug() << "Over chang device";
 }
