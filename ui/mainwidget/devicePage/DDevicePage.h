@@ -266,8 +266,8 @@ private:
 
     // ---- attached keyboards: discovery, hot-plug, the open sequence and
     // loading a profile into the pages (DDevicePageDevices.cpp,
-    // DDevicePageLinkSignals.cpp, DDevicePageOpen.cpp and
-    // DDevicePageProfileLoad.cpp). The widget-free work lives in
+    // DDevicePageChoice.cpp, DDevicePageLinkSignals.cpp, DDevicePageOpen.cpp
+    // and DDevicePageProfileLoad.cpp). The widget-free work lives in
     // KeyboardRoster, DeviceOpenSequence and ProfileFolder. ----
 public:
     void createKeyboardLink(hidStructInfoAll record);
@@ -340,7 +340,7 @@ private:
     void setShownKeyboardCharging(bool charging);
     void runChargingAnimationWhenSeen();
 
-    // Listing (DDevicePageDevices.cpp).
+    // Listing (DDevicePageDevices.cpp) and the keyboard shown (DDevicePageChoice.cpp).
     DDeviceListItem *createDeviceListItem(const hidStructInfoAll &record);
     void finishLoadDeviceList();
     void rescanDevices(int changeType);
@@ -349,9 +349,10 @@ private:
     void runDeferredTask(KeyboardRoster::Task task);
     void recheckReceivers();
     void listArrivedDevice(const hidStructInfoAll &record);
-    void unlistRemovedDevice(const QString &path);
+    void unlistRemovedDevice(const QString &path, bool backInThisChange);
     void leaveShownKeyboard();
     void chooseReplacementKeyboard();
+    void showAwaitedKeyboard();
     void showNoDevice();
     void arrangeDeviceStrip(bool offlineReceiversWithReceivers);
     void applyDongleStatus(const QString &path, int status);
@@ -386,6 +387,13 @@ private:
     // Receivers whose status an open interrupted; looked at when it is over.
     QStringList m_receiversToRecheck;
     bool m_rescanRemoved = false;
+    // The keyboard to show once it is listed again with a new link: one
+    // clicked while its link had lost its device, or one whose open the loss
+    // cut short. Dropped when it is not back within the change that took it.
+    QString m_awaitedKeyboard;
+    // The keyboard being opened went in this re-enumeration and is awaited:
+    // another is shown at its end if it cannot be.
+    bool m_replacementHeld = false;
     int m_rescanType = 0;
     hidStructInfoAll m_openingRecord{};
     // New profile files made after the profile is loaded, a turn each.

@@ -1,9 +1,8 @@
 // The half of the device page that knows the attached keyboards: the first
-// enumeration and re-enumeration after hot-plug, receivers and the presence
-// of their keyboard, the order of the device strip and switching the shown
-// keyboard. The keyboard roster holds the records and the links and keeps
-// the device work in order; this file shows what it lists in the strip and
-// decides which keyboard is shown.
+// enumeration and re-enumeration after hot-plug and the order of the device
+// strip. The keyboard roster holds the records and the links and keeps the
+// device work in order; this file shows what it lists in the strip. Which
+// keyboard is shown is decided in DDevicePageChoice.cpp.
 //
 // Everything runs in the GUI thread and nothing here waits: new links wait
 // for their keyboards side by side and the roster tells when they are done.
@@ -172,6 +171,7 @@ void DDevicePage::onLoadDeviceList()
         return;
     }
     m_roster->setWorking(Work::Loading, true);
+    m_awaitedKeyboard.clear();
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     const QList<hidStructInfoAll> merged = m_roster->enumerateAll();
 
@@ -243,8 +243,11 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
             m_roster->giveUpVanished();
             const QString opening = pathOf(m_openingRecord);
             if (m_isOpeningDevice
-                && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening)))
+                && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening))) {
+                // Opened afresh if it is back within this change.
+                m_awaitedKeyboard = opening;
                 abortOpen();
+            }
         }
         return;
     }
@@ -267,8 +270,11 @@ void DDevicePage::rescanDevices(int changeType)
     if (changeType != DeviceArrived && changeType != DeviceRemoved)
         return;
     const KeyboardRoster::Difference difference = m_roster->compareWithAttached();
+    QSet<QString> back;
+    for (const hidStructInfoAll &record : difference.arrived)
+        back.insert(pathOf(record));
     for (const QString &path : difference.gone)
-        unlistRemovedDevice(path);
+        unlistRemovedDevice(path, back.contains(path));
     m_rescanRemoved = !difference.gone.isEmpty();
     if (m_rescanRemoved)
         qDebug() << "-------------------- *** [OutPut end] *** --------------------";
@@ -289,15 +295,22 @@ void DDevicePage::finishRescan()
 {
     const QStringList arrived = m_rescanArrived;
     m_rescanArrived.clear();
+    if (arrived.contains(m_awaitedKeyboard))
+        showAwaitedKeyboard();
     for (const QString &path : arrived) {
         // A device gone again, or whose link could not open, is left to the
         // next change.
-        if (!m_roster->contains(path) || !m_roster->link(path))
+        if (path == m_awaitedKeyboard || !m_roster->contains(path) || !m_roster->link(path))
             continue;
         const hidStructInfoAll record = m_roster->record(path);
         const bool nothingShown = !m_currentHidItem || !m_currentKeyboardLink;
         if (record.connectType == LUMTAR_CONNECT_USB && (m_roster->deviceInfoMap().size() == 1 || nothingShown))
             onHidItemMouseClicked(record);
+    }
+    if (m_replacementHeld) {
+        m_replacementHeld = false;
+        if (!m_currentHidItem || !m_currentKeyboardLink)
+            chooseReplacementKeyboard();
     }
     if (!arrived.isEmpty()) {
         if (!m_currentHidItem || !m_currentKeyboardLink)
@@ -358,8 +371,10 @@ void DDevicePage::leaveShownKeyboard()
     setShownKeyboardCharging(false);
 }
 
-void DDevicePage::unlistRemovedDevice(const QString &path)
+void DDevicePage::unlistRemovedDevice(const QString &path, bool backInThisChange)
 {
+    if (path == m_awaitedKeyboard && !backInThisChange)
+        m_awaitedKeyboard.clear();
     const hidStructInfoAll old = m_roster->record(path);
     DDeviceListItem *item = m_hidItemMap.take(path);
     const QString model = modelOf(old);
@@ -382,7 +397,10 @@ void DDevicePage::unlistRemovedDevice(const QString &path)
         m_customKeysPage->closeCapturePopups();
         m_customKeysPage->setLightInteractionHook(false, 0);
         m_roster->removeDevice(path);
-        chooseReplacementKeyboard();
+        if (path == m_awaitedKeyboard)
+            m_replacementHeld = true;
+        else
+            chooseReplacementKeyboard();
         if (!m_currentHidItem || !m_currentKeyboardLink || m_roster->deviceInfoMap().isEmpty())
             showNoDevice();
         resetMainPageButtons();
@@ -391,13 +409,6 @@ void DDevicePage::unlistRemovedDevice(const QString &path)
             leaveShownKeyboard();
         m_roster->removeDevice(path);
     }
-}
-
-void DDevicePage::chooseReplacementKeyboard()
-{
-    hidStructInfoAll record;
-    if (m_roster->findReplacement(&record))
-        onHidItemMouseClicked(record);
 }
 
 // ---- the device strip ---------------------------------------------------------
@@ -468,108 +479,4 @@ void DDevicePage::onUpdateDeviceListShow()
             item->setSelected(shown && item == m_currentHidItem);
     if (!shown)
         m_currentHidItem = nullptr;
-}
-
-// ---- receivers ----------------------------------------------------------------
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(strCurrentHidName);
-    if (!m_roster->contains(strCurrentHidPath))
-        return; // a receiver that is no longer listed
-    m_roster->setDongleStatus(strCurrentHidPath, is24GValid);
-    if (m_roster->isBusy()) {
-        // Every receiver is looked at again once the work is over.
-        m_receiversToRecheck.clear();
-        m_roster->defer(Task::DongleRecheck);
-        return;
-    }
-    applyDongleStatus(strCurrentHidPath, is24GValid);
-    onUpdateDeviceListShow();
-}
-
-void DDevicePage::recheckReceivers()
-{
-    // A receiver reports its status only when it changes: the receivers an
-    // open interrupted are looked at once it is over.
-    QStringList left = m_receiversToRecheck.isEmpty() ? m_roster->receiverPaths() : m_receiversToRecheck;
-    m_receiversToRecheck.clear();
-    while (!left.isEmpty()) {
-        const QString path = left.takeFirst();
-        if (m_roster->contains(path))
-            applyDongleStatus(path, m_roster->dongleStatus(path));
-        if (m_roster->isBusy() && !left.isEmpty()) {
-            m_receiversToRecheck = left;
-            m_roster->defer(Task::DongleRecheck);
-            break;
-        }
-    }
-    onUpdateDeviceListShow();
-}
-
-void DDevicePage::applyDongleStatus(const QString &path, int status)
-{
-    DDeviceListItem *item = m_hidItemMap.value(path);
-    if (!item || !m_roster->contains(path))
-        return;
-    hidStructInfoAll record = m_roster->record(path);
-    if (status == KeyboardRoster::DongleAbsent) {
-        record.isOnline = 0;
-        m_roster->updateRecord(path, record);
-        item->setDeviceInfo(record);
-        if (item == m_currentHidItem) {
-            leaveShownKeyboard();
-            chooseReplacementKeyboard();
-            if (!m_currentHidItem || !m_currentKeyboardLink || m_roster->deviceInfoMap().isEmpty())
-                showNoDevice();
-        }
-        return;
-    }
-    record.isOnline = 1;
-    m_roster->updateRecord(path, record);
-    item->setDeviceInfo(record);
-    if (status == KeyboardRoster::DonglePresent && (!m_currentHidItem || !m_currentKeyboardLink)) {
-        onHidItemMouseClicked(record);
-        DDeviceKeyboardLink *link = m_roster->link(path);
-        if (link && m_currentKeyboardLink == link) {
-            link->queryDeviceInfo();
-            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-        }
-    }
-}
-
-// ---- switching the shown keyboard ---------------------------------------------
-
-void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
-{
-    if (hidStuInfo.isOnline != 1) {
-        m_notice->showNotice(QObject::tr("The device is offline"), noticePoint());
-        return;
-    }
-    auto *clicked = qobject_cast<DDeviceListItem *>(sender());
-    // A click while a device sequence or a download runs is ignored; the
-    // sequences themselves call this directly.
-    if (m_isOpeningDevice || (clicked && (isDeviceWorkRunning() || isDownloadRunning())))
-        return;
-    const QString path = pathOf(hidStuInfo);
-    DDeviceListItem *item = clicked ? clicked : m_hidItemMap.value(path);
-    if (!item || m_placeholderKeys.contains(path) || !m_hidItemMap.values().contains(item))
-        return;
-    if (item == m_currentHidItem) {
-        m_notice->showNotice(QObject::tr("The device has been turned on"), noticePoint());
-        return;
-    }
-
-    leaveShownKeyboard();
-    emit sigReturnHidLikeName(QString::fromLocal8Bit(recordFieldText(hidStuInfo.productName)),
-                              QString::fromLocal8Bit(recordFieldText(hidStuInfo.likeName)));
-    for (DDeviceListItem *other : qAsConst(m_hidItemMap))
-        if (other)
-            other->setSelected(other == item);
-    m_currentHidItem = item;
-
-    qDebug().noquote() << "Start chang device, HidName:" << recordFieldText(hidStuInfo.hidModel)
-                       << " LikeName:" << recordFieldText(hidStuInfo.productName) << recordFieldText(hidStuInfo.likeName);
-    openTheUsingDevice(hidStuInfo);
-    qDebug() << "Over chang device";
 }

@@ -1,0 +1,167 @@
+// Which keyboard the device page shows: a click on the device strip, the
+// keyboard shown in place of one that went, a receiver telling whether its
+// keyboard is in reach, and a keyboard awaited until it is back. Exactly one
+// keyboard, or none, is shown; a click while device work or a download runs
+// is ignored.
+//
+// A keyboard clicked while its link had lost its device, or whose open that
+// loss cut short, is awaited: once it is back within the change that took it
+// and its new link is ready (behind a receiver: once the receiver told of
+// its keyboard), it is shown. Until then the keyboard shown stays; one that
+// does not come back within that change is no longer awaited. GUI thread.
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include <QDebug>
+
+#include "device/DDeviceKeyboardLink.h"
+#include "device/RecordFieldText.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "widgets/CbNotice.h"
+
+namespace {
+
+QString pathOf(const hidStructInfoAll &record)
+{
+    return QString::fromLatin1(recordFieldText(record.hidPath));
+}
+
+} // namespace
+
+// ---- the keyboard shown in place of one that went -----------------------------
+
+void DDevicePage::chooseReplacementKeyboard()
+{
+    hidStructInfoAll record;
+    if (m_roster->findReplacement(&record))
+        onHidItemMouseClicked(record);
+}
+
+void DDevicePage::showAwaitedKeyboard()
+{
+    const QString path = m_awaitedKeyboard;
+    if (!m_roster->link(path)) {
+        m_awaitedKeyboard.clear(); // its new link could not open
+        return;
+    }
+    // Behind a receiver only once the receiver told of its keyboard.
+    if (m_roster->record(path).connectType == LUMTAR_CONNECT_USB)
+        onHidItemMouseClicked(m_roster->record(path));
+    else if (m_roster->dongleStatus(path) == KeyboardRoster::DonglePresent)
+        applyDongleStatus(path, KeyboardRoster::DonglePresent);
+}
+
+// ---- receivers ----------------------------------------------------------------
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    Q_UNUSED(strCurrentHidName);
+    if (!m_roster->contains(strCurrentHidPath))
+        return; // a receiver that is no longer listed
+    m_roster->setDongleStatus(strCurrentHidPath, is24GValid);
+    if (is24GValid != KeyboardRoster::DonglePresent && strCurrentHidPath == m_awaitedKeyboard)
+        m_awaitedKeyboard.clear();
+    if (m_roster->isBusy()) {
+        // Every receiver is looked at again once the work is over.
+        m_receiversToRecheck.clear();
+        m_roster->defer(KeyboardRoster::Task::DongleRecheck);
+        return;
+    }
+    applyDongleStatus(strCurrentHidPath, is24GValid);
+    onUpdateDeviceListShow();
+}
+
+void DDevicePage::recheckReceivers()
+{
+    // A receiver reports its status only when it changes: the receivers an
+    // open interrupted are looked at once it is over.
+    QStringList left = m_receiversToRecheck.isEmpty() ? m_roster->receiverPaths() : m_receiversToRecheck;
+    m_receiversToRecheck.clear();
+    while (!left.isEmpty()) {
+        const QString path = left.takeFirst();
+        if (m_roster->contains(path))
+            applyDongleStatus(path, m_roster->dongleStatus(path));
+        if (m_roster->isBusy() && !left.isEmpty()) {
+            m_receiversToRecheck = left;
+            m_roster->defer(KeyboardRoster::Task::DongleRecheck);
+            break;
+        }
+    }
+    onUpdateDeviceListShow();
+}
+
+void DDevicePage::applyDongleStatus(const QString &path, int status)
+{
+    DDeviceListItem *item = m_hidItemMap.value(path);
+    if (!item || !m_roster->contains(path))
+        return;
+    hidStructInfoAll record = m_roster->record(path);
+    if (status == KeyboardRoster::DongleAbsent) {
+        record.isOnline = 0;
+        m_roster->updateRecord(path, record);
+        item->setDeviceInfo(record);
+        if (item == m_currentHidItem) {
+            leaveShownKeyboard();
+            chooseReplacementKeyboard();
+            if (!m_currentHidItem || !m_currentKeyboardLink || m_roster->deviceInfoMap().isEmpty())
+                showNoDevice();
+        }
+        return;
+    }
+    record.isOnline = 1;
+    m_roster->updateRecord(path, record);
+    item->setDeviceInfo(record);
+    if (status == KeyboardRoster::DonglePresent
+        && (!m_currentHidItem || !m_currentKeyboardLink || path == m_awaitedKeyboard)) {
+        onHidItemMouseClicked(record);
+        DDeviceKeyboardLink *link = m_roster->link(path);
+        if (link && m_currentKeyboardLink == link) {
+            link->queryDeviceInfo();
+            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        }
+    }
+}
+
+// ---- switching the shown keyboard ---------------------------------------------
+
+void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
+{
+    if (hidStuInfo.isOnline != 1) {
+        m_notice->showNotice(QObject::tr("The device is offline"), noticePoint());
+        return;
+    }
+    auto *clicked = qobject_cast<DDeviceListItem *>(sender());
+    // A click while a device sequence or a download runs is ignored; the
+    // sequences themselves call this directly.
+    if (m_isOpeningDevice || (clicked && (isDeviceWorkRunning() || isDownloadRunning())))
+        return;
+    const QString path = pathOf(hidStuInfo);
+    DDeviceListItem *item = clicked ? clicked : m_hidItemMap.value(path);
+    if (!item || m_placeholderKeys.contains(path) || !m_hidItemMap.values().contains(item))
+        return;
+    if (item == m_currentHidItem) {
+        m_notice->showNotice(QObject::tr("The device has been turned on"), noticePoint());
+        return;
+    }
+    // Its link lost its device: the shown keyboard stays until it is back.
+    if (clicked && m_roster->hasLostDevice(path)) {
+        m_awaitedKeyboard = path;
+        qDebug().noquote() << "Chosen keyboard waits for its new link:" << path;
+        return;
+    }
+    if (clicked || path == m_awaitedKeyboard)
+        m_awaitedKeyboard.clear();
+
+    leaveShownKeyboard();
+    emit sigReturnHidLikeName(QString::fromLocal8Bit(recordFieldText(hidStuInfo.productName)),
+                              QString::fromLocal8Bit(recordFieldText(hidStuInfo.likeName)));
+    for (DDeviceListItem *other : qAsConst(m_hidItemMap))
+        if (other)
+            other->setSelected(other == item);
+    m_currentHidItem = item;
+
+    qDebug().noquote() << "Start chang device, HidName:" << recordFieldText(hidStuInfo.hidModel)
+                       << " LikeName:" << recordFieldText(hidStuInfo.productName) << recordFieldText(hidStuInfo.likeName);
+    openTheUsingDevice(hidStuInfo);
+    qDebug() << "Over chang device";
+}
