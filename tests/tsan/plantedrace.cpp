@@ -1,7 +1,7 @@
 // Races planted for the race check to find. A thread of ours fills a report
 // and hands it to the GUI thread through a queued signal, as a keyboard's
 // I/O thread hands over each input report, both sides telling the hand-over
-// (ThreadOrder). Three test functions:
+// (ThreadOrder). Test functions:
 //
 //   told    nothing else: ThreadSanitizer stays quiet;
 //   late    the thread writes once more after the hand-over and the GUI
@@ -12,7 +12,24 @@
 //           read's line is the slot's call that has Qt copy them);
 //   queued  the thread writes once more after it has queued a lambda to the
 //           GUI thread, and the lambda reads that: the race of the lines
-//           marked "queued".
+//           marked "queued";
+//   created the GUI thread writes a sample of the report, then the thread
+//           emits a signal carrying the sample by value, which Qt Core
+//           copies for the queued call in the thread through our copy
+//           constructor: the race of the lines marked "created";
+//   orphaned a lambda connected to a signal of an object of the thread's
+//           captures a value whose destructor writes the report; the thread
+//           drops the object, and Qt with it the lambda, once it has queued
+//           its calls, and the GUI thread reads that: the race of the lines
+//           marked "orphaned";
+//   reused  the thread keeps a pointer into bytes the GUI thread holds;
+//           the GUI thread lets them go and has Qt Core allocate the same
+//           block again for new bytes, then the thread reads through its
+//           stale pointer: the race of the lines marked "reused" (the
+//           write's line is the GUI thread's call that has Qt allocate the
+//           block).
+//
+// In created and reused the thread waits for the GUI thread's part first.
 //
 // Every function also queues that lambda, as our threads queue theirs (the
 // report in a Handed, queued through queueThroughQt): the lambda's slot
@@ -27,14 +44,30 @@
 
 #include <QByteArray>
 #include <QEventLoop>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
+
+// A sample of a report as a queued signal carries it: by value, so Qt Core
+// copies it for the queued call (QMetaType::create) through this copy
+// constructor, in the emitting thread.
+struct Sample
+{
+    Sample() = default;
+    Sample(const Sample &other)
+        : level(other.level) // planted: created read
+    {
+    }
+    Sample &operator=(const Sample &) = default;
+    int level = 0;
+};
 
 struct Report
 {
@@ -44,9 +77,35 @@ struct Report
     alignas(64) int late = 0;
     alignas(64) char bytes[64] = {};
     alignas(64) int queued = 0;
+    // A sample on the heap: on the GUI thread's stack, ThreadSanitizer did
+    // not report the GUI thread's write followed by the thread's read.
+    Sample *sample = nullptr;
+    alignas(64) int orphaned = 0;
+    // Into bytes the GUI thread holds.
+    const char *shown = nullptr;
 };
 
-enum class Planted { Nothing, Late, Copied, Queued };
+enum class Planted { Nothing, Late, Copied, Queued, Created, Orphaned, Reused };
+
+// A value a lambda captures, whose destructor marks the report: it runs
+// wherever Qt drops the lambda, once, in the copy the lambda keeps.
+class Farewell
+{
+public:
+    explicit Farewell(Report *report) : m_report(report) {}
+    Farewell(Farewell &&other) noexcept : m_report(std::exchange(other.m_report, nullptr)) {}
+    Farewell(const Farewell &) = delete;
+    Farewell &operator=(const Farewell &) = delete;
+    Farewell &operator=(Farewell &&) = delete;
+    ~Farewell()
+    {
+        if (m_report)
+            m_report->orphaned = 1; // planted: orphaned write
+    }
+
+private:
+    Report *m_report;
+};
 
 // The report's bytes as the GUI thread's code keeps them: a copy Qt Core
 // makes. ThreadSanitizer sees the copy's read, with the line of this
@@ -56,9 +115,18 @@ QByteArray bytesOf(const Report *report)
     return QByteArray(report->bytes, sizeof report->bytes);
 }
 
+// A buffer for the GUI thread's code to fill: a block Qt Core allocates and
+// leaves unwritten. ThreadSanitizer sees the allocation as a write, with the
+// line of this function's caller.
+QByteArray bufferFor(const Report *report)
+{
+    return QByteArray(sizeof report->bytes, Qt::Uninitialized);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Report *)
+Q_DECLARE_METATYPE(Sample)
 
 class Filler : public QThread
 {
@@ -71,8 +139,15 @@ public:
     {
     }
 
+    // Once the GUI thread has done its part of a planted race. The thread
+    // waits for it on a QSemaphore, whose order ThreadSanitizer does not see
+    // (as Qt's locks), so the thread's access comes after the GUI thread's
+    // in time but is not ordered after it.
+    void proceed() { m_proceed.release(); }
+
 signals:
     void filled(Report *report);
+    void sampled(const Sample &sample);
 
 protected:
     void run() override
@@ -82,6 +157,15 @@ protected:
             b = 'a';
         ThreadOrder::handOver(m_report);
         emit filled(m_report);
+        if (m_planted == Planted::Created) {
+            m_proceed.acquire();
+            emit sampled(*m_report->sample);
+        }
+        std::unique_ptr<QObject> source;
+        if (m_planted == Planted::Orphaned) {
+            source = std::make_unique<QObject>();
+            connect(source.get(), &QObject::objectNameChanged, m_receiver, [farewell = Farewell(m_report)] {});
+        }
         const ThreadOrder::Handed<std::pair<Report *, const std::function<void(int)> *>> handed({m_report, &m_done});
         ThreadOrder::queueThroughQt([&handed, this] {
             QMetaObject::invokeMethod(
@@ -102,6 +186,13 @@ protected:
             m_report->bytes[40] = 'b'; // planted: copied write
         if (m_planted == Planted::Queued)
             m_report->queued = 1; // planted: queued write
+        // Qt drops the lambda connected to the object's signal with the
+        // object's connections.
+        source.reset();
+        if (m_planted == Planted::Reused) {
+            m_proceed.acquire();
+            m_reused = m_report->shown[40]; // planted: reused read
+        }
     }
 
 private:
@@ -109,6 +200,8 @@ private:
     const Planted m_planted;
     QObject *const m_receiver;
     const std::function<void(int)> m_done;
+    QSemaphore m_proceed;
+    char m_reused = 0;
 };
 
 class tst_PlantedRace : public QObject
@@ -116,16 +209,27 @@ class tst_PlantedRace : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<Report *>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<Report *>();
+        qRegisterMetaType<Sample>();
+    }
     void told() { handOver(Planted::Nothing); }
     void late() { handOver(Planted::Late); }
     void copied() { handOver(Planted::Copied); }
     void queued() { handOver(Planted::Queued); }
+    void created() { handOver(Planted::Created); }
+    void orphaned() { handOver(Planted::Orphaned); }
+    void reused() { handOver(Planted::Reused); }
 
 private:
     void handOver(Planted planted)
     {
         Report report;
+        const auto sample = std::make_unique<Sample>();
+        report.sample = sample.get();
+        QByteArray shown(sizeof report.bytes, 'r');
+        report.shown = shown.constData();
         // The GUI thread waits in an event loop, as the program's does; the
         // loop ends once the thread's queued lambda, queued after the
         // signal, has run.
@@ -145,11 +249,23 @@ private:
                     seen += r->late; // planted: late read
                 if (planted == Planted::Copied)
                     copy = bytesOf(r); // planted: copied read
+                if (planted == Planted::Orphaned)
+                    seen += r->orphaned; // planted: orphaned read
                 seen += r->value;
             },
             Qt::QueuedConnection);
+        connect(&filler, &Filler::sampled, this, [](const Sample &) {}, Qt::QueuedConnection);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         filler.start();
+        if (planted == Planted::Created) {
+            report.sample->level = 1; // planted: created write
+            filler.proceed();
+        }
+        if (planted == Planted::Reused) {
+            shown = QByteArray();
+            shown = bufferFor(&report); // planted: reused write
+            filler.proceed();
+        }
         loop.exec();
         QVERIFY(seen >= 42);
         QVERIFY(lambdaRan);

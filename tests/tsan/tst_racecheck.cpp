@@ -5,7 +5,12 @@
 // lambda the thread queues; a write after it is reported, with the lines of
 // the write and of the read, also where the read is a copy Qt Core makes for
 // our code (the line is then that of our call) or the body of a lambda the
-// thread queued before the write.
+// thread queued before the write, where the read is our copy constructor of
+// a queued signal's argument, which Qt Core calls, where the write is the
+// destructor of a lambda's capture, which Qt Core calls as it drops the
+// lambda's connection, and where the read goes through a stale pointer into
+// a block Qt Core allocated again (the write's line is then that of our
+// call).
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,19 +48,27 @@ void tst_RaceCheck::plantedRaces_data()
 {
     QTest::addColumn<QString>("function");
     QTest::addColumn<bool>("race");
-    // Where the read's line is in its stack: on top, or below Qt's frames.
+    // Where each access's line is in its stack: on top, or below Qt's frames.
+    QTest::addColumn<bool>("writeOnTop");
     QTest::addColumn<bool>("readOnTop");
 
-    QTest::newRow("hand-over told") << QStringLiteral("told") << false << false;
-    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true << true;
-    QTest::newRow("write after the hand-over, copied by Qt Core") << QStringLiteral("copied") << true << false;
-    QTest::newRow("write after queueing a lambda that reads it") << QStringLiteral("queued") << true << true;
+    QTest::newRow("hand-over told") << QStringLiteral("told") << false << false << false;
+    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true << true << true;
+    QTest::newRow("write after the hand-over, copied by Qt Core") << QStringLiteral("copied") << true << true << false;
+    QTest::newRow("write after queueing a lambda that reads it") << QStringLiteral("queued") << true << true << true;
+    QTest::newRow("write while Qt Core copies a queued signal's argument") << QStringLiteral("created") << true << true
+                                                                           << true;
+    QTest::newRow("write by a lambda's capture as Qt Core drops it") << QStringLiteral("orphaned") << true << true
+                                                                     << true;
+    QTest::newRow("read through a stale pointer into a block Qt Core allocated again")
+        << QStringLiteral("reused") << true << false << true;
 }
 
 void tst_RaceCheck::plantedRaces()
 {
     QFETCH(QString, function);
     QFETCH(bool, race);
+    QFETCH(bool, writeOnTop);
     QFETCH(bool, readOnTop);
 
     QProcess p;
@@ -72,13 +85,13 @@ void tst_RaceCheck::plantedRaces()
     }
     QVERIFY2(p.exitCode() != 0, qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("WARNING: ThreadSanitizer: data race")), qPrintable(output));
-    // Each access of the race by file and line: the write at the top of its
-    // stack, the read there or in the frame of our code that asked for it.
+    // Each access of the race by file and line: at the top of its stack, or
+    // in the frame of our code that asked Qt Core for it.
     for (const QString &access : {QStringLiteral("write"), QStringLiteral("read")}) {
         const int line = markedLine(QStringLiteral("// planted: %1 %2").arg(function, access));
         QVERIFY(line > 0);
-        const QString frame = access == QLatin1String("read") && !readOnTop ? QStringLiteral("#\\d+ ")
-                                                                          : QStringLiteral("#0 ");
+        const bool onTop = access == QLatin1String("read") ? readOnTop : writeOnTop;
+        const QString frame = onTop ? QStringLiteral("#0 ") : QStringLiteral("#\\d+ ");
         const QRegularExpression at(frame + QStringLiteral("[^\\n]*/tests/tsan/plantedrace\\.cpp:%1:").arg(line));
         QVERIFY2(output.contains(at), qPrintable(QStringLiteral("no %1 at line %2:\n").arg(access).arg(line) + output));
     }
