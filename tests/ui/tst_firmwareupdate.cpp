@@ -712,12 +712,16 @@ void tst_FirmwareUpdate::arrivalWithNothingPendingOpensTheCheck()
     QCOMPARE(dialog->rows().size(), 1);
     QCOMPARE(countOf(boot, 0x40), 1);
     QCOMPARE(countOf(boot, 0x41), 0);
-    // With the window open, a further arrival is left to it.
+    // With the window open and no update started in it, a further arrival
+    // gets its row below, asked who it is and not written.
+    UpdateFirmwareInfoItem *first = dialog->rows().first();
     const std::string second = SimController::instance().plugInUpdateMode("LT108HE");
-    LUMTAR_TRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: ignored")) >= 1);
-    QTest::qWait(1000);
-    QVERIFY(SimController::instance().receivedReports(second).empty());
-    QCOMPARE(dialog->rows().size(), 1);
+    LUMTAR_TRY_VERIFY(updateModeRow(dialog, "LT108HE"));
+    QCOMPARE(dialog->rows().size(), 2);
+    QCOMPARE(dialog->rows().first(), first);
+    QCOMPARE(countOf(second, 0x40), 1);
+    QCOMPARE(countOf(second, 0x41), 0);
+    QCOMPARE(countOf(boot, 0x41), 0);
 }
 
 void tst_FirmwareUpdate::twoBootloadersAtOnce()

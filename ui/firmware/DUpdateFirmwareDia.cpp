@@ -141,6 +141,11 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &recor
     return row;
 }
 
+bool DUpdateFirmwareDia::isUpdateStarted() const
+{
+    return !m_activeRow.isNull();
+}
+
 bool DUpdateFirmwareDia::isInUpdateMode(const QString &path) const
 {
     for (UpdateFirmwareInfoItem *row : rows())

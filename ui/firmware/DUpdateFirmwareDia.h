@@ -46,6 +46,8 @@ public:
     // opened; a candidate already shown is left out. While an update runs
     // their buttons are disabled, as the others'.
     void addDevices(const QList<hidStructInfoAll> &candidates, const QSet<QString> &inUpdateMode);
+    // Whether a row's update was started since the rows were filled.
+    bool isUpdateStarted() const;
     // Whether the row of this path is a keyboard waiting in its update mode.
     bool isInUpdateMode(const QString &path) const;
     // Where a row finds its keyboard's link by device path when its button

@@ -127,6 +127,7 @@ protected:
 private:
     friend class tst_MainWidget;
     friend class tst_FirmwareUpdate;
+    friend class tst_UpdateModeArrival;
 
     void construct();
     void registerDeviceNotify();
@@ -160,6 +161,15 @@ private:
     // image, found by a scan off the GUI thread and added when it ends.
     bool runUpgradeCheck(bool openNow, bool withKeyboards);
     void onUpdateModeScanFinished(const QList<UpdateModeDevice> &devices);
+    // The keyboards in their update mode a scan found, into the open
+    // window, the window about to open, or a window of their own.
+    void offerUpdateModeCandidates(const QList<hidStructInfoAll> &found, DSettingsDia *noticeTo);
+    // Whether a bootloader that arrives with no update waiting for it is
+    // offered: no update waits or writes, and none was started in the open
+    // window.
+    bool offersArrivedBootloaders() const;
+    // The check for bootloaders that arrived a moment ago.
+    void checkArrivedBootloaders();
     // An update waits or writes, on either path.
     bool isUpdateUnderWay() const;
     // The listed keyboards with their serial numbers and versions.
@@ -234,6 +244,9 @@ private:
     bool m_startCheckDone = false;
     // A bootloader arrived with no update waiting: the check, a moment later.
     QTimer *m_arrivalCheckTimer = nullptr;
+    // A bootloader arrived while a scan ran that may have listed the
+    // bootloaders before it came: another scan once that one ended.
+    bool m_scanAgain = false;
 
     bool m_quitting = false;
 };

@@ -11,6 +11,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <utility>
+
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/RecordFieldText.h"
@@ -66,10 +68,7 @@ void DMainWidget::createFirmwareEngine()
     m_updateModeScan = new UpdateModeScan(this);
     connect(m_updateModeScan, &UpdateModeScan::finished, this, &DMainWidget::onUpdateModeScanFinished);
     m_arrivalCheckTimer = singleShot(BootloaderUpdate::kArrivalDelayMs);
-    connect(m_arrivalCheckTimer, &QTimer::timeout, this, [this]() {
-        if (!m_quitting && !isUpdateUnderWay() && !updateFirmwareDia())
-            runUpgradeCheck(false, false);
-    });
+    connect(m_arrivalCheckTimer, &QTimer::timeout, this, &DMainWidget::checkArrivedBootloaders);
 }
 
 // ---- the check ------------------------------------------------------------------
@@ -115,8 +114,17 @@ bool DMainWidget::runUpgradeCheck(bool openNow, bool withKeyboards)
         ? m_upgradeCheck->candidates(m_devicePage ? m_devicePage->deviceInfoMap() : QMap<QString, hidStructInfoAll>())
         : QList<hidStructInfoAll>();
     if (withKeyboards) {
-        m_upgradeableHidList = found;
-        m_updateModePaths.clear();
+        // A window about to open keeps the keyboards in their update mode
+        // that a scan found for it; the listed keyboards are found anew.
+        QList<hidStructInfoAll> updateMode;
+        if (m_firmwareOpenTimer->isActive()) {
+            for (const hidStructInfoAll &record : qAsConst(m_upgradeableHidList))
+                if (m_updateModePaths.contains(QString::fromLatin1(recordFieldText(record.hidPath))))
+                    updateMode.append(record);
+        } else {
+            m_updateModePaths.clear();
+        }
+        m_upgradeableHidList = found + updateMode;
     }
     if (found.isEmpty())
         return false;
@@ -133,9 +141,16 @@ void DMainWidget::onUpdateModeScanFinished(const QList<UpdateModeDevice> &device
     m_bootloaderUpdate->setHeld(false);
     const QPointer<DSettingsDia> noticeTo = m_noUpgradeNoticeTo;
     m_noUpgradeNoticeTo = nullptr;
+    const bool scanAgain = std::exchange(m_scanAgain, false);
     if (m_quitting)
         return;
-    const QList<hidStructInfoAll> found = m_upgradeCheck->updateModeCandidates(devices);
+    offerUpdateModeCandidates(m_upgradeCheck->updateModeCandidates(devices), noticeTo);
+    if (scanAgain)
+        checkArrivedBootloaders();
+}
+
+void DMainWidget::offerUpdateModeCandidates(const QList<hidStructInfoAll> &found, DSettingsDia *noticeTo)
+{
     if (found.isEmpty()) {
         if (noticeTo)
             noticeTo->showNoUpgradeNotice();
@@ -145,7 +160,7 @@ void DMainWidget::onUpdateModeScanFinished(const QList<UpdateModeDevice> &device
     for (const hidStructInfoAll &record : found)
         paths.insert(QString::fromLatin1(recordFieldText(record.hidPath)));
     if (DUpdateFirmwareDia *dialog = updateFirmwareDia()) {
-        // The window of this check opened with the listed keyboards.
+        // The window opened before the scan ended: below its rows.
         dialog->addDevices(found, paths);
         m_updateModePaths += paths;
         return;
@@ -256,14 +271,34 @@ void DMainWidget::onBootloaderArrived(const QString &interfaceName)
     if (m_bootloaderUpdate->onBootloaderArrived(interfaceName))
         return;
     // Nothing waits for it: a keyboard left in its update mode, plugged in.
-    // The check offers it, unless an update or its window is under way.
-    if (m_quitting || isUpdateUnderWay() || updateFirmwareDia()) {
+    // The check offers it, in the window of a check under way too, unless an
+    // update runs or was started in the open window.
+    if (!offersArrivedBootloaders()) {
         qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: ignored";
         return;
     }
     qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: the check looks for it";
     if (!m_arrivalCheckTimer->isActive())
         m_arrivalCheckTimer->start();
+}
+
+bool DMainWidget::offersArrivedBootloaders() const
+{
+    const DUpdateFirmwareDia *dialog = updateFirmwareDia();
+    return !m_quitting && !isUpdateUnderWay() && !(dialog && dialog->isUpdateStarted());
+}
+
+void DMainWidget::checkArrivedBootloaders()
+{
+    if (!offersArrivedBootloaders())
+        return;
+    // The scan under way may have listed the bootloaders before this one
+    // came: another follows once it ended.
+    if (m_updateModeScan->isRunning()) {
+        m_scanAgain = true;
+        return;
+    }
+    runUpgradeCheck(false, false);
 }
 
 QList<ListedKeyboard> DMainWidget::listedKeyboards() const
@@ -330,6 +365,7 @@ void DMainWidget::onUpgradeFinished(bool success)
 
 void DMainWidget::stopFirmwareWork()
 {
+    m_scanAgain = false;
     if (m_arrivalCheckTimer)
         m_arrivalCheckTimer->stop();
     if (m_updateModeScan)

@@ -1,0 +1,335 @@
+// A keyboard in its update mode that arrives while the firmware check of the
+// start is under way or its window is open, end to end with the real window,
+// device page, scan and simulated keyboards: wherever the arrival falls
+// among the check's listing, its scan and the window's opening, the keyboard
+// gets one row in that window, the rows there keep their order and state,
+// and an update from its row succeeds. Once an update was started in the
+// window an arrival is left alone.
+#include <QtTest>
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <string>
+#include <vector>
+
+#include "core/DDataManager.h"
+#include "sdk/include/LumtarXml.h"
+#include "sdk/include/lumtarSdk.h"
+#include "sdk/sim/SimController.h"
+#include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
+#include "support/LogCapture.h"
+#include "support/TempHome.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/firmware/UpdateFirmwareInfoItem.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/UpdateModeScan.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+
+using lumtar::sim::SimController;
+using lumtar::sim::SimFaults;
+
+namespace {
+
+const char kOffered[] = "arrived while no update waits for it: the check looks for it";
+const char kIgnored[] = "arrived while no update waits for it: ignored";
+
+// Where the keyboard in its update mode arrives in the start's check.
+enum Placement {
+    // Before the check, whose scan then finds it too.
+    BeforeTheCheck,
+    // Before the check, once the arrival's own scan ended and its window waits.
+    BeforeTheCheckAfterItsOwnScan,
+    // While the check's scan asks the bootloaders it listed before.
+    WhileTheScanAsks,
+    // After the check's scan, the window opening before the arrival's check.
+    BetweenWindowFirst,
+    // After the check's scan, the arrival's scan ending before the window opens.
+    BetweenArrivalScanFirst,
+    // After the window opened.
+    AfterTheWindow,
+};
+
+int countOf(const std::string &path, uint8_t command)
+{
+    int n = 0;
+    for (const auto &r : SimController::instance().receivedReports(path))
+        n += r[1] == command ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Placement)
+
+class tst_UpdateModeArrival : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void arrivalDuringTheStartCheck_data();
+    void arrivalDuringTheStartCheck();
+    void arrivalOnceAnUpdateStartedIsLeftAlone();
+
+private:
+    // The window with the keyboards of these models, after the first
+    // enumeration, its automatic check not run.
+    DMainWidget *startWindow(const QStringList &models);
+    // The check of a start after a program update: the listed keyboards
+    // and the keyboards in their update mode.
+    void runStartCheck();
+    // No check, scan or window opening is due any more.
+    bool settled() const;
+    static QList<UpdateFirmwareInfoItem *> rowsOf(DUpdateFirmwareDia *dialog, const QString &model, bool inUpdateMode);
+    // Presses a row's button and waits for the window's verdict: 1 success, 0 failure.
+    static int pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row);
+    QString listedVersion(const QString &model) const;
+
+    TempHome m_home;
+    std::unique_ptr<DMainWidget> m_window;
+};
+
+void tst_UpdateModeArrival::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    DDataManager::getInstance();
+    QCOMPARE(CLumtarXML_Init(), 0);
+    QCOMPARE(CLumtarHid_Init(), 0);
+    SimController::instance().unplugAll();
+}
+
+void tst_UpdateModeArrival::cleanup()
+{
+    m_window.reset();
+    SimController::instance().unplugAll();
+    QTest::qWait(50);
+}
+
+DMainWidget *tst_UpdateModeArrival::startWindow(const QStringList &models)
+{
+    for (const QString &m : models)
+        SimController::instance().plug(m.toStdString());
+    m_window.reset(new DMainWidget);
+    // The test runs the start's check itself, at the moment its row wants.
+    m_window->m_startCheckDone = true;
+    if (!DevicePageProbe(m_window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
+        qWarning("the first enumeration did not end");
+    m_window->m_upgradeCheckTimer->stop();
+    return m_window.get();
+}
+
+void tst_UpdateModeArrival::runStartCheck()
+{
+    m_window->m_startCheckWithKeyboards = true;
+    m_window->ontheHidIntoFirmwareUpgradeWait();
+}
+
+bool tst_UpdateModeArrival::settled() const
+{
+    DMainWidget *w = m_window.get();
+    return w->updateFirmwareDia() && !w->m_updateModeScan->isRunning() && !w->m_arrivalCheckTimer->isActive()
+        && !w->m_firmwareOpenTimer->isActive();
+}
+
+QList<UpdateFirmwareInfoItem *> tst_UpdateModeArrival::rowsOf(DUpdateFirmwareDia *dialog, const QString &model,
+                                                              bool inUpdateMode)
+{
+    QList<UpdateFirmwareInfoItem *> out;
+    for (UpdateFirmwareInfoItem *row : dialog->rows())
+        if (row->hidName() == model && row->isInUpdateMode() == inUpdateMode)
+            out << row;
+    return out;
+}
+
+int tst_UpdateModeArrival::pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row)
+{
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    EventWait::until([&] { return !success.isEmpty() || !failure.isEmpty(); }, "the update window's verdict",
+                     LUMTAR_EVENT_WAIT_HERE);
+    return success.isEmpty() ? (failure.isEmpty() ? -1 : 0) : 1;
+}
+
+QString tst_UpdateModeArrival::listedVersion(const QString &model) const
+{
+    for (const hidStructInfoAll &r : m_window->devicePage()->deviceInfoMap())
+        if (QString::fromLatin1(r.hidModel) == model)
+            return QString::fromLatin1(r.firmwareVersion);
+    return QString();
+}
+
+void tst_UpdateModeArrival::arrivalDuringTheStartCheck_data()
+{
+    QTest::addColumn<Placement>("placement");
+    QTest::newRow("before the check") << BeforeTheCheck;
+    QTest::newRow("before the check, after its own scan") << BeforeTheCheckAfterItsOwnScan;
+    QTest::newRow("while the check's scan asks") << WhileTheScanAsks;
+    QTest::newRow("between the scan and the window, the window first") << BetweenWindowFirst;
+    QTest::newRow("between the scan and the window, its scan first") << BetweenArrivalScanFirst;
+    QTest::newRow("after the window opened") << AfterTheWindow;
+}
+
+void tst_UpdateModeArrival::arrivalDuringTheStartCheck()
+{
+    QFETCH(Placement, placement);
+    auto &sim = SimController::instance();
+    // Left waiting in their update mode since before the start, so that the
+    // check scans: one that answers, or, where the scan is to be under way
+    // when the arrival is looked at, three that never answer (the scan waits
+    // out each one's time to answer in turn).
+    const bool slowScan = placement == WhileTheScanAsks;
+    std::vector<std::string> waiting;
+    for (int i = 0; i < (slowScan ? 3 : 1); ++i)
+        waiting.push_back(sim.plugInUpdateMode("LT104RGB"));
+    SimFaults silent;
+    silent.silentAfterReports = 0;
+    if (slowScan)
+        for (const std::string &b : waiting)
+            QVERIFY(sim.setFaults(b, silent));
+    // An outdated keyboard listed: the check of a start after a program update offers it.
+    DMainWidget *w = startWindow({"LT68HE"});
+    QVERIFY(!listedVersion("LT68HE").isEmpty());
+    // The window opens when the row says so where the order matters.
+    const bool windowByRow = placement == BeforeTheCheckAfterItsOwnScan || placement == BetweenWindowFirst
+        || placement == BetweenArrivalScanFirst;
+    if (windowByRow)
+        w->m_firmwareOpenTimer->setInterval(EventWait::limitMs());
+    // The arrival's check comes once the window opened.
+    if (placement == BetweenWindowFirst)
+        w->m_arrivalCheckTimer->setInterval(EventWait::limitMs());
+    const auto openWindowNow = [w] {
+        w->m_firmwareOpenTimer->stop();
+        w->onUpdateFirmwareWindowOpen();
+    };
+    // What the check did, in order.
+    QStringList events;
+    QObject eventsKept;
+    connect(w->m_arrivalCheckTimer, &QTimer::timeout, &eventsKept, [&events] { events << "arrival check"; });
+    connect(w->m_updateModeScan, &UpdateModeScan::finished, &eventsKept, [&events] { events << "scan ended"; });
+    LogCapture log;
+    std::string arrived;
+    const auto arrive = [&] {
+        arrived = sim.plugInUpdateMode("LT108HE");
+        EventWait::until([&] { return log.countContaining(kOffered) >= 1; }, "the arrival is offered",
+                         LUMTAR_EVENT_WAIT_HERE);
+    };
+    const auto scanEnded = [w] { return !w->m_updateModeScan->isRunning(); };
+    QList<UpdateFirmwareInfoItem *> before;
+
+    switch (placement) {
+    case BeforeTheCheck:
+        arrive();
+        runStartCheck();
+        break;
+    case BeforeTheCheckAfterItsOwnScan:
+        arrive();
+        LUMTAR_TRY_VERIFY(!w->m_arrivalCheckTimer->isActive() && scanEnded());
+        QVERIFY(w->m_firmwareOpenTimer->isActive());
+        runStartCheck();
+        LUMTAR_TRY_VERIFY(scanEnded());
+        openWindowNow();
+        break;
+    case WhileTheScanAsks:
+        runStartCheck();
+        QVERIFY(w->m_updateModeScan->isRunning());
+        // The scan listed the bootloaders: it asks the first of them.
+        LUMTAR_TRY_VERIFY(countOf(waiting[0], 0x40) + countOf(waiting[1], 0x40) + countOf(waiting[2], 0x40) >= 1);
+        arrive();
+        LUMTAR_TRY_VERIFY(!w->m_arrivalCheckTimer->isActive());
+        QVERIFY2(events.value(0) == "arrival check", qPrintable(events.join(", ")));
+        break;
+    case BetweenWindowFirst:
+    case BetweenArrivalScanFirst:
+        runStartCheck();
+        LUMTAR_TRY_VERIFY(scanEnded());
+        QVERIFY(w->m_firmwareOpenTimer->isActive());
+        arrive();
+        if (placement == BetweenArrivalScanFirst) {
+            LUMTAR_TRY_VERIFY(!w->m_arrivalCheckTimer->isActive() && scanEnded());
+            QCOMPARE(events, QStringList({"scan ended", "arrival check", "scan ended"}));
+            openWindowNow();
+        } else {
+            QVERIFY(w->m_arrivalCheckTimer->isActive());
+            openWindowNow();
+            before = w->updateFirmwareDia()->rows();
+            w->m_arrivalCheckTimer->start(0);
+        }
+        break;
+    case AfterTheWindow:
+        runStartCheck();
+        LUMTAR_TRY_VERIFY(settled());
+        before = w->updateFirmwareDia()->rows();
+        arrive();
+        break;
+    }
+
+    LUMTAR_TRY_VERIFY(settled());
+    DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
+    // The listed keyboard first, the keyboard that was waiting (when it
+    // answered), and the arrival: one row each.
+    QVERIFY(!dialog->rows().isEmpty());
+    QCOMPARE(dialog->rows().first()->hidName(), QStringLiteral("LT68HE"));
+    QCOMPARE(rowsOf(dialog, "LT68HE", false).size(), 1);
+    QCOMPARE(rowsOf(dialog, "LT104RGB", true).size(), slowScan ? 0 : 1);
+    QCOMPARE(rowsOf(dialog, "LT108HE", true).size(), 1);
+    QCOMPARE(dialog->rows().size(), slowScan ? 2 : 3);
+    // Rows shown before the arrival stay as they were, the new one below them.
+    if (!before.isEmpty()) {
+        QCOMPARE(dialog->rows().mid(0, before.size()), before);
+        QCOMPARE(dialog->rows().last(), rowsOf(dialog, "LT108HE", true).first());
+    }
+    for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+        QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
+        QCOMPARE(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+        QVERIFY(!row->isUpdateSent());
+    }
+    // Asked who it is, nothing written yet.
+    QVERIFY(countOf(arrived, 0x40) >= 1);
+    QCOMPARE(countOf(arrived, 0x41), 0);
+
+    // The update from its row.
+    QCOMPARE(pressAndWait(dialog, rowsOf(dialog, "LT108HE", true).first()), 1);
+    LUMTAR_TRY_COMPARE(listedVersion("LT108HE"), QStringLiteral("V1.00.07"));
+    QCOMPARE(rowsOf(dialog, "LT108HE", true).size(), 1);
+    QCOMPARE(dialog->rows().size(), slowScan ? 2 : 3);
+}
+
+void tst_UpdateModeArrival::arrivalOnceAnUpdateStartedIsLeftAlone()
+{
+    DMainWidget *w = startWindow({"LT68HE"});
+    LogCapture log;
+    QVERIFY(w->checkUpgradeableDevices(true));
+    DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 1);
+    UpdateFirmwareInfoItem *row = dialog->rows().first();
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    QVERIFY(w->isUpdateUnderWay());
+    // While the update runs.
+    const std::string during = SimController::instance().plugInUpdateMode("LT108HE");
+    LUMTAR_TRY_VERIFY(log.countContaining(kIgnored) + log.countContaining(kOffered) >= 1);
+    QCOMPARE(log.countContaining(kOffered), 0);
+    LUMTAR_TRY_VERIFY(!success.isEmpty());
+    QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
+    // Once it ended in the same window.
+    QVERIFY(!w->isUpdateUnderWay());
+    const int ignored = log.countContaining(kIgnored);
+    const std::string after = SimController::instance().plugInUpdateMode("LT104RGB");
+    LUMTAR_TRY_VERIFY(log.countContaining(kIgnored) + log.countContaining(kOffered) > ignored);
+    QCOMPARE(log.countContaining(kOffered), 0);
+    // No check is due for it.
+    QVERIFY(settled());
+    QCOMPARE(dialog->rows(), QList<UpdateFirmwareInfoItem *>{row});
+    QCOMPARE(countOf(during, 0x40), 0);
+    QCOMPARE(countOf(after, 0x40), 0);
+    QVERIFY(!w->m_updateModeScan->isRunning());
+}
+
+QTEST_MAIN(tst_UpdateModeArrival)
+#include "tst_updatemodearrival.moc"
