@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "core/ResourceCopy.h"
 #include "device/RecordFieldText.h"
 
 namespace FirmwareImageCheck {
@@ -29,7 +30,7 @@ QString copyImage(const QString &fileName, const QTemporaryDir &folder)
     if (!folder.isValid() || fileName.isEmpty())
         return QString();
     const QString copy = folder.filePath(fileName);
-    if (!QFile::copy(resourceFolder() + fileName, copy) || !QFileInfo(copy).isFile())
+    if (!copyResourcePlainly(resourceFolder() + fileName, copy) || !QFileInfo(copy).isFile())
         return QString();
     return copy;
 }

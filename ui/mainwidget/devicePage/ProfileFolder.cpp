@@ -9,6 +9,7 @@
 #include <cstring>
 #include <list>
 
+#include "core/ResourceCopy.h"
 #include "device/DeviceSerialNumber.h"
 #include "sdk/include/LumtarXml.h"
 #include "ui/mainwidget/devicePage/DefaultCustomLightFile.h"
@@ -209,17 +210,9 @@ bool ProfileFolder::importDefaultCustomLight(const char *path, int profileIndex,
     QTemporaryDir dir;
     QByteArray filePath;
     if (dir.isValid()) {
-        // A plain write: the copy lives only for this call, so it needs no
-        // flush to the disk (QFile::copy syncs it, which can take a quarter
-        // of a second on the GUI thread).
-        QFile source(QLatin1String(DefaultCustomLightFile::resourceFolder()) + defaultsFile);
-        QFile target(dir.filePath(defaultsFile));
-        if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly)) {
-            const QByteArray bytes = source.readAll();
-            if (target.write(bytes) == bytes.size() && target.flush())
-                filePath = target.fileName().toLocal8Bit();
-            target.close();
-        }
+        const QString copy = dir.filePath(defaultsFile);
+        if (copyResourcePlainly(QLatin1String(DefaultCustomLightFile::resourceFolder()) + defaultsFile, copy))
+            filePath = copy.toLocal8Bit();
     }
     if (filePath.isEmpty()) {
         qDebug().noquote() << "No default custom-light file" << defaultsFile << "; the scheme stays empty";

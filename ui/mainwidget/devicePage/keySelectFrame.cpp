@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/DDataManager.h"
+#include "core/ResourceCopy.h"
 #include "sdk/include/LumtarXml.h"
 #include "ui/mainwidget/devicePage/KeyLayoutFile.h"
 #include "ui/mainwidget/devicePage/KeyboardModelTable.h"
@@ -81,7 +82,7 @@ void keySelectFrame::loadKeyboardInfo(QString modelName)
     const bool plainName = !modelName.contains(QLatin1Char('/')) && !modelName.contains(QLatin1Char('\\'));
     if (dir.isValid() && plainName) {
         const QString copy = dir.filePath(name);
-        if (QFile::copy(layoutResourcePath(modelName), copy))
+        if (copyResourcePlainly(layoutResourcePath(modelName), copy))
             path = copy;
     }
 
