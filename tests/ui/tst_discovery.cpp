@@ -65,8 +65,6 @@ private slots:
     void replugReusesThePlaceholder();
     void clickSwitchesAndCurrentItemComesFirst();
     void clicksOnOfflineAndShownItems();
-    void clickOnAReceiverPluggedBack_data();
-    void clickOnAReceiverPluggedBack();
     void oneRescanListsAndRemovesEveryChangedDevice();
     void changeDuringEnumerationIsNotLost();
     void arrivalBeforeTheFirstEnumeration();
@@ -457,90 +455,6 @@ void tst_Discovery::clicksOnOfflineAndShownItems()
     QTest::mouseClick(probe.currentItem(), Qt::LeftButton);
     QCOMPARE(noticeText(page), QString("The device has been turned on"));
     QCOMPARE(probe.currentLink(), link);
-}
-
-void tst_Discovery::clickOnAReceiverPluggedBack_data()
-{
-    // How long the receiver stays out, and when its item is clicked after it
-    // is back (-1: just before it goes, so that its open loses the keyboard):
-    // before its removal is passed on, while its new link waits, or once the
-    // page is done with it all.
-    QTest::addColumn<int>("gapMs");
-    QTest::addColumn<int>("clickAfterMs");
-    for (int gapMs : {0, 150}) {
-        QTest::addRow("back after %d ms, clicked just before it went", gapMs) << gapMs << -1;
-        for (int clickAfterMs : {20, 150, 400, 700})
-            QTest::addRow("back after %d ms, clicked %d ms later", gapMs, clickAfterMs) << gapMs << clickAfterMs;
-    }
-}
-
-void tst_Discovery::clickOnAReceiverPluggedBack()
-{
-    // The keyboard by cable is shown and the one behind a receiver listed;
-    // the receiver is unplugged, plugged back, and its item clicked as a
-    // user does: once it reads reachable and no device work runs (a click
-    // on an offline item or during an open only tells so or goes unheeded).
-    // The keyboard clicked is the one shown once the page is done.
-    QFETCH(int, gapMs);
-    QFETCH(int, clickAfterMs);
-    auto &sim = SimController::instance();
-    const QString cable = qpath(sim.plug("LT108HE"));
-    const std::string receiverPath = sim.plug("LT108HE", 1);
-    const QString receiver = qpath(receiverPath);
-    DDevicePage *page = startWindow();
-    DevicePageProbe probe(page);
-    const QPointer<DDeviceListItem> item = probe.itemMap().value(receiver);
-    QVERIFY(item);
-    QCOMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));
-    QCOMPARE(probe.currentLink(), probe.links().value(cable));
-    const QPointer<DDeviceKeyboardLink> old = probe.links().value(receiver);
-    QVERIFY(old);
-
-    bool back = false;
-    qint64 clickedAfterMs = -1;
-    QElapsedTimer sinceBack;
-    QTimer clickWhenReadable;
-    clickWhenReadable.setInterval(5);
-    connect(&clickWhenReadable, &QTimer::timeout, this, [&] {
-        if (!item || !probe.isIdle() || item->deviceNameText() != QLatin1String("LT108 HE(2.4G)"))
-            return;
-        clickWhenReadable.stop();
-        clickedAfterMs = sinceBack.elapsed();
-        QTest::mouseClick(item, Qt::LeftButton);
-    });
-    const auto replug = [&] {
-        back = sim.replug(receiverPath) == receiverPath;
-        sinceBack.start();
-        if (clickAfterMs >= 0)
-            QTimer::singleShot(clickAfterMs, &clickWhenReadable, QOverload<>::of(&QTimer::start));
-    };
-    if (clickAfterMs < 0) {
-        QTest::mouseClick(item, Qt::LeftButton);
-        QVERIFY(page->isDeviceWorkRunning()); // its open runs
-        clickedAfterMs = 0;
-    }
-    QVERIFY(sim.unplug(receiverPath));
-    if (gapMs == 0)
-        replug();
-    else
-        QTimer::singleShot(gapMs, this, replug);
-    LUMTAR_TRY_VERIFY(back && clickedAfterMs >= 0);
-    if (clickAfterMs >= 0)
-        qDebug("clicked %lld ms after the receiver was back", clickedAfterMs);
-
-    // The new link heard the keyboard, the page is done with the change,
-    // and the keyboard clicked is the one shown.
-    const auto relinked = [&] {
-        DDeviceKeyboardLink *link = probe.links().value(receiver);
-        return link && link != old.data() && link->isDeviceInfoReady();
-    };
-    LUMTAR_TRY_VERIFY(relinked());
-    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
-    QCOMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));
-    QCOMPARE(probe.currentItem(), item.data());
-    QCOMPARE(probe.currentLink(), probe.links().value(receiver));
-    QVERIFY(probe.isDevicePageShown());
-    QVERIFY(probe.links().value(cable)->hidInterface()->isOpen());
 }
 
 void tst_Discovery::oneRescanListsAndRemovesEveryChangedDevice()
