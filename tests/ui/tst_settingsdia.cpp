@@ -128,6 +128,7 @@ private slots:
     void languageBoxShowsTheRunningLanguage();
     void fileTakingNoWriteKeepsWhatRuns_data();
     void fileTakingNoWriteKeepsWhatRuns();
+    void refusedChangeKeepsTheSourceTexts();
     void checkBoxesReactToClicksOnly();
     void checkBoxWrites_data();
     void checkBoxWrites();
@@ -513,6 +514,26 @@ void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
     QVERIFY(QFile::setPermissions(userSettingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QVERIFY(fileBytes(userSettingsPath()) == before);
     QCOMPARE(stampOf(entryPath), entryBefore);
+}
+
+// The start tried the stored French and its file did not load: the source
+// texts show, and the box names the language tried. A change the settings
+// file refuses leaves the source texts, installing no translation.
+void tst_SettingsDia::refusedChangeKeepsTheSourceTexts()
+{
+    const QByteArray before("[Language]\nselectLanguageIndex=13\na note of mine\n");
+    QVERIFY(writeFileBytes(userSettingsPath(), before));
+    DSettingsDia dialog;
+    dialog.show();
+    Ui::DSettingsDia *ui = form(&dialog);
+    QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Français"));
+
+    ui->comboBox_Language->setCurrentText(QStringLiteral("Deutsch"));
+    QCOMPARE(m_linguist->language(), 0);
+    QCOMPARE(QCoreApplication::translate("QObject", "Settings"), QStringLiteral("Settings"));
+    QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Français"));
+    QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Set config failed"));
+    QVERIFY(fileBytes(userSettingsPath()) == before);
 }
 
 void tst_SettingsDia::checkBoxesReactToClicksOnly()
