@@ -253,14 +253,6 @@ void UserSettings::revert(const QString &key)
     m_shared->removed.remove(full);
 }
 
-bool UserSettings::isUnreadable() const
-{
-    QMutexLocker lock(&m_shared->mutex);
-    if (!m_shared->pending())
-        m_shared->refresh(m_path);
-    return m_shared->unreadable;
-}
-
 bool UserSettings::refusesWrites() const
 {
     QMutexLocker lock(&m_shared->mutex);

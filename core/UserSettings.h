@@ -72,10 +72,6 @@ public:
     // to write it. For a caller that keeps the stored value when its write
     // was refused.
     void revert(const QString &key);
-    // The file (as it is now, where no change waits to be written) is
-    // there but could not be read whole: what it stores is not known, and
-    // no write is made over it.
-    bool isUnreadable() const;
     // No write is made over the file (as it is now, where no change waits
     // to be written): it could not be read whole, or holds lines that name
     // no key, which a write would drop. Every change then fails; nothing

@@ -434,7 +434,6 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
         QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), holdsOwn ? 3 : -1);
         QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), holdsOwn ? 2 : 0);
         QCOMPARE(user.refusesWrites(), !written);
-        QCOMPARE(user.isUnreadable(), !written && !keysRead);
         user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
         user.sync();
         QVERIFY(!breaker.fired());

@@ -253,8 +253,8 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString arg1)
         return;
     }
     if (!storeSetting(QLatin1String(kLanguageKey), language)) {
-        // Not stored: the next start would not come in it, so the window
-        // goes back to the language it ran in, and says so.
+        // Not stored: the next start would not come in it. The window goes
+        // back to the language it ran in, and says so.
         qDebug() << "Language" << language << "not stored; back to language" << running;
         if (running == 0 || !linguist->setLanguage(running))
             linguist->dropLanguage();
