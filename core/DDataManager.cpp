@@ -70,17 +70,21 @@ DDataManager::~DDataManager() = default;
 void DDataManager::readStartupSettings()
 {
     UserSettings user(m_userConfigDir);
+    // A file no write is made over gets no defaults for the keys it lacks:
+    // they would only be refused.
+    const bool storable = !user.refusesWrites();
     int themeIndex = 0;
     if (user.contains(QStringLiteral("Theme/selectThemeIndex"))) {
         themeIndex = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-    } else {
+    } else if (storable) {
         user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
     }
     if (user.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
         m_bgImageUsing = user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
     } else {
         m_bgImageUsing = false;
-        user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+        if (storable)
+            user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
     }
 
     QSettings defaults(QString::fromLatin1(kDefaultConfigResource), QSettings::IniFormat);
@@ -88,7 +92,8 @@ void DDataManager::readStartupSettings()
     m_userThemeAllowed = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
     if (!m_userThemeAllowed && themeIndex == 4) {
         themeIndex = 0;
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        if (storable)
+            user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
     }
 
     m_useLocalFont = true;
@@ -99,15 +104,16 @@ void DDataManager::readStartupSettings()
     const QString currentVersion =
         defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
     // A version stored and different, or none stored at all (a first
-    // start), is a change. A file that is there but cannot be read keeps its
-    // version unknown: that is no change, or every start would count as one
-    // while the file refuses the write that records it.
+    // start), is a change. A file no write is made over (one that cannot be
+    // read, or holds lines that name no key) never records the version: that
+    // is no change, or every start would count as one while the file
+    // refuses the write that records it.
     const QString versionKey = QStringLiteral("oldVersion/VersionInfo");
-    if (user.contains(versionKey)) {
-        m_versionChanged = user.value(versionKey).toString() != currentVersion;
-    } else if (user.isUnreadable()) {
+    if (!storable) {
         m_versionChanged = false;
-        qDebug() << "Stored version unknown, the settings file cannot be read: not counted as a version change";
+        qDebug() << "Version change not counted: the settings file is not written, and cannot record the version";
+    } else if (user.contains(versionKey)) {
+        m_versionChanged = user.value(versionKey).toString() != currentVersion;
     } else {
         m_versionChanged = true;
     }
@@ -116,9 +122,11 @@ void DDataManager::readStartupSettings()
 
     m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
 
-    user.sync();
-    if (user.status() != QSettings::NoError)
-        qDebug() << "Start settings not stored in" << user.fileName() << "status" << user.status();
+    if (storable) {
+        user.sync();
+        if (user.status() != QSettings::NoError)
+            qDebug() << "Start settings not stored in" << user.fileName() << "status" << user.status();
+    }
     qDebug() << "Current App Version:" << currentVersion;
 }
 

@@ -78,6 +78,7 @@ bool QtLinguist::setLanguage(int language)
     QCoreApplication::installTranslator(next);
     delete m_translator; // removes itself from the application
     m_translator = next;
+    m_language = language;
     keepLeftToRight();
     return true;
 }
@@ -86,6 +87,7 @@ void QtLinguist::dropLanguage()
 {
     delete m_translator; // removes itself from the application
     m_translator = nullptr;
+    m_language = 0;
     keepLeftToRight();
 }
 
@@ -103,16 +105,18 @@ int QtLinguist::applyStartLanguage(const QString &userConfigDir)
     int language = systemLanguageIndex();
     const bool folderExists = QDir(userConfigDir).exists();
     int stored = -1;
+    bool storable = false;
     if (folderExists) {
         UserSettings user(userConfigDir);
         stored = user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
         if (stored != -1)
             language = stored;
+        storable = !user.refusesWrites();
     }
     setLanguage(language);
     // The language in force is stored; a file that holds it already is not
-    // written again.
-    if (folderExists && stored != language) {
+    // written again, nor is one that takes no write.
+    if (storable && stored != language) {
         UserSettings user(userConfigDir);
         user.setValue(QStringLiteral("Language/selectLanguageIndex"), language);
         user.sync();

@@ -52,10 +52,14 @@ public:
     // Removes the installed translation: the source texts show, as after a
     // start on a language whose file does not load.
     void dropLanguage();
+    // The language id whose translation is installed; 0 when none is (the
+    // source texts show).
+    int language() const { return m_language; }
 
     // Applies the stored language, or the system language when none is
     // stored, and writes the applied value back to the user settings file in
-    // userConfigDir. Returns the applied value.
+    // userConfigDir, unless that file takes no write. Returns the applied
+    // value.
     int applyStartLanguage(const QString &userConfigDir);
 
     QString translationFile(int language) const { return m_languageFiles.value(language); }
@@ -68,6 +72,7 @@ private:
     void initLanguageMap();
 
     QTranslator *m_translator = nullptr;
+    int m_language = 0;
     QMap<int, QString> m_languageFiles;
 };
 

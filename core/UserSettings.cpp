@@ -56,8 +56,12 @@ struct UserSettings::Shared
     // The file as last read or written: there or not, and which one.
     bool existed = false;
     LumtarOwnFileStamp stamp{};
-    // The file is there but could not be read whole: nothing is written.
+    // The file is there but could not be read whole: nothing is known of
+    // it, and nothing is written.
     bool unreadable = false;
+    // The file was read, but holds lines that name no key, which a write
+    // would drop: its keys are known, and nothing is written.
+    bool strayLines = false;
     QSettings::SettingsMap added;
     QSet<QString> removed; // keys of disk, and of what was there, that go
 
@@ -71,11 +75,13 @@ struct UserSettings::Shared
             all.insert(it.key(), it.value());
         return all;
     }
+    bool refusesWrites() const { return unreadable || strayLines; }
     // Reads the file again when it is not the one last read or written:
     // another file at the path (a write renames a new one into place), or
     // another size or time. A file that is there but cannot be read whole
     // (no access, too large, not a regular file) or is not the program's
-    // text counts as holding nothing, and is never written.
+    // text (UTF-16, UTF-32) counts as holding nothing; one with lines that
+    // name no key gives the keys it holds. Neither is ever written.
     void refresh(const QString &path)
     {
         bool exists = false;
@@ -84,12 +90,16 @@ struct UserSettings::Shared
             return;
         disk.clear();
         unreadable = false;
+        strayLines = false;
         std::string data;
         std::string error;
         const QByteArray local = QFile::encodeName(path);
         switch (CLumtarXML_ReadOwnFile(local.constData(), kMaxFileBytes, &data, &error)) {
         case LumtarOwnFileRead:
-            if (!UserSettingsText::parse(QByteArray::fromRawData(data.data(), int(data.size())), &disk)) {
+            switch (UserSettingsText::parse(QByteArray::fromRawData(data.data(), int(data.size())), &disk)) {
+            case UserSettingsText::Reading::Whole: break;
+            case UserSettingsText::Reading::StrayLinesSkipped: strayLines = true; break;
+            case UserSettingsText::Reading::NotThisText:
                 unreadable = true;
                 error = "not a settings text this program reads";
             }
@@ -101,6 +111,10 @@ struct UserSettings::Shared
             qDebug().noquote() << "Settings file" << path << "cannot be read (" + QString::fromStdString(error)
                                                               + "): the defaults hold for this run, and the file is "
                                                                 "not written";
+        if (strayLines)
+            qDebug().noquote() << "Settings file" << path
+                               << "holds lines that name no key: its keys are read, those lines skipped, and the "
+                                  "file is not written";
         diskKnown = true;
         existed = exists;
         stamp = now;
@@ -239,10 +253,12 @@ void UserSettings::revert(const QString &key)
     m_shared->removed.remove(full);
 }
 
-bool UserSettings::isUnreadable() const
+bool UserSettings::refusesWrites() const
 {
     QMutexLocker lock(&m_shared->mutex);
-    return m_shared->unreadable;
+    if (!m_shared->pending())
+        m_shared->refresh(m_path);
+    return m_shared->refusesWrites();
 }
 
 void UserSettings::beginGroup(const QString &prefix)
@@ -269,10 +285,13 @@ void UserSettings::sync()
     // What another program (or this one, in another way) changed on disk
     // stays, below this program's changes.
     m_shared->refresh(m_path);
-    if (m_shared->unreadable) {
+    if (m_shared->refusesWrites()) {
         // Written from this run's changes alone, every other choice in it
-        // would be lost.
-        qDebug().noquote() << "Settings not written: the file" << m_path << "cannot be read, and is left as it is";
+        // would be lost; written from what was read, its lines that name
+        // no key would.
+        qDebug().noquote() << "Settings not written: the file" << m_path
+                           << (m_shared->unreadable ? "cannot be read" : "holds lines that name no key")
+                                  + QStringLiteral(", and is left as it is");
         m_shared->added.clear();
         m_shared->removed.clear();
         return failWrite();

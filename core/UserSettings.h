@@ -9,11 +9,12 @@
 // whole numbers, texts and lists of texts. It is read whole through the
 // stores' reader, never waiting (a pipe at the path is refused at once). A
 // file that is there but cannot be read whole (no access, far too large, not
-// a regular file) or is not that text (UTF-16 or UTF-32, a line that names
-// no key) is logged once and counts as empty for this run, and no write is
-// made over it: every change then fails (status() AccessError) and is
-// dropped. The file is read again only when it is another file (device and
-// inode) or its size or times changed.
+// a regular file) or is not that text (UTF-16 or UTF-32) is logged once and
+// counts as empty for this run; one with lines that name no key (no '=', or
+// nothing before it) is logged once and gives the keys it holds, those
+// lines skipped. No write is made over either: every change then fails
+// (status() AccessError) and is dropped. The file is read again only when
+// it is another file (device and inode) or its size or times changed.
 //
 // A write takes the lock file "LumtarConfig.ini.lock" beside it (anything
 // but a regular file there fails at once; a lock another live process holds
@@ -71,9 +72,12 @@ public:
     // to write it. For a caller that keeps the stored value when its write
     // was refused.
     void revert(const QString &key);
-    // The file is there but could not be read whole: what it stores is not
-    // known, and no write is made over it.
-    bool isUnreadable() const;
+    // No write is made over the file (as it is now, where no change waits
+    // to be written): it could not be read whole, or holds lines that name
+    // no key, which a write would drop. Every change then fails; nothing
+    // else made from the file's contents (an entry it records, a default
+    // for a key it lacks) is to be made either.
+    bool refusesWrites() const;
 
     struct Shared;
 

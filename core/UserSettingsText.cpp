@@ -287,14 +287,15 @@ bool isStoredType(const QVariant &value)
     }
 }
 
-bool parse(const QByteArray &bytes, QSettings::SettingsMap *map)
+Reading parse(const QByteArray &bytes, QSettings::SettingsMap *map)
 {
     map->clear();
     QSettings::SettingsMap read;
     // A file in UTF-16 or UTF-32 would read as keys of stray bytes; the
     // marks of UTF-32 little endian begin as UTF-16's does.
     if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff") || bytes.startsWith(QByteArray("\0\0\xfe\xff", 4)))
-        return false;
+        return Reading::NotThisText;
+    bool stray = false;
     // With its size: a NUL byte is a character like any other. A UTF-8 mark
     // an editor put at the start is dropped here.
     const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
@@ -329,10 +330,12 @@ bool parse(const QByteArray &bytes, QSettings::SettingsMap *map)
             continue;
         }
         // Anything else is a key and its value; a line that names no key
-        // means the file is not this dialect, or not only it.
+        // is skipped, and means the file is not only this dialect.
         const int equals = int(line.indexOf(QLatin1Char('=')));
-        if (equals <= 0)
-            return false;
+        if (equals <= 0) {
+            stray = true;
+            continue;
+        }
         // A key's backslash stands for '/': one at its start or end, or two
         // in a row, add nothing to it ("ctl0\=v" is the key "ctl0").
         const QStringView keyText = line.left(equals).trimmed();
@@ -347,14 +350,16 @@ bool parse(const QByteArray &bytes, QSettings::SettingsMap *map)
             full.append(keyText.data(), int(keyText.size()));
         } else {
             const QString key = normalisedKey(unescapedKey(keyText.toString()));
-            if (key.isEmpty())
-                return false;
+            if (key.isEmpty()) {
+                stray = true;
+                continue;
+            }
             full = group.isEmpty() ? key : group + QLatin1Char('/') + key;
         }
         read.insert(full, parsedValue(line.mid(equals + 1)));
     }
     map->swap(read);
-    return true;
+    return stray ? Reading::StrayLinesSkipped : Reading::Whole;
 }
 
 QByteArray write(const QSettings::SettingsMap &map)

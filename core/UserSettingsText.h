@@ -31,12 +31,23 @@ namespace UserSettingsText {
 // or a list of texts).
 bool isStoredType(const QVariant &value);
 
+// How much of a text parse() took.
+enum class Reading {
+    // The whole text is this dialect.
+    Whole,
+    // Its keys were read, but among its lines are ones that are neither
+    // blank, a comment, a group nor a key with its value (no '=', or no key
+    // before it): those were skipped. Written again, the text would lose
+    // them.
+    StrayLinesSkipped,
+    // Not this dialect at all (UTF-16 or UTF-32): nothing was read.
+    NotThisText,
+};
+
 // The keys ("Group/key", without empty parts) and values of the file's
-// text into map: texts, and lists of texts where a value is a list. False
-// (map empty) for a text that is not this dialect: one in UTF-16 or UTF-32,
-// or with a line that is neither blank, a comment, a group nor a key with
-// its value. Lines end at "\r\n", "\n" or "\r".
-bool parse(const QByteArray &text, QSettings::SettingsMap *map);
+// text into map: texts, and lists of texts where a value is a list. Lines
+// end at "\r\n", "\n" or "\r".
+Reading parse(const QByteArray &text, QSettings::SettingsMap *map);
 
 // The file's text for these keys and values (of the stored types); parse
 // gives them back.

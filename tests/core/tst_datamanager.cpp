@@ -2,14 +2,18 @@
 // file, the store-path buffers, and the relays whose routing depends on state.
 #include <QtTest>
 
-#include <QSaveFile>
 #include <QSettings>
 
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/DDataManager.h"
 #include "core/UserSettings.h"
+#include "support/LogCapture.h"
 #include "support/NoAccessOverride.h"
 #include "support/TempHome.h"
 
@@ -31,6 +35,8 @@ private slots:
     void versionChange_data();
     void versionChange();
     void otherThemeRefusedWithoutUserThemes();
+    void fileTakingNoWriteGetsNoDefaults_data();
+    void fileTakingNoWriteGetsNoDefaults();
     void outsideWriteRightAfterOwnWriteRead();
     void pathBuffers_data();
     void pathBuffers();
@@ -143,38 +149,150 @@ void tst_DataManager::otherThemeRefusedWithoutUserThemes()
     QVERIFY2(text.contains("\nselectThemeIndex=0\n"), text.constData());
 }
 
+void tst_DataManager::fileTakingNoWriteGetsNoDefaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("allThemeColor");
+    // Its keys are read, the line skipped: the stored theme (Pink) holds.
+    QTest::newRow("a line that names no key") << "stray line" << "235,0,235";
+    QTest::newRow("a line with nothing before its '='") << "empty key" << "235,0,235";
+    // Nothing is read: the default theme (Black) holds.
+    QTest::newRow("mode 0200") << "0200" << "56,149,245";
+    QTest::newRow("UTF-16 with its mark") << "UTF-16" << "56,149,245";
+}
+
+// A settings file no write is made over, without the keys a first start
+// stores, is not given them (nor counted a version change): a start leaves
+// it as it was, twice, and tries no write of it.
+void tst_DataManager::fileTakingNoWriteGetsNoDefaults()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, allThemeColor);
+
+    TempHome home;
+    QString path;
+    {
+        DDataManager first;
+        path = settingsPath(first);
+    }
+    const QByteArray keys("[Theme]\nselectThemeIndex=3\n");
+    QByteArray before = keys;
+    if (kind == QLatin1String("stray line")) {
+        before += "a note of mine\n";
+    } else if (kind == QLatin1String("empty key")) {
+        before += "=a value\n";
+    } else if (kind == QLatin1String("UTF-16")) {
+        before = "\xff\xfe";
+        for (const char c : keys)
+            before += QByteArray(1, c) + '\0';
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    if (kind == QLatin1String("0200"))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+
+    LogCapture log;
+    for (int start = 0; start < 2; ++start) {
+        // As another user, or root without its override, meets such a file.
+        std::unique_ptr<NoAccessOverride> asAnotherUser;
+        if (kind == QLatin1String("0200")) {
+            asAnotherUser.reset(new NoAccessOverride);
+            QVERIFY(asAnotherUser->applied());
+        }
+        DDataManager data;
+        QVERIFY(!data.isVersionChanged());
+        QCOMPARE(data.themeColor().AllThemeColor, allThemeColor);
+        QVERIFY(!data.isBgImageUsing());
+    }
+    QCOMPARE(log.countContaining(QStringLiteral("Settings not written")), 0);
+    QCOMPARE(log.countContaining(QStringLiteral("Start settings not stored")), 0);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+namespace {
+
+// Puts text in place of the file at path as another program would: a new
+// file, of the given modification time, renamed over it. Written with plain
+// calls that look at nothing of the new file: a file that was looked at gets
+// finer times from the file system than one that was not. Returns the new
+// file's status, or a zeroed one on failure.
+struct stat replaceFrom(const QByteArray &path, const QByteArray &text, const struct timespec &modified)
+{
+    struct stat st = {};
+    const QByteArray aside = path + ".outside";
+    const int fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return st;
+    const bool wrote = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
+    const struct timespec times[2] = {modified, modified};
+    if (::close(fd) != 0 || !wrote || ::utimensat(AT_FDCWD, aside.constData(), times, 0) != 0
+        || ::rename(aside.constData(), path.constData()) != 0 || ::stat(path.constData(), &st) != 0)
+        st = {};
+    return st;
+}
+
+bool sameTimes(const struct stat &a, const struct stat &b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+} // namespace
+
 // Another program replaces the file (a new file renamed into place) right
-// after the program wrote it, with a value of the same length and the same
-// modification time, as when both writes share one tick of a coarse file
-// system clock: the program reads the new value every time.
+// after the program wrote it, and again right after the program read that,
+// each time with a value of the same length and the same modification time.
+// Where both fall in one tick of the file system's clock, the status change
+// time is the same too, and only the file's identity tells the new file
+// from the one the program knows. The program reads the new value every
+// time.
 void tst_DataManager::outsideWriteRightAfterOwnWriteRead()
 {
     TempHome home;
     DDataManager data;
     const QString path = settingsPath(data);
+    const QByteArray local = QFile::encodeName(path);
+    const auto valueText = [](int value) { return "selectThemeIndex=" + QByteArray::number(value) + '\n'; };
     // Kept open, as the main window keeps its own.
     UserSettings own(data.userConfigDir());
-    for (int round = 0; round < 100; ++round) {
+    // Replacements whose size and times came out alike, as many as wanted:
+    // a replacement that falls in the next tick still checks the value.
+    const int wanted = 5;
+    int alike = 0;
+    int replaced = 0;
+    for (int round = 0; round < 2000 && alike < wanted; ++round) {
         own.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
         own.sync();
         QCOMPARE(own.status(), QSettings::NoError);
         QFile current(path);
         QVERIFY(current.open(QIODevice::ReadOnly));
-        QByteArray text = current.readAll();
+        const QByteArray text = current.readAll();
         current.close();
-        QVERIFY(text.contains("selectThemeIndex=1\n"));
-        text.replace("selectThemeIndex=1\n", "selectThemeIndex=2\n");
-        const QDateTime written = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
-        QSaveFile outside(path);
-        QVERIFY(outside.open(QIODevice::WriteOnly));
-        QCOMPARE(outside.write(text), qint64(text.size()));
-        QVERIFY(outside.flush());
-        QVERIFY(outside.setFileTime(written, QFileDevice::FileModificationTime));
-        QVERIFY(outside.commit());
-
-        const UserSettings reader(data.userConfigDir());
-        QCOMPARE(reader.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
+        QVERIFY(text.contains(valueText(1)));
+        struct stat known;
+        QCOMPARE(::stat(local.constData(), &known), 0);
+        for (const int value : {2, 3}) {
+            const struct stat now = replaceFrom(local, QByteArray(text).replace(valueText(1), valueText(value)),
+                                                known.st_mtim);
+            QVERIFY(now.st_ino != 0);
+            QVERIFY(now.st_ino != known.st_ino);
+            QCOMPARE(now.st_size, known.st_size);
+            ++replaced;
+            if (sameTimes(now, known))
+                ++alike;
+            const UserSettings reader(data.userConfigDir());
+            QCOMPARE(reader.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), value);
+            known = now;
+        }
     }
+    qInfo("%d of %d replacements of the same size and times", alike, replaced);
+    QVERIFY2(alike >= wanted, qPrintable(QStringLiteral("%1 of %2 replacements").arg(alike).arg(replaced)));
 }
 
 void tst_DataManager::pathBuffers_data()

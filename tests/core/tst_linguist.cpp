@@ -18,6 +18,8 @@ private slots:
     void languageFiles();
     void startLanguage_data();
     void startLanguage();
+    void startLanguageOfAFileTakingNoWrite_data();
+    void startLanguageOfAFileTakingNoWrite();
     void setLanguage();
     void everyLanguageLoads_data();
     void everyLanguageLoads();
@@ -110,12 +112,53 @@ void tst_Linguist::startLanguage()
     }
 }
 
+void tst_Linguist::startLanguageOfAFileTakingNoWrite_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("applied");
+    const int system = QtLinguist().systemLanguageIndex();
+    // Read, the line skipped: the stored language holds.
+    QTest::newRow("a line that names no key")
+        << QByteArray("[Language]\nselectLanguageIndex=13\na note of mine\n") << 13;
+    QTest::newRow("a line that names no key, no language stored")
+        << QByteArray("[Theme]\nselectThemeIndex=3\na note of mine\n") << system;
+    // Nothing read: the system language.
+    QTest::newRow("UTF-16 with its mark")
+        << QByteArray("\xff\xfe[\0L\0]\0\n\0s\0=\0" "1\0" "3\0\n\0", 20) << system;
+}
+
+// A settings file that takes no write gives the language it stores, if any,
+// and is left as it was: the language applied is not stored.
+void tst_Linguist::startLanguageOfAFileTakingNoWrite()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, applied);
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath(QStringLiteral("LumtarConfig.ini"));
+    {
+        QFile out(settingsPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file), qint64(file.size()));
+    }
+    QtLinguist linguist;
+    QCOMPARE(linguist.applyStartLanguage(dir.path()), applied);
+    QFile in(settingsPath);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), file);
+}
+
 void tst_Linguist::setLanguage()
 {
     QtLinguist linguist;
+    QCOMPARE(linguist.language(), 0);
     QVERIFY(linguist.setLanguage(QtLinguist::English)); // built beside the program
+    QCOMPARE(linguist.language(), int(QtLinguist::English));
     QVERIFY(!linguist.setLanguage(0));
     QVERIFY(!linguist.setLanguage(17));
+    // The translation in use stays, and so does its language.
+    QCOMPARE(linguist.language(), int(QtLinguist::English));
+    linguist.dropLanguage();
+    QCOMPARE(linguist.language(), 0);
 }
 
 void tst_Linguist::everyLanguageLoads_data()

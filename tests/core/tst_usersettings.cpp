@@ -1,9 +1,10 @@
 // The user settings file through its class: every value of the stored types
 // written and read back equal by a new object on the same file, types the
 // file does not keep refused, files of earlier versions read as they were
-// meant, and a file that cannot be read whole (too large, no access, a pipe)
-// or is not the program's text (UTF-16, a line that names no key) never
-// written over; the lock beside it never waited for past a moment.
+// meant, a file with lines that name no key read but never written over,
+// and a file that cannot be read whole (too large, no access, a pipe) or is
+// not the program's text (UTF-16) neither read nor written over; the lock
+// beside it never waited for past a moment.
 #include <QtTest>
 
 #include <QDir>
@@ -335,34 +336,51 @@ void tst_UserSettings::earlierFilesRead()
 void tst_UserSettings::fileReadWholeOrLeftAlone_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("keysRead"); // the program's keys in it come
+    QTest::addColumn<bool>("written");
     // Far more than the program writes, well within what is read whole.
-    QTest::newRow("2 MiB, the program's keys at its end") << "2 MiB" << true;
-    QTest::newRow("larger than is read") << "17 MiB" << false;
-    QTest::newRow("mode 0200") << "0200" << false;
-    QTest::newRow("a pipe") << "pipe" << false;
-    QTest::newRow("a folder") << "folder" << false;
-    // Text that is not the program's dialect, or not only it.
-    QTest::newRow("a line that names no key") << "no key" << false;
-    QTest::newRow("a line with nothing before its '='") << "empty key" << false;
-    QTest::newRow("UTF-16 with its mark") << "UTF-16" << false;
-    QTest::newRow("UTF-16 big endian with its mark") << "UTF-16BE" << false;
-    QTest::newRow("UTF-32 with its mark") << "UTF-32" << false;
+    QTest::newRow("2 MiB, the program's keys at its end") << "2 MiB" << true << true;
+    QTest::newRow("larger than is read") << "17 MiB" << false << false;
+    QTest::newRow("mode 0200") << "0200" << false << false;
+    QTest::newRow("a pipe") << "pipe" << false << false;
+    QTest::newRow("a folder") << "folder" << false << false;
+    // Text that is the program's dialect but not only it: its keys are read,
+    // the stray lines skipped (as earlier versions did), and it is never
+    // written, which would drop them.
+    QTest::newRow("a line that names no key") << "no key" << true << false;
+    QTest::newRow("a line with nothing before its '='") << "empty key" << true << false;
+    QTest::newRow("a line whose key is only a backslash") << "backslash key" << true << false;
+    QTest::newRow("a line that names no key before the keys") << "no key first" << true << false;
+    // Text that is not the program's dialect.
+    QTest::newRow("UTF-16 with its mark") << "UTF-16" << false << false;
+    QTest::newRow("UTF-16 big endian with its mark") << "UTF-16BE" << false << false;
+    QTest::newRow("UTF-32 with its mark") << "UTF-32" << false << false;
+    // Without a group line every line of it has its '=': only the mark
+    // tells it is no text of the program's.
+    QTest::newRow("UTF-16 with its mark, no group line") << "UTF-16 keys only" << false << false;
+    QTest::newRow("UTF-16 big endian with its mark, no group line") << "UTF-16BE keys only" << false << false;
     // Nothing to read is no reason to refuse a change.
-    QTest::newRow("only comments") << "comments" << true;
-    QTest::newRow("a bare [General]") << "General" << true;
+    QTest::newRow("only comments") << "comments" << false << true;
+    QTest::newRow("a bare [General]") << "General" << false << true;
 }
 
 // A file read whole gives its keys and takes a change with the rest kept; a
-// file that cannot be read whole gives the defaults, refuses every change
-// and is left as it was, and the log says so.
+// file with lines that name no key gives its keys, refuses every change and
+// is left as it was; a file that cannot be read whole, or is not the
+// program's text, gives the defaults, refuses every change and is left as
+// it was; the log says so.
 void tst_UserSettings::fileReadWholeOrLeftAlone()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, readable);
+    QFETCH(bool, keysRead);
+    QFETCH(bool, written);
     const QString folder = newFolder();
     const QString path = UserSettings::filePath(folder);
     const QByteArray own("[Language]\nselectLanguageIndex=3\n[Theme]\nselectThemeIndex=2\n");
+    // The same keys outside any group, every line a key with its value (no
+    // line end after the last: in UTF-16 little endian the zero byte after
+    // it would be a line of its own).
+    const QByteArray ownKeysOnly("Language\\selectLanguageIndex=3\nTheme\\selectThemeIndex=2");
     QByteArray before;
     if (kind == QLatin1String("2 MiB"))
         before = foreignSettings(2 * 1024 * 1024) + own;
@@ -374,17 +392,26 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
         before = own + "[Other]\nthis line names no key\n";
     else if (kind == QLatin1String("empty key"))
         before = own + "[Other]\n=a value\n";
+    else if (kind == QLatin1String("backslash key"))
+        before = own + "[Other]\n\\=a value\n";
+    else if (kind == QLatin1String("no key first"))
+        before = "a note of mine\n" + own;
     else if (kind == QLatin1String("UTF-16"))
         before = QByteArray("\xff\xfe") + utf16(QString::fromLatin1(own), QSysInfo::LittleEndian);
     else if (kind == QLatin1String("UTF-16BE"))
         before = QByteArray("\xfe\xff") + utf16(QString::fromLatin1(own), QSysInfo::BigEndian);
     else if (kind == QLatin1String("UTF-32"))
         before = QByteArray("\xff\xfe\0\0", 4) + utf32le(QString::fromLatin1(own));
+    else if (kind == QLatin1String("UTF-16 keys only"))
+        before = QByteArray("\xff\xfe") + utf16(QString::fromLatin1(ownKeysOnly), QSysInfo::LittleEndian);
+    else if (kind == QLatin1String("UTF-16BE keys only"))
+        before = QByteArray("\xfe\xff") + utf16(QString::fromLatin1(ownKeysOnly), QSysInfo::BigEndian);
     else if (kind == QLatin1String("comments"))
         before = "; nothing here\n# nor here\n\n";
     else if (kind == QLatin1String("General"))
         before = "[General]\n";
-    const bool holdsOwn = readable && kind != QLatin1String("comments") && kind != QLatin1String("General");
+    const bool holdsOwn = keysRead;
+    const bool strayLines = keysRead && !written;
     if (!before.isEmpty())
         QVERIFY(writeBytes(path, before));
     if (kind == QLatin1String("0200"))
@@ -406,17 +433,18 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
         UserSettings user(folder);
         QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), holdsOwn ? 3 : -1);
         QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), holdsOwn ? 2 : 0);
+        QCOMPARE(user.refusesWrites(), !written);
         user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
         user.sync();
         QVERIFY(!breaker.fired());
-        QCOMPARE(user.status(), readable ? QSettings::NoError : QSettings::AccessError);
+        QCOMPARE(user.status(), written ? QSettings::NoError : QSettings::AccessError);
         // A refused change is not kept as if it were stored.
-        QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), readable ? 1 : 0);
+        QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), written ? 1 : holdsOwn ? 2 : 0);
     }
     if (kind == QLatin1String("0200"))
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
-    if (readable) {
+    if (written) {
         const UserSettings again(folder);
         QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
         QCOMPARE(again.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), holdsOwn ? 3 : -1);
@@ -424,7 +452,15 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
             QVERIFY(again.value(QStringLiteral("OtherProgram/entry1000")).toString().startsWith(QLatin1String("a value")));
         return;
     }
-    QCOMPARE(log.countContaining(QStringLiteral("cannot be read")), 2); // met, then a write refused
+    // Met, then a write refused.
+    QCOMPARE(log.countContaining(QStringLiteral("cannot be read")), strayLines ? 0 : 2);
+    QCOMPARE(log.countContaining(QStringLiteral("holds lines that name no key")), strayLines ? 2 : 0);
+    if (strayLines) {
+        // Read again, it gives the same keys.
+        const UserSettings again(folder);
+        QCOMPARE(again.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), 3);
+        QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), 2);
+    }
     const QFileInfo info(path);
     QCOMPARE(info.isDir(), kind == QLatin1String("folder"));
     if (kind == QLatin1String("pipe")) {
@@ -483,6 +519,22 @@ void tst_UserSettings::lockNeverWaitedForLong()
         QCOMPARE(user.status(), QSettings::NoError);
     }
     const qint64 controlMs = control.elapsed();
+    // What a wait of a second for a live holder takes on this machine now,
+    // the wait the program makes for one at each write it tries: a lock of
+    // this process tried for a second. Also made before the lock below is
+    // aged.
+    const bool waitsForHolder = kind.startsWith(QLatin1String("held")) || kind == QLatin1String("empty young");
+    qint64 waitControlMs = 0;
+    if (waitsForHolder) {
+        const QString controlLock = newFolder() + QStringLiteral("/control.lock");
+        QLockFile held(controlLock);
+        QVERIFY(held.tryLock(0));
+        QLockFile waiter(controlLock);
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!waiter.tryLock(1000));
+        waitControlMs = waited.elapsed();
+    }
 
     QVERIFY(writeBytes(path, before));
     std::unique_ptr<QLockFile> holder;
@@ -543,13 +595,29 @@ void tst_UserSettings::lockNeverWaitedForLong()
         QCOMPARE(fileBytes(path) == before, !written);
     }
     const qint64 took = clock.elapsed();
-    if (kind.startsWith(QLatin1String("held")) || kind == QLatin1String("empty young"))
+    // Each write tried (the sync, and the one its end makes of the change
+    // still waiting) that waited for the holder says so once.
+    const int waits = log.countContaining(QStringLiteral("is held by another process"));
+    QCOMPARE(waits > 0, waitsForHolder);
+    if (waitsForHolder) {
         QVERIFY2(took >= 900, qPrintable(QString::number(took))); // it did wait for the holder a while
-    // A moment's wait for a holder, a clock's second that load does not
-    // stretch, over what the plain write took: a lock waited for long (or
-    // retried until a hang breaker ends it) is far beyond it.
-    QVERIFY2(took <= 2 * controlMs + 5000,
-             qPrintable(QStringLiteral("%1 ms, the plain write %2 ms").arg(took).arg(controlMs)));
+        // Each wait as long as the control's, with a quarter of it for the
+        // machine, over what the plain write took: a wait twice as long
+        // (or retried until a hang breaker ends it) is beyond it.
+        const qint64 bound = waits * waitControlMs * 5 / 4 + 2 * controlMs + 700;
+        QVERIFY2(took <= bound, qPrintable(QStringLiteral("%1 ms over %2 waits, bound %3 ms: a second's wait %4 ms, "
+                                                          "the plain write %5 ms")
+                                               .arg(took)
+                                               .arg(waits)
+                                               .arg(bound)
+                                               .arg(waitControlMs)
+                                               .arg(controlMs)));
+    } else {
+        // No wait at all, over what the plain write took: a lock waited for
+        // (or retried until a hang breaker ends it) is far beyond it.
+        QVERIFY2(took <= 2 * controlMs + 5000,
+                 qPrintable(QStringLiteral("%1 ms, the plain write %2 ms").arg(took).arg(controlMs)));
+    }
     if (holder) {
         QVERIFY(holder->isLocked());
         QVERIFY(fileBytes(path) == before);

@@ -10,6 +10,9 @@
 #include <QSettings>
 
 #include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
 
 #include "core/DDataManager.h"
 #include "core/QtLinguist.h"
@@ -19,6 +22,8 @@
 #include "sdk/sim/SimController.h"
 #include "support/EventWait.h"
 #include "support/FullDisk.h"
+#include "support/LogCapture.h"
+#include "support/NoAccessOverride.h"
 #include "support/ProfileFileFixture.h"
 #include "support/TempHome.h"
 #include "support/WindowWait.h"
@@ -150,6 +155,8 @@ private slots:
     void pendingMacroCopiesFinishedAtStart();
     void fullDiskStart_data();
     void fullDiskStart();
+    void startOnAFileTakingNoWrite_data();
+    void startOnAFileTakingNoWrite();
 
 private:
     static QWidget *overlayOf(DMainWidget &w) { return w.m_overlay; }
@@ -631,6 +638,106 @@ void tst_MainWidget::fullDiskStart()
     // next test starts without a file.
     UserSettings(userDir).sync();
     QFile::remove(path);
+}
+
+void tst_MainWidget::startOnAFileTakingNoWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("entry");
+    for (const char *kind : {"stray line", "empty key", "0200", "UTF-16"}) {
+        QTest::addRow("%s, autostart entry absent", kind) << kind << false;
+        QTest::addRow("%s, autostart entry present", kind) << kind << true;
+    }
+}
+
+// A settings file the program cannot write (a line that names no key, one
+// with nothing before its '=', mode 0200, a UTF-16 mark) and that stores no
+// start at login: it may have been turned off before the file became so.
+// Start after start, the autostart entry is left as it was, absent or
+// present, nothing of the first start is stored or tried, and the file stays
+// as it was; a file read in part gives its language.
+void tst_MainWidget::startOnAFileTakingNoWrite()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, entry);
+    const QString userDir = DDataManager::getInstance()->userConfigDir();
+    const QString path = UserSettings::filePath(userDir);
+    const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    QFile::remove(entryPath);
+    if (entry)
+        QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                      QStringLiteral("--AutoUp")));
+    const auto stampOf = [](const QString &file) {
+        struct stat st;
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+            return QString();
+        return QStringLiteral("%1 %2.%3 %4.%5")
+            .arg(st.st_ino)
+            .arg(st.st_mtim.tv_sec)
+            .arg(st.st_mtim.tv_nsec)
+            .arg(st.st_ctim.tv_sec)
+            .arg(st.st_ctim.tv_nsec);
+    };
+    const QString entryBefore = stampOf(entryPath);
+    QCOMPARE(entryBefore.isEmpty(), !entry);
+
+    const QByteArray keys("[CloseToTray]\nisCloseToTray=false\n[Language]\nselectLanguageIndex=13\n"
+                          "[MinimizeToTray]\nisMinimizeToTray=false\n[Theme]\nselectThemeIndex=2\n"
+                          "[oldVersion]\nVersionInfo=V_2.04.02\n");
+    QByteArray before = keys;
+    if (kind == QLatin1String("stray line")) {
+        before += "a note of mine\n";
+    } else if (kind == QLatin1String("empty key")) {
+        before += "=a value\n";
+    } else if (kind == QLatin1String("UTF-16")) {
+        before = "\xff\xfe";
+        for (const char c : keys)
+            before += QByteArray(1, c) + '\0';
+    }
+    const bool keysRead = kind == QLatin1String("stray line") || kind == QLatin1String("empty key");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    if (kind == QLatin1String("0200"))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+
+    LogCapture log;
+    for (int start = 1; start <= 3; ++start) {
+        {
+            // As another user, or root without its override, meets such a file.
+            std::unique_ptr<NoAccessOverride> asAnotherUser;
+            if (kind == QLatin1String("0200")) {
+                asAnotherUser.reset(new NoAccessOverride);
+                QVERIFY(asAnotherUser->applied());
+            }
+            QtLinguist linguist;
+            const int language = linguist.applyStartLanguage(userDir);
+            if (keysRead)
+                QCOMPARE(language, int(QtLinguist::French));
+            DDataManager startState;
+            QVERIFY(!startState.isVersionChanged());
+            {
+                DMainWidget w(fakeSdk());
+            }
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY2(bytes() == before, qPrintable(QStringLiteral("start %1").arg(start)));
+        if (kind == QLatin1String("0200"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QCOMPARE(stampOf(entryPath), entryBefore);
+        QCOMPARE(log.countContaining(QStringLiteral("First-run settings not written")), start);
+        // No write of the file was tried.
+        QCOMPARE(log.countContaining(QStringLiteral("Settings not written")), 0);
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QFile::remove(path);
+    QFile::remove(entryPath);
 }
 
 int main(int argc, char **argv)

@@ -124,6 +124,11 @@ private slots:
     void languageSwitchRetranslates();
     void missingTranslationChangesNothing();
     void failedLoadKeepsInstalledTranslation();
+    void languageBoxShowsTheRunningLanguage_data();
+    void languageBoxShowsTheRunningLanguage();
+    void fileTakingNoWriteKeepsWhatRuns_data();
+    void fileTakingNoWriteKeepsWhatRuns();
+    void refusedChangeKeepsTheSourceTexts();
     void checkBoxesReactToClicksOnly();
     void checkBoxWrites_data();
     void checkBoxWrites();
@@ -187,9 +192,11 @@ void tst_SettingsDia::opensAsStored_data()
     QTest::addColumn<bool>("autoStart");
     QTest::addColumn<bool>("closeToTray");
 
-    const QString chinese = QStringLiteral("简体中文");
-    QTest::newRow("no file") << QVariantMap() << chinese << "Dark" << 0 << false << false;
-    QTest::newRow("other keys only") << QVariantMap{{"MinimizeToTray/isMinimizeToTray", true}} << chinese << "Dark"
+    // No translation is installed: where no language is stored, the box
+    // shows the language of the source texts.
+    const QString source = QStringLiteral("English");
+    QTest::newRow("no file") << QVariantMap() << source << "Dark" << 0 << false << false;
+    QTest::newRow("other keys only") << QVariantMap{{"MinimizeToTray/isMinimizeToTray", true}} << source << "Dark"
                                      << 0 << false << false;
     QTest::newRow("English") << QVariantMap{{"Language/selectLanguageIndex", 3}} << "English" << "Dark" << 0 << false
                              << false;
@@ -197,22 +204,22 @@ void tst_SettingsDia::opensAsStored_data()
                             << "Dark" << 0 << false << false;
     QTest::newRow("Turkish") << QVariantMap{{"Language/selectLanguageIndex", 16}} << QStringLiteral("Türkçe") << "Dark"
                              << 0 << false << false;
-    QTest::newRow("language 0") << QVariantMap{{"Language/selectLanguageIndex", 0}} << chinese << "Dark" << 0 << false
+    QTest::newRow("language 0") << QVariantMap{{"Language/selectLanguageIndex", 0}} << source << "Dark" << 0 << false
                                 << false;
-    QTest::newRow("language -1") << QVariantMap{{"Language/selectLanguageIndex", -1}} << chinese << "Dark" << 0
+    QTest::newRow("language -1") << QVariantMap{{"Language/selectLanguageIndex", -1}} << source << "Dark" << 0
                                  << false << false;
-    QTest::newRow("language 17") << QVariantMap{{"Language/selectLanguageIndex", 17}} << chinese << "Dark" << 0
+    QTest::newRow("language 17") << QVariantMap{{"Language/selectLanguageIndex", 17}} << source << "Dark" << 0
                                  << false << false;
-    QTest::newRow("theme Pink") << QVariantMap{{"Theme/selectThemeIndex", 3}} << chinese << "Pink" << 3 << false
+    QTest::newRow("theme Pink") << QVariantMap{{"Theme/selectThemeIndex", 3}} << source << "Pink" << 3 << false
                                 << false;
-    QTest::newRow("theme 4 without Other") << QVariantMap{{"Theme/selectThemeIndex", 4}} << chinese << "Dark" << 4
+    QTest::newRow("theme 4 without Other") << QVariantMap{{"Theme/selectThemeIndex", 4}} << source << "Dark" << 4
                                            << false << false;
-    QTest::newRow("theme 9") << QVariantMap{{"Theme/selectThemeIndex", 9}} << chinese << "Dark" << 9 << false << false;
+    QTest::newRow("theme 9") << QVariantMap{{"Theme/selectThemeIndex", 9}} << source << "Dark" << 9 << false << false;
     QTest::newRow("both boxes") << QVariantMap{{"AutoStart/isAutoStart", true}, {"CloseToTray/isCloseToTray", true}}
-                                << chinese << "Dark" << 0 << true << true;
+                                << source << "Dark" << 0 << true << true;
     QTest::newRow("auto start only") << QVariantMap{{"AutoStart/isAutoStart", true},
                                                     {"CloseToTray/isCloseToTray", false}}
-                                     << chinese << "Dark" << 0 << true << false;
+                                     << source << "Dark" << 0 << true << false;
 }
 
 void tst_SettingsDia::opensAsStored()
@@ -381,6 +388,152 @@ void tst_SettingsDia::failedLoadKeepsInstalledTranslation()
     QCOMPARE(QCoreApplication::translate("QObject", "Set config success"), QStringLiteral("Einstellung gespeichert"));
     QCOMPARE(m_linguist->findChildren<QTranslator *>().size(), 1);
     QCOMPARE(QtLinguist::ofApplication(), m_linguist);
+}
+
+void tst_SettingsDia::languageBoxShowsTheRunningLanguage_data()
+{
+    QTest::addColumn<int>("running"); // 0: no translation installed
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German running, nothing stored") << int(QtLinguist::German) << QVariantMap() << "Deutsch";
+    QTest::newRow("German running, French stored")
+        << int(QtLinguist::German) << QVariantMap{{"Language/selectLanguageIndex", int(QtLinguist::French)}}
+        << "Deutsch";
+    QTest::newRow("none running, French stored")
+        << 0 << QVariantMap{{"Language/selectLanguageIndex", int(QtLinguist::French)}} << QStringLiteral("Français");
+    QTest::newRow("none running, nothing stored") << 0 << QVariantMap() << "English";
+}
+
+// The language box shows the language the program runs in, whatever the
+// file stores; only where no translation is installed does the stored one
+// (the one the start tried) stand for it.
+void tst_SettingsDia::languageBoxShowsTheRunningLanguage()
+{
+    QFETCH(int, running);
+    QFETCH(QVariantMap, stored);
+    writeUserSettings(stored);
+    if (running)
+        QVERIFY(m_linguist->setLanguage(running));
+    QCOMPARE(m_linguist->language(), running);
+    DSettingsDia dialog;
+    QTEST(form(&dialog)->comboBox_Language->currentText(), "shown");
+}
+
+void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("entry"); // start at login on: stored (where read) and its entry there
+    for (const char *kind : {"stray line", "empty key", "0200", "UTF-16"}) {
+        QTest::addRow("%s, start at login off", kind) << kind << false;
+        QTest::addRow("%s, start at login on", kind) << kind << true;
+    }
+}
+
+// A settings file the program cannot write, which stores no language: the
+// box shows the language the program runs in, and a change refused leaves
+// it running, told once. The check boxes show what the file holds where it
+// was read, and a click on them is told failed once; start at login's entry
+// is left as it was, never written nor removed.
+void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, entry);
+    const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    if (entry)
+        QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                      QStringLiteral("--AutoUp")));
+    const auto stampOf = [](const QString &file) {
+        struct stat st;
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+            return QString();
+        return QStringLiteral("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+    };
+    const QString entryBefore = stampOf(entryPath);
+    const QString autostartBefore = stampOf(autostartFolder());
+
+    QByteArray keys("[CloseToTray]\nisCloseToTray=true\n[Theme]\nselectThemeIndex=3\n");
+    if (entry)
+        keys = "[AutoStart]\nisAutoStart=true\n" + keys;
+    QByteArray before = keys;
+    if (kind == QLatin1String("stray line")) {
+        before += "a note of mine\n";
+    } else if (kind == QLatin1String("empty key")) {
+        before += "=a value\n";
+    } else if (kind == QLatin1String("UTF-16")) {
+        before = "\xff\xfe";
+        for (const char c : keys)
+            before += QByteArray(1, c) + '\0';
+    }
+    const bool keysRead = kind == QLatin1String("stray line") || kind == QLatin1String("empty key");
+    QVERIFY(writeFileBytes(userSettingsPath(), before));
+    if (kind == QLatin1String("0200"))
+        QVERIFY(QFile::setPermissions(userSettingsPath(), QFileDevice::WriteOwner));
+    // The program runs in German, the system's language.
+    QVERIFY(m_linguist->setLanguage(QtLinguist::German));
+
+    LogCapture log;
+    {
+        // As another user, or root without its override, meets such a file.
+        std::unique_ptr<NoAccessOverride> asAnotherUser;
+        if (kind == QLatin1String("0200")) {
+            asAnotherUser.reset(new NoAccessOverride);
+            QVERIFY(asAnotherUser->applied());
+        }
+        DSettingsDia dialog;
+        dialog.show();
+        Ui::DSettingsDia *ui = form(&dialog);
+        QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
+        QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(ui->checkBox_Close->isChecked(), keysRead);
+        QCOMPARE(ui->checkBox_AutoStart->isChecked(), keysRead && entry);
+        QCOMPARE(themeIndexOf(&dialog), keysRead ? 3 : 0);
+
+        ui->comboBox_Language->setCurrentText(QStringLiteral("Français"));
+        QCOMPARE(m_linguist->language(), int(QtLinguist::German));
+        QCOMPARE(QCoreApplication::translate("QObject", "Settings"), QStringLiteral("Einstellungen"));
+        QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(ui->label_Title->text(), QStringLiteral("Einstellungen"));
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Einstellung nicht gespeichert"));
+        QCOMPARE(log.countContaining(QStringLiteral("Settings not written: \"Language")), 1);
+
+        const bool ticked = ui->checkBox_AutoStart->isChecked();
+        noticeOf(&dialog)->hide();
+        ui->checkBox_AutoStart->click();
+        QCOMPARE(ui->checkBox_AutoStart->isChecked(), ticked);
+        QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Einstellung nicht gespeichert"));
+        QCOMPARE(log.countContaining(QStringLiteral("Settings not written: \"AutoStart")), 1);
+        QCOMPARE(stampOf(entryPath), entryBefore);
+        QCOMPARE(stampOf(autostartFolder()), autostartBefore);
+
+        ui->checkBox_Close->click();
+        QCOMPARE(ui->checkBox_Close->isChecked(), keysRead);
+        QCOMPARE(log.countContaining(QStringLiteral("Settings not written: \"CloseToTray")), 1);
+    }
+    QCOMPARE(m_linguist->language(), int(QtLinguist::German));
+    QVERIFY(QFile::setPermissions(userSettingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(fileBytes(userSettingsPath()) == before);
+    QCOMPARE(stampOf(entryPath), entryBefore);
+}
+
+// The start tried the stored French and its file did not load: the source
+// texts show, and the box names the language tried. A change the settings
+// file refuses leaves the source texts, installing no translation.
+void tst_SettingsDia::refusedChangeKeepsTheSourceTexts()
+{
+    const QByteArray before("[Language]\nselectLanguageIndex=13\na note of mine\n");
+    QVERIFY(writeFileBytes(userSettingsPath(), before));
+    DSettingsDia dialog;
+    dialog.show();
+    Ui::DSettingsDia *ui = form(&dialog);
+    QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Français"));
+
+    ui->comboBox_Language->setCurrentText(QStringLiteral("Deutsch"));
+    QCOMPARE(m_linguist->language(), 0);
+    QCOMPARE(QCoreApplication::translate("QObject", "Settings"), QStringLiteral("Settings"));
+    QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Français"));
+    QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Set config failed"));
+    QVERIFY(fileBytes(userSettingsPath()) == before);
 }
 
 void tst_SettingsDia::checkBoxesReactToClicksOnly()

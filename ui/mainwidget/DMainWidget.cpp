@@ -255,6 +255,14 @@ void DMainWidget::writeFirstRunDefaults()
     // the autostart entry that makes it happen: a stored flag without the
     // entry would show a start that never comes. Where the entry cannot be
     // written the key stays absent, and a later start tries both again.
+    // A settings file that takes no write gets nothing: its lack of a key
+    // says nothing of a first start (the user may have turned start at login
+    // off before the file became so), and the entry is left as it is.
+    if (m_userSettings->refusesWrites()) {
+        qDebug().noquote() << "First-run settings not written: the settings file" << m_userSettings->fileName()
+                           << "takes no write; the autostart entry is left as it is";
+        return;
+    }
     const QString autoStartKey = QStringLiteral("AutoStart/isAutoStart");
     const QString appName = QCoreApplication::applicationName();
     if (!m_userSettings->contains(autoStartKey)) {

@@ -137,7 +137,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         for (const LanguageEntry &entry : kLanguages)
             ui->comboBox_Language->addItem(QString::fromUtf8(entry.name));
         fillThemeBox();
-        selectStoredLanguage();
+        selectRunningLanguage();
         m_themeIndex = m_userSettings->value(QLatin1String(kThemeKey), 0).toInt();
         selectThemeEntry();
     }
@@ -178,11 +178,18 @@ void DSettingsDia::fillThemeBox()
         ui->comboBox_Theme->addItem(themeText(index));
 }
 
-void DSettingsDia::selectStoredLanguage()
+void DSettingsDia::selectRunningLanguage()
 {
-    const int stored = m_userSettings->value(QLatin1String(kLanguageKey), -1).toInt();
-    const int position = ui->comboBox_Language->findText(languageName(stored));
-    m_languagePosition = position >= 0 ? position : 0;
+    // The language whose translation is installed; where none is, the
+    // stored one the start tried, and without that the language of the
+    // source texts.
+    const QtLinguist *linguist = QtLinguist::ofApplication();
+    int language = linguist ? linguist->language() : 0;
+    if (languageName(language).isEmpty())
+        language = m_userSettings->value(QLatin1String(kLanguageKey), -1).toInt();
+    if (languageName(language).isEmpty())
+        language = QtLinguist::English;
+    m_languagePosition = ui->comboBox_Language->findText(languageName(language));
     ui->comboBox_Language->setCurrentIndex(m_languagePosition);
 }
 
@@ -238,6 +245,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString arg1)
     QtLinguist *linguist = QtLinguist::ofApplication();
     if (!linguist)
         qDebug() << "No language switcher; language" << language << "not applied";
+    const int running = linguist ? linguist->language() : 0;
     if (!linguist || !linguist->setLanguage(language)) {
         // The language in use stays, and so does its stored id.
         const QSignalBlocker blocker(ui->comboBox_Language);
@@ -245,11 +253,10 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString arg1)
         return;
     }
     if (!storeSetting(QLatin1String(kLanguageKey), language)) {
-        // Not stored: the next start would come back in the stored language,
-        // so the window goes back to it now, and says so.
-        qDebug() << "Language" << language << "not stored; back to the stored one";
-        const int stored = kLanguages[m_languagePosition].id;
-        if (!linguist->setLanguage(stored))
+        // Not stored: the next start would not come in it. The window goes
+        // back to the language it ran in, and says so.
+        qDebug() << "Language" << language << "not stored; back to language" << running;
+        if (running == 0 || !linguist->setLanguage(running))
             linguist->dropLanguage();
         const QSignalBlocker blocker(ui->comboBox_Language);
         ui->comboBox_Language->setCurrentIndex(m_languagePosition);
@@ -319,6 +326,14 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const QString program = QCoreApplication::applicationFilePath();
     const QString arguments = QStringLiteral("--AutoUp");
 
+    if (m_userSettings->refusesWrites()) {
+        // The flag could not follow the entry: the entry is left as it is.
+        qDebug() << "Settings not written:" << QString::fromLatin1(kAutoStartKey) << "to" << m_userSettings->fileName()
+                 << "- the file takes no write; the autostart entry is left as it is";
+        ui->checkBox_AutoStart->setChecked(!on);
+        showCentredNotice(QObject::tr("Set config failed"));
+        return;
+    }
     const bool entryDone = on ? AutoStartEntry::write(name, program, arguments) : AutoStartEntry::remove(name);
     if (!entryDone)
         qDebug() << "Autostart entry not" << (on ? "written:" : "removed:") << AutoStartEntry::entryPath(name);

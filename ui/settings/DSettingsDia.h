@@ -63,7 +63,7 @@ private:
 
     void setDialogTexts();
     void fillThemeBox();
-    void selectStoredLanguage();
+    void selectRunningLanguage();
     void selectThemeEntry();
     // Writes one value and checks that it reached the file. On failure the
     // change is taken back, so the stored value stays in force, and false
