@@ -4,7 +4,9 @@
 // later copy sends its argument or closes (an empty argument is no bytes),
 // after the wait otherwise. That the GUI thread is not held is told by its
 // event loop turning while a hand-over waits, which a busy machine slows
-// but never stops, not by the length of its pauses.
+// but never stops, and by what of its pauses it spent waiting on something:
+// not their length, which on a busy machine is mostly the time the thread,
+// ready to go on, waits for a CPU.
 #include <QtTest>
 
 #include <QElapsedTimer>
@@ -15,9 +17,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/DAppllication.h"
 #include "support/EventWait.h"
@@ -27,8 +33,108 @@ namespace {
 
 constexpr int kHandOverWaitMs = DAppllication::HandOverWaitMs;
 
+// The pauses of one thread between two of its turns, told apart as the
+// kernel counts the thread's time (/proc/thread-self/schedstat): the time it
+// ran, the time it was ready to run but waited for a CPU (what a busy machine
+// takes from it), and the rest, in which it was held: it waited on something
+// (a sleep, a poll, a lock, a page read from disk). Made and used on the
+// thread it measures. Where the kernel keeps no such count, a whole pause
+// counts as held.
+class Pauses
+{
+public:
+    Pauses()
+        : m_fd(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~Pauses()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Pauses(const Pauses &) = delete;
+    Pauses &operator=(const Pauses &) = delete;
+
+    // The last turn is now.
+    void restart()
+    {
+        m_longest = Pause();
+        m_longestHeld = Pause();
+        m_longestOwnNs = 0;
+        readTimes(&m_ranNs, &m_queuedNs);
+        m_last.start();
+    }
+    // A turn: the pause since the last one is noted.
+    void turn()
+    {
+        Pause pause;
+        pause.wallNs = m_last.nsecsElapsed();
+        m_last.start();
+        qint64 ranNs = 0;
+        qint64 queuedNs = 0;
+        readTimes(&ranNs, &queuedNs);
+        pause.ranNs = ranNs - m_ranNs;
+        pause.queuedNs = queuedNs - m_queuedNs;
+        m_ranNs = ranNs;
+        m_queuedNs = queuedNs;
+        if (pause.wallNs > m_longest.wallNs)
+            m_longest = pause;
+        if (pause.heldNs() > m_longestHeld.heldNs())
+            m_longestHeld = pause;
+        m_longestOwnNs = qMax(m_longestOwnNs, pause.wallNs - pause.queuedNs);
+    }
+    qint64 longestMs() const { return m_longest.wallNs / 1000000; }
+    // The longest pause less its wait for a CPU: what the thread itself
+    // spent working or held.
+    qint64 longestOwnMs() const { return m_longestOwnNs / 1000000; }
+    qint64 longestHeldMs() const { return m_longestHeld.heldNs() / 1000000; }
+    // The pause in which the thread was held longest, in parts.
+    QString longestHeldText() const
+    {
+        return QStringLiteral("held %1 ms of a %2 ms pause (ran %3 ms, waited %4 ms for a CPU)")
+            .arg(longestHeldMs())
+            .arg(m_longestHeld.wallNs / 1000000)
+            .arg(m_longestHeld.ranNs / 1000000)
+            .arg(m_longestHeld.queuedNs / 1000000);
+    }
+
+private:
+    struct Pause
+    {
+        qint64 wallNs = 0;
+        qint64 ranNs = 0;
+        qint64 queuedNs = 0;
+        qint64 heldNs() const { return qMax<qint64>(0, wallNs - ranNs - queuedNs); }
+    };
+
+    // The time the thread has run and has waited for a CPU, in ns; 0 and 0
+    // where the kernel does not count them.
+    void readTimes(qint64 *ranNs, qint64 *queuedNs) const
+    {
+        *ranNs = 0;
+        *queuedNs = 0;
+        char text[128] = {};
+        if (m_fd < 0 || ::pread(m_fd, text, sizeof text - 1, 0) <= 0)
+            return;
+        unsigned long long ran = 0;
+        unsigned long long queued = 0;
+        if (std::sscanf(text, "%llu %llu", &ran, &queued) == 2) {
+            *ranNs = qint64(ran);
+            *queuedNs = qint64(queued);
+        }
+    }
+
+    int m_fd;
+    QElapsedTimer m_last;
+    qint64 m_ranNs = 0;
+    qint64 m_queuedNs = 0;
+    Pause m_longest;
+    Pause m_longestHeld;
+    qint64 m_longestOwnNs = 0;
+};
+
 // Ticks on the GUI thread, counts its ticks (turns of the event loop) and
-// keeps the longest gap between two; also notes when, and at which tick, the
+// keeps its pauses between two; also notes when, and at which tick, the
 // watched window first stops being minimized.
 class Heartbeat : public QObject
 {
@@ -45,14 +151,13 @@ public:
     {
         m_ticks = 0;
         m_raisedAtTick = -1;
-        m_longestGapMs = 0;
         m_raisedAfterMs = -1;
         m_since.start();
-        m_lastTick.start();
+        m_pauses.restart();
         m_timer.start();
     }
     void stop() { m_timer.stop(); }
-    qint64 longestGapMs() const { return m_longestGapMs; }
+    const Pauses &pauses() const { return m_pauses; }
     qint64 raisedAfterMs() const { return m_raisedAfterMs; }
     int ticks() const { return m_ticks; }
     int raisedAtTick() const { return m_raisedAtTick; }
@@ -61,7 +166,7 @@ private:
     void tick()
     {
         ++m_ticks;
-        m_longestGapMs = qMax(m_longestGapMs, m_lastTick.restart());
+        m_pauses.turn();
         if (m_raisedAfterMs < 0 && !(m_window->windowState() & Qt::WindowMinimized)) {
             m_raisedAfterMs = m_since.elapsed();
             m_raisedAtTick = m_ticks;
@@ -71,53 +176,68 @@ private:
     QWidget *m_window;
     QTimer m_timer;
     QElapsedTimer m_since;
-    QElapsedTimer m_lastTick;
-    qint64 m_longestGapMs = 0;
+    Pauses m_pauses;
     qint64 m_raisedAfterMs = -1;
     int m_ticks = 0;
     int m_raisedAtTick = -1;
 };
 
-// A wait on the GUI thread for the hand-over would last the whole wait
-// (HandOverWaitMs): a pause of the event loop that long is the fault. A busy
-// machine pauses every thread now and then; what it pauses a plain thread
-// of this process by, at the same time (SleeperGaps), is added to the bound.
+// A wait on the GUI thread for the hand-over would hold it for the whole
+// wait (HandOverWaitMs): held that long in one pause is the fault. What a
+// busy machine takes from the GUI thread while it is ready to go on (its
+// wait for a CPU) and the time it works do not count; what the machine
+// holds a plain thread of this process by at the same time, beyond that
+// thread's own wait for a CPU (SleeperPauses: a page read back from swap, a
+// lock of the allocator kept by a thread that waits for a CPU), is added to
+// the bound.
 constexpr qint64 kHeldMs = kHandOverWaitMs * 3 / 4;
 
-// The control: a plain thread that sleeps 5 ms at a time and keeps the
-// longest gap between two wake-ups, as the heartbeat does on the GUI thread.
-class SleeperGaps
+// The control: a plain thread that sleeps 5 ms at a time and keeps its
+// pauses between two wake-ups, as the heartbeat does on the GUI thread.
+class SleeperPauses
 {
 public:
-    SleeperGaps()
+    SleeperPauses()
         : m_thread([this] {
-            QElapsedTimer last;
-            last.start();
+            Pauses pauses;
+            pauses.restart();
             while (!m_stop.load()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                m_longestGapMs.store(qMax(m_longestGapMs.load(), last.restart()));
+                pauses.turn();
+                m_longestMs.store(pauses.longestMs());
+                m_longestHeldMs.store(pauses.longestHeldMs());
             }
         })
     {
     }
-    ~SleeperGaps()
+    ~SleeperPauses()
     {
         m_stop.store(true);
         m_thread.join();
     }
-    qint64 longestGapMs() const { return m_longestGapMs.load(); }
+    qint64 longestMs() const { return m_longestMs.load(); }
+    qint64 longestHeldMs() const { return m_longestHeldMs.load(); }
 
 private:
     std::atomic<bool> m_stop{false};
-    std::atomic<qint64> m_longestGapMs{0};
+    std::atomic<qint64> m_longestMs{0};
+    std::atomic<qint64> m_longestHeldMs{0};
     std::thread m_thread;
 };
 
-QByteArray gapsText(const Heartbeat &heartbeat, const SleeperGaps &control)
+bool heldBriefly(const Heartbeat &heartbeat, const SleeperPauses &control)
 {
-    return QStringLiteral("the GUI thread paused %1 ms at the longest, a plain thread %2 ms")
-        .arg(heartbeat.longestGapMs())
-        .arg(control.longestGapMs())
+    return heartbeat.pauses().longestHeldMs() < kHeldMs + control.longestHeldMs();
+}
+
+QByteArray pausesText(const Heartbeat &heartbeat, const SleeperPauses &control)
+{
+    return QStringLiteral("the GUI thread was %1 at the longest (its longest pause %2 ms), a plain thread held %3 ms "
+                          "(its longest pause %4 ms)")
+        .arg(heartbeat.pauses().longestHeldText())
+        .arg(heartbeat.pauses().longestMs())
+        .arg(control.longestHeldMs())
+        .arg(control.longestMs())
         .toLatin1();
 }
 
@@ -145,14 +265,20 @@ void tst_HandOverWait::initTestCase()
     m_window = std::make_unique<QWidget>();
     m_window->show();
     app->setActivationWindow(m_window.get(), true);
-    // The main window finishes its start-up from the event loop first.
+    // The main window finishes its start-up from the event loop first (on a
+    // busy machine a while after it is shown): until the GUI thread, in
+    // 300 ms of its loop, works or is held no more than 50 ms at a time.
     Heartbeat settle(m_window.get());
     QElapsedTimer waited;
     waited.start();
-    do {
+    bool quiet = false;
+    while (!quiet && waited.elapsed() < EventWait::limitMs()) {
         settle.start();
         QTest::qWait(300);
-    } while (settle.longestGapMs() > 50 && waited.elapsed() < 30000);
+        quiet = settle.pauses().longestOwnMs() <= 50;
+    }
+    EventWait::record("the main window's start-up to end", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), quiet);
+    QVERIFY(quiet);
 }
 
 void tst_HandOverWait::connectionNeverHoldsTheWindow_data()
@@ -172,7 +298,7 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
     QFETCH(bool, closes);
     QFETCH(bool, raisedAtOnce);
     m_window->setWindowState(Qt::WindowMinimized);
-    const SleeperGaps control;
+    const SleeperPauses control;
     Heartbeat heartbeat(m_window.get());
     heartbeat.start();
     // Noted just after the running copy took the connection (this slot runs
@@ -246,13 +372,14 @@ void tst_HandOverWait::connectionNeverHoldsTheWindow()
         QVERIFY2(turns >= 3, qPrintable(QString::number(turns)));
         QVERIFY2(heartbeat.raisedAfterMs() >= kHandOverWaitMs - 50, qPrintable(raisedAfter));
     }
-    QVERIFY2(heartbeat.longestGapMs() < kHeldMs + control.longestGapMs(), gapsText(heartbeat, control).constData());
+    qInfo("%s", pausesText(heartbeat, control).constData());
+    QVERIFY2(heldBriefly(heartbeat, control), pausesText(heartbeat, control).constData());
 }
 
 void tst_HandOverWait::manyConnectionsAtOnce()
 {
     // A burst of silent connections: each waits on its own, none in turn.
-    const SleeperGaps control;
+    const SleeperPauses control;
     Heartbeat heartbeat(m_window.get());
     heartbeat.start();
     QElapsedTimer took;
@@ -270,7 +397,8 @@ void tst_HandOverWait::manyConnectionsAtOnce()
     // Waits in turn would take twenty of them.
     QVERIFY2(took.elapsed() < 10 * kHandOverWaitMs, qPrintable(QString::number(took.elapsed())));
     heartbeat.stop();
-    QVERIFY2(heartbeat.longestGapMs() < kHeldMs + control.longestGapMs(), gapsText(heartbeat, control).constData());
+    qInfo("%s", pausesText(heartbeat, control).constData());
+    QVERIFY2(heldBriefly(heartbeat, control), pausesText(heartbeat, control).constData());
 }
 
 int main(int argc, char **argv)

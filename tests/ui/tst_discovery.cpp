@@ -17,6 +17,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
 #include "support/TempHome.h"
+#include "support/TestParts.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -536,7 +537,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("lumtar-test"));
     tst_Discovery test;
-    return QTest::qExec(&test, argc, argv);
+    return TestParts::exec(&test, argc, argv);
 }
 
 #include "tst_discovery.moc"

@@ -828,6 +828,34 @@ void tst_FirmwareUpdate::quitMidWrite()
 
 void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
 {
+    hidStructInfoAll another = {};
+    lumtarCopyField(another.hidModel, "LT68HE");
+    lumtarCopyField(another.firmwareVersion, "V100");
+    // The check of the running window and a check by a checker that has
+    // examined nothing yet, as below.
+    auto check = [&another](DMainWidget *w) {
+        w->checkUpgradeableDevices(false);
+        FirmwareUpgradeCheck fresh(&w->m_ufwLibrary);
+        QString version;
+        return fresh.selectFirmwareImage(another, &version);
+    };
+    // The controls: in windows of the same start with nothing written, the
+    // same check (which there examines the image as well) and the quit; the
+    // slowest of three, as one may be lucky on a busy machine.
+    qint64 checkControlMs = 0;
+    qint64 quitControlMs = 0;
+    for (int sample = 0; sample < 3; ++sample) {
+        DMainWidget *w = startWindow({"LT68HE"});
+        QElapsedTimer c;
+        c.start();
+        QVERIFY(check(w));
+        checkControlMs = std::max(checkControlMs, c.elapsed());
+        c.start();
+        m_window.reset();
+        quitControlMs = std::max(quitControlMs, c.elapsed());
+        cleanup();
+    }
+
     DMainWidget *w = startWindow({"LT68HE"});
     SimFaults silent;
     silent.silentAfterReports = 0; // the keyboard never gives its verdict
@@ -837,8 +865,12 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     QSignalSpy progress(dialog.data(), &DUpdateFirmwareDia::sigUpgradeProgress);
     QTest::mouseClick(rowOf(dialog, "LT68HE")->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
                       Qt::LeftButton);
-    // The image lies on the volume: the write waits for the verdict.
+    // The image lies on the volume: the write waits for the verdict, from no
+    // later than now until kVerdictWaitMs later. A check or a quit that
+    // waited for the write would last what is left of that wait.
     LUMTAR_TRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toInt() == 90);
+    QElapsedTimer verdictWait;
+    verdictWait.start();
     QVERIFY(w->m_ufwUpdate->isWriting());
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
     LUMTAR_TRY_VERIFY(!dialog);
@@ -851,29 +883,36 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray image = written.readAll();
     written.close();
+    qint64 restMs = kVerdictWaitMs - verdictWait.elapsed();
     QElapsedTimer t;
     t.start();
-    w->checkUpgradeableDevices(false);
-    hidStructInfoAll another = {};
-    lumtarCopyField(another.hidModel, "LT68HE");
-    lumtarCopyField(another.firmwareVersion, "V100");
-    FirmwareUpgradeCheck fresh(&w->m_ufwLibrary); // has examined nothing yet
     LogCapture log;
-    QString version;
-    QVERIFY(!fresh.selectFirmwareImage(another, &version));
-    QVERIFY(log.countContaining(QStringLiteral("not examined while a firmware write runs")) == 1);
-    // Waiting for the write would last until the keyboard's verdict is given
-    // up (its 15 s): far more than a loaded machine takes for the check.
-    QVERIFY2(t.elapsed() < kVerdictWaitMs / 3, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(!check(w));
+    const qint64 checkMs = t.elapsed();
+    QCOMPARE(log.countContaining(QStringLiteral("not examined while a firmware write runs")), 1);
     QVERIFY(w->m_ufwUpdate->isWriting());
+    const QString checkFigures = QStringLiteral("the check took %1 ms, the control %2 ms; the rest of the write %3 ms")
+                                     .arg(checkMs)
+                                     .arg(checkControlMs)
+                                     .arg(restMs);
+    qInfo("%s", qPrintable(checkFigures));
+    QVERIFY2(checkMs <= checkControlMs + restMs / 2, qPrintable(checkFigures));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), image);
     written.close();
 
-    // Quitting ends the write at once rather than after the keyboard's 15 s.
+    // Quitting ends the write at once rather than at the end of the
+    // keyboard's verdict wait.
+    restMs = kVerdictWaitMs - verdictWait.elapsed();
     t.start();
     m_window.reset();
-    QVERIFY2(t.elapsed() < kVerdictWaitMs / 3, qPrintable(QString::number(t.elapsed())));
+    const qint64 quitMs = t.elapsed();
+    const QString quitFigures = QStringLiteral("the quit took %1 ms, the control %2 ms; the rest of the write %3 ms")
+                                    .arg(quitMs)
+                                    .arg(quitControlMs)
+                                    .arg(restMs);
+    qInfo("%s", qPrintable(quitFigures));
+    QVERIFY2(quitMs <= quitControlMs + restMs / 2, qPrintable(quitFigures));
 }
 
 void tst_FirmwareUpdate::driveSearch_data()
