@@ -145,8 +145,10 @@ void tst_Termination::strangeFileInPlace_data()
     QTest::addColumn<QString>("kind");     // "pipe" or "folder"
     QTest::addColumn<QByteArray>("told");  // the log line of the failure
     // Nobody writes to the pipes: opening one for reading would wait for good.
-    QTest::newRow("a pipe as the settings file") << "LumtarConfig.ini" << "pipe"
-                                                 << QByteArray("Start settings not stored");
+    // A settings file that cannot be read is not written either, not even
+    // with the first start's choices.
+    QTest::newRow("a pipe as the settings file")
+        << "LumtarConfig.ini" << "pipe" << QByteArray("cannot be read (not a regular file): the defaults hold for this run");
     QTest::newRow("a pipe as the macro copy marks") << "MacroCopiesPending.txt" << "pipe"
                                                     << QByteArray("Macro copy marks not read");
     // The first settings write, at the start, meets it.
@@ -156,7 +158,7 @@ void tst_Termination::strangeFileInPlace_data()
 
 // Started side by side with a copy on normal files: the copy with the
 // strange file opens its window and its keyboard in about the time the other
-// does, says what it could not write, and both quit through the normal path
+// does, says what it could not read or write, and both quit through the normal path
 // when asked, no process left. A hang would be one copy never coming up; it
 // is then killed.
 void tst_Termination::strangeFileInPlace()

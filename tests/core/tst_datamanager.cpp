@@ -15,6 +15,7 @@
 #include "core/UserSettings.h"
 #include "support/LogCapture.h"
 #include "support/NoAccessOverride.h"
+#include "support/SettingsFileKinds.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -176,16 +177,7 @@ void tst_DataManager::fileTakingNoWriteGetsNoDefaults()
         path = settingsPath(first);
     }
     const QByteArray keys("[Theme]\nselectThemeIndex=3\n");
-    QByteArray before = keys;
-    if (kind == QLatin1String("stray line")) {
-        before += "a note of mine\n";
-    } else if (kind == QLatin1String("empty key")) {
-        before += "=a value\n";
-    } else if (kind == QLatin1String("UTF-16")) {
-        before = "\xff\xfe";
-        for (const char c : keys)
-            before += QByteArray(1, c) + '\0';
-    }
+    const QByteArray before = settingsFileOfKind(kind, keys);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

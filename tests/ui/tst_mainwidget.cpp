@@ -12,8 +12,6 @@
 #include <cstring>
 #include <memory>
 
-#include <sys/stat.h>
-
 #include "core/DDataManager.h"
 #include "core/QtLinguist.h"
 #include "core/UserSettings.h"
@@ -25,6 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/NoAccessOverride.h"
 #include "support/ProfileFileFixture.h"
+#include "support/SettingsFileKinds.h"
 #include "support/TempHome.h"
 #include "support/WindowWait.h"
 #include "ui/macro/DMacroPage.h"
@@ -667,34 +666,14 @@ void tst_MainWidget::startOnAFileTakingNoWrite()
     if (entry)
         QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
                                       QStringLiteral("--AutoUp")));
-    const auto stampOf = [](const QString &file) {
-        struct stat st;
-        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-            return QString();
-        return QStringLiteral("%1 %2.%3 %4.%5")
-            .arg(st.st_ino)
-            .arg(st.st_mtim.tv_sec)
-            .arg(st.st_mtim.tv_nsec)
-            .arg(st.st_ctim.tv_sec)
-            .arg(st.st_ctim.tv_nsec);
-    };
-    const QString entryBefore = stampOf(entryPath);
+    const QString entryBefore = fileStamp(entryPath);
     QCOMPARE(entryBefore.isEmpty(), !entry);
 
     const QByteArray keys("[CloseToTray]\nisCloseToTray=false\n[Language]\nselectLanguageIndex=13\n"
                           "[MinimizeToTray]\nisMinimizeToTray=false\n[Theme]\nselectThemeIndex=2\n"
                           "[oldVersion]\nVersionInfo=V_2.04.02\n");
-    QByteArray before = keys;
-    if (kind == QLatin1String("stray line")) {
-        before += "a note of mine\n";
-    } else if (kind == QLatin1String("empty key")) {
-        before += "=a value\n";
-    } else if (kind == QLatin1String("UTF-16")) {
-        before = "\xff\xfe";
-        for (const char c : keys)
-            before += QByteArray(1, c) + '\0';
-    }
-    const bool keysRead = kind == QLatin1String("stray line") || kind == QLatin1String("empty key");
+    const QByteArray before = settingsFileOfKind(kind, keys);
+    const bool keysRead = settingsFileKeysRead(kind);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -730,7 +709,7 @@ void tst_MainWidget::startOnAFileTakingNoWrite()
         QVERIFY2(bytes() == before, qPrintable(QStringLiteral("start %1").arg(start)));
         if (kind == QLatin1String("0200"))
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        QCOMPARE(stampOf(entryPath), entryBefore);
+        QCOMPARE(fileStamp(entryPath), entryBefore);
         QCOMPARE(log.countContaining(QStringLiteral("First-run settings not written")), start);
         // No write of the file was tried.
         QCOMPARE(log.countContaining(QStringLiteral("Settings not written")), 0);

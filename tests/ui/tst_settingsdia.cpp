@@ -28,6 +28,7 @@
 #include "support/HangBreaker.h"
 #include "support/LogCapture.h"
 #include "support/NoAccessOverride.h"
+#include "support/SettingsFileKinds.h"
 #include "support/TempHome.h"
 #include "support/WindowWait.h"
 #include "ui/firmware/DFirwareInfoShow.h"
@@ -442,29 +443,14 @@ void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
     if (entry)
         QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
                                       QStringLiteral("--AutoUp")));
-    const auto stampOf = [](const QString &file) {
-        struct stat st;
-        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-            return QString();
-        return QStringLiteral("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
-    };
-    const QString entryBefore = stampOf(entryPath);
-    const QString autostartBefore = stampOf(autostartFolder());
+    const QString entryBefore = fileStamp(entryPath);
+    const QString autostartBefore = fileStamp(autostartFolder());
 
     QByteArray keys("[CloseToTray]\nisCloseToTray=true\n[Theme]\nselectThemeIndex=3\n");
     if (entry)
         keys = "[AutoStart]\nisAutoStart=true\n" + keys;
-    QByteArray before = keys;
-    if (kind == QLatin1String("stray line")) {
-        before += "a note of mine\n";
-    } else if (kind == QLatin1String("empty key")) {
-        before += "=a value\n";
-    } else if (kind == QLatin1String("UTF-16")) {
-        before = "\xff\xfe";
-        for (const char c : keys)
-            before += QByteArray(1, c) + '\0';
-    }
-    const bool keysRead = kind == QLatin1String("stray line") || kind == QLatin1String("empty key");
+    const QByteArray before = settingsFileOfKind(kind, keys);
+    const bool keysRead = settingsFileKeysRead(kind);
     QVERIFY(writeFileBytes(userSettingsPath(), before));
     if (kind == QLatin1String("0200"))
         QVERIFY(QFile::setPermissions(userSettingsPath(), QFileDevice::WriteOwner));
@@ -503,8 +489,8 @@ void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
         QCOMPARE(ui->checkBox_AutoStart->isChecked(), ticked);
         QCOMPARE(noticeOf(&dialog)->text(), QStringLiteral("Einstellung nicht gespeichert"));
         QCOMPARE(log.countContaining(QStringLiteral("Settings not written: \"AutoStart")), 1);
-        QCOMPARE(stampOf(entryPath), entryBefore);
-        QCOMPARE(stampOf(autostartFolder()), autostartBefore);
+        QCOMPARE(fileStamp(entryPath), entryBefore);
+        QCOMPARE(fileStamp(autostartFolder()), autostartBefore);
 
         ui->checkBox_Close->click();
         QCOMPARE(ui->checkBox_Close->isChecked(), keysRead);
@@ -513,7 +499,7 @@ void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
     QCOMPARE(m_linguist->language(), int(QtLinguist::German));
     QVERIFY(QFile::setPermissions(userSettingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QVERIFY(fileBytes(userSettingsPath()) == before);
-    QCOMPARE(stampOf(entryPath), entryBefore);
+    QCOMPARE(fileStamp(entryPath), entryBefore);
 }
 
 // The start tried the stored French and its file did not load: the source
