@@ -19,15 +19,6 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "widgets/CbNotice.h"
 
-namespace {
-
-QString pathOf(const hidStructInfoAll &record)
-{
-    return QString::fromLatin1(recordFieldText(record.hidPath));
-}
-
-} // namespace
-
 // ---- the keyboard shown in place of one that went -----------------------------
 
 void DDevicePage::chooseReplacementKeyboard()
@@ -135,7 +126,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     // sequences themselves call this directly.
     if (m_isOpeningDevice || (clicked && (isDeviceWorkRunning() || isDownloadRunning())))
         return;
-    const QString path = pathOf(hidStuInfo);
+    const QString path = KeyboardRoster::pathOf(hidStuInfo);
     DDeviceListItem *item = clicked ? clicked : m_hidItemMap.value(path);
     if (!item || m_placeholderKeys.contains(path) || !m_hidItemMap.values().contains(item))
         return;

@@ -38,11 +38,6 @@ using Work = KeyboardRoster::Work;
 
 namespace {
 
-QString pathOf(const hidStructInfoAll &record)
-{
-    return QString::fromLatin1(recordFieldText(record.hidPath));
-}
-
 QString modelOf(const hidStructInfoAll &record)
 {
     return QString::fromLocal8Bit(recordFieldText(record.hidModel));
@@ -182,7 +177,7 @@ void DDevicePage::onLoadDeviceList()
     ui->verticalLayout_17->setSpacing(10);
     for (const hidStructInfoAll &record : merged) {
         DDeviceListItem *item = createDeviceListItem(record);
-        const QString path = pathOf(record);
+        const QString path = KeyboardRoster::pathOf(record);
         if (path.isEmpty()) {
             m_hidItemMap.insert(modelOf(record), item);
             m_placeholderKeys.insert(modelOf(record));
@@ -211,7 +206,7 @@ void DDevicePage::finishLoadDeviceList()
     for (const hidStructInfoAll &record : listed) {
         if (record.connectType != LUMTAR_CONNECT_USB || record.isOnline != 1)
             break;
-        if (!m_roster->link(pathOf(record)))
+        if (!m_roster->link(KeyboardRoster::pathOf(record)))
             continue;
         qDebug().noquote() << "Start open first device, HidName:" << recordFieldText(record.hidModel)
                            << " LikeName:" << recordFieldText(record.productName) << recordFieldText(record.likeName);
@@ -241,7 +236,7 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
             m_roster->defer(Task::Removal);
             // Nothing waits any longer for a keyboard that went.
             m_roster->giveUpVanished();
-            const QString opening = pathOf(m_openingRecord);
+            const QString opening = KeyboardRoster::pathOf(m_openingRecord);
             if (m_isOpeningDevice
                 && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening))) {
                 // Opened afresh if it is back within this change.
@@ -272,7 +267,7 @@ void DDevicePage::rescanDevices(int changeType)
     const KeyboardRoster::Difference difference = m_roster->compareWithAttached();
     QSet<QString> back;
     for (const hidStructInfoAll &record : difference.arrived)
-        back.insert(pathOf(record));
+        back.insert(KeyboardRoster::pathOf(record));
     for (const QString &path : difference.gone)
         unlistRemovedDevice(path, back.contains(path));
     m_rescanRemoved = !difference.gone.isEmpty();
@@ -283,7 +278,7 @@ void DDevicePage::rescanDevices(int changeType)
         qDebug() << "-------------------- *** [Insert Start] *** --------------------";
     for (const hidStructInfoAll &record : difference.arrived) {
         listArrivedDevice(record);
-        m_rescanArrived << pathOf(record);
+        m_rescanArrived << KeyboardRoster::pathOf(record);
     }
     // A link that could not open before is tried again at every change.
     m_roster->relinkUnlinked();
@@ -333,7 +328,7 @@ void DDevicePage::finishRescan()
 
 void DDevicePage::listArrivedDevice(const hidStructInfoAll &arrived)
 {
-    const QString path = pathOf(arrived);
+    const QString path = KeyboardRoster::pathOf(arrived);
     m_roster->addDevice(arrived);
     const hidStructInfoAll record = m_roster->record(path);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);

@@ -43,11 +43,6 @@
 
 namespace {
 
-QString pathOf(const hidStructInfoAll &record)
-{
-    return QString::fromLatin1(recordFieldText(record.hidPath));
-}
-
 QString modelOf(const hidStructInfoAll &record)
 {
     return QString::fromLocal8Bit(recordFieldText(record.hidModel));
@@ -178,7 +173,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     if (m_currentKeyboardLink)
         m_currentKeyboardLink->setXmlProfilePath("");
 
-    const QString path = pathOf(record);
+    const QString path = KeyboardRoster::pathOf(record);
     data->setGamePadMode(ProfileFolder::gamePadModeFromPath(path));
     if (m_isFirstOpen) {
         m_isFirstOpen = false;

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString pathOf(const hidStructInfoAll &record)
-{
-    return QString::fromLatin1(recordFieldText(record.hidPath));
-}
-
 std::map<std::string, HidInfoStu> modelMap()
 {
     std::map<std::string, HidInfoStu> models;
@@ -353,4 +348,9 @@ void KeyboardRoster::runDue()
     m_deferred.remove(task);
     emit taskDue(task);
     schedule();
+}
+
+QString KeyboardRoster::pathOf(const hidStructInfoAll &record)
+{
+    return QString::fromLatin1(recordFieldText(record.hidPath));
 }
