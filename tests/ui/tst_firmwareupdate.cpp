@@ -34,6 +34,7 @@
 #include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
+#include "support/UpdateWindowSteps.h"
 #include "support/TestParts.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/FirmwareImageCheck.h"
@@ -297,12 +298,7 @@ UpdateFirmwareInfoItem *tst_FirmwareUpdate::rowOf(DUpdateFirmwareDia *dialog, co
 
 int tst_FirmwareUpdate::pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row)
 {
-    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
-    EventWait::until([&] { return !success.isEmpty() || !failure.isEmpty(); }, "the update window's verdict",
-                     LUMTAR_EVENT_WAIT_HERE);
-    return success.isEmpty() ? (failure.isEmpty() ? -1 : 0) : 1;
+    return pressUpdateAndWait(dialog, row);
 }
 
 void tst_FirmwareUpdate::runOutWait(DMainWidget *w)
@@ -313,10 +309,7 @@ void tst_FirmwareUpdate::runOutWait(DMainWidget *w)
 
 QString tst_FirmwareUpdate::listedVersion(const QString &model)
 {
-    for (const hidStructInfoAll &r : m_window->devicePage()->deviceInfoMap())
-        if (QString::fromLatin1(r.hidModel) == model)
-            return QString::fromLatin1(r.firmwareVersion);
-    return QString();
+    return listedModelVersion(m_window->devicePage(), model);
 }
 
 QString tst_FirmwareUpdate::listedVersionOf(const QString &serial)

@@ -21,6 +21,7 @@
 #include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
+#include "support/UpdateWindowSteps.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -85,9 +86,7 @@ private:
     // No check, scan or window opening is due any more.
     bool settled() const;
     static QList<UpdateFirmwareInfoItem *> rowsOf(DUpdateFirmwareDia *dialog, const QString &model, bool inUpdateMode);
-    // Presses a row's button and waits for the window's verdict: 1 success, 0 failure.
-    static int pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row);
-    QString listedVersion(const QString &model) const;
+    QString listedVersion(const QString &model) const { return listedModelVersion(m_window->devicePage(), model); }
 
     TempHome m_home;
     std::unique_ptr<DMainWidget> m_window;
@@ -143,24 +142,6 @@ QList<UpdateFirmwareInfoItem *> tst_UpdateModeArrival::rowsOf(DUpdateFirmwareDia
         if (row->hidName() == model && row->isInUpdateMode() == inUpdateMode)
             out << row;
     return out;
-}
-
-int tst_UpdateModeArrival::pressAndWait(DUpdateFirmwareDia *dialog, UpdateFirmwareInfoItem *row)
-{
-    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
-    EventWait::until([&] { return !success.isEmpty() || !failure.isEmpty(); }, "the update window's verdict",
-                     LUMTAR_EVENT_WAIT_HERE);
-    return success.isEmpty() ? (failure.isEmpty() ? -1 : 0) : 1;
-}
-
-QString tst_UpdateModeArrival::listedVersion(const QString &model) const
-{
-    for (const hidStructInfoAll &r : m_window->devicePage()->deviceInfoMap())
-        if (QString::fromLatin1(r.hidModel) == model)
-            return QString::fromLatin1(r.firmwareVersion);
-    return QString();
 }
 
 void tst_UpdateModeArrival::arrivalDuringTheStartCheck_data()
@@ -293,7 +274,7 @@ void tst_UpdateModeArrival::arrivalDuringTheStartCheck()
     QCOMPARE(countOf(arrived, 0x41), 0);
 
     // The update from its row.
-    QCOMPARE(pressAndWait(dialog, rowsOf(dialog, "LT108HE", true).first()), 1);
+    QCOMPARE(pressUpdateAndWait(dialog, rowsOf(dialog, "LT108HE", true).first()), 1);
     LUMTAR_TRY_COMPARE(listedVersion("LT108HE"), QStringLiteral("V1.00.07"));
     QCOMPARE(rowsOf(dialog, "LT108HE", true).size(), 1);
     QCOMPARE(dialog->rows().size(), slowScan ? 2 : 3);
