@@ -1,8 +1,8 @@
 // The lighting page's form, its colour wheel, the "Using" swap rule and a
 // scheme row, without a keyboard: object names and classes the code relies
 // on with their first state, the wheel's press zones, knob values, signal
-// order and picked colour, the swap as a table, and names cut to the store's
-// field.
+// order and picked colour, the swap as a table, names cut to the store's
+// field, and the keyboard/ambient explanation in the theme shown.
 #include <QtTest>
 
 #include <QScopeGuard>
@@ -25,6 +25,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
+#include "widgets/ArrowWidget.h"
 #include "widgets/CustomButton.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/ThemeColorText.h"
@@ -51,6 +52,8 @@ private slots:
     void colorWheelTool();
     void switchAndSwatchesStandOut_data();
     void switchAndSwatchesStandOut();
+    void modeTipFollowsTheTheme_data() { switchAndSwatchesStandOut_data(); }
+    void modeTipFollowsTheTheme();
 
     void pressZones_data();
     void pressZones();
@@ -477,6 +480,38 @@ void tst_LightsForm::switchAndSwatchesStandOut()
                 most = std::max(most, distance(shot.pixelColor(x, y), background));
         QVERIFY2(most >= 48, qPrintable(QStringLiteral("swatch %1 differs by %2 at most").arg(n).arg(most)));
     }
+}
+
+// The keyboard/ambient explanation, built in another theme and kept, takes
+// this theme's panel colour with the page.
+void tst_LightsForm::modeTipFollowsTheTheme()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::getInstance();
+    const auto backToDark = qScopeGuard([data] { data->loadThemeConfig(0); });
+    data->loadThemeConfig(theme == 0 ? 1 : 0);
+    DLightsConfigPage page;
+    page.updateAppTheme();
+    page.resize(1470, 345);
+    page.show();
+    QVERIFY(WindowWait::exposed(&page, LUMTAR_EVENT_WAIT_HERE));
+    // The page watches its switch a moment after it is built; at once here.
+    page.onInstallEventFilterOpen();
+    auto *switchButton = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightSelectTypeChanged"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(switchButton, &enter);
+    ArrowWidget *tip = page.modeTipPopup();
+    QVERIFY(tip && tip->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(switchButton, &leave);
+    QVERIFY(!tip->isVisible());
+
+    data->loadThemeConfig(theme);
+    const QRgb panel = themeRgb(data->themeColor().AllBgColor, 255).rgb();
+    QVERIFY(tip->backgroundColor().rgb() != panel);
+    page.updateAppTheme();
+    QCOMPARE(page.modeTipPopup(), tip);
+    QCOMPARE(tip->backgroundColor().rgb(), panel);
 }
 
 QTEST_MAIN(tst_LightsForm)

@@ -563,6 +563,9 @@ void DLightsConfigPage::updateAppTheme()
     setPaletteColors();
     for (DCustomLightListItem *item : m_customItems)
         item->updateAppTheme();
+    // The keyboard/ambient explanation, kept once built, in the theme's colours as a new one.
+    if (m_modeTipPopup)
+        m_modeTipPopup->useThemeBackground();
     ui->scrollAreaWidgetContents_3->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: rgb(%1);}").arg(t.DeviceRightBgColor));
     m_scrollBarStyle =
