@@ -30,9 +30,11 @@
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimBus.h"
 #include "sdk/sim/SimController.h"
+#include "support/CheckHeldWindow.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
 #include "support/LogCapture.h"
+#include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/UpdateWindowSteps.h"
 #include "support/TestParts.h"
@@ -144,6 +146,17 @@ int FakeLibrary::writeResult = 0;
 QList<int> FakeLibrary::asked;
 QList<int> FakeLibrary::written;
 
+// A step of the window timed against its control, the same step in a window
+// of the same start with nothing written: a step that waited for the write
+// would take at least what was left of it more. The figures go to the log
+// either way.
+bool withinControl(const char *step, qint64 ms, qint64 controlMs, qint64 restMs)
+{
+    qInfo("the %s took %lld ms, the control %lld ms; the rest of the write at least %lld ms", step,
+          static_cast<long long>(ms), static_cast<long long>(controlMs), static_cast<long long>(restMs));
+    return ms <= controlMs + restMs / 2;
+}
+
 } // namespace
 
 class tst_FirmwareUpdate : public QObject
@@ -227,35 +240,17 @@ private:
 void tst_FirmwareUpdate::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    DDataManager::getInstance();
-    QCOMPARE(CLumtarXML_Init(), 0);
-    QCOMPARE(CLumtarHid_Init(), 0);
-    SimController::instance().unplugAll();
+    QVERIFY(SimMainWindow::initialise());
 }
 
 void tst_FirmwareUpdate::cleanup()
 {
-    m_window.reset();
-    SimController::instance().unplugAll();
-    QTest::qWait(50);
+    CheckHeldWindow::close(m_window);
 }
 
 DMainWidget *tst_FirmwareUpdate::startWindow(const QStringList &models)
 {
-    for (const QString &m : models) {
-        const QStringList parts = m.split('@');
-        SimController::instance().plug(parts[0].toStdString(), parts.size() > 1 ? 1 : 0);
-    }
-    m_window.reset(new DMainWidget);
-    // The automatic check runs a while after the first list; on a loaded
-    // machine the keyboard's open can outlast that while, and the check would
-    // then examine the images (kept for later checks) and offer them on its
-    // own. It is marked done before the window's events run.
-    m_window->m_startCheckDone = true;
-    if (!DevicePageProbe(m_window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
-        qWarning("the first enumeration did not end");
-    m_window->m_upgradeCheckTimer->stop();
-    return m_window.get();
+    return CheckHeldWindow::start(m_window, models);
 }
 
 DUpdateFirmwareDia *tst_FirmwareUpdate::openUpdateWindow()
@@ -807,13 +802,7 @@ void tst_FirmwareUpdate::quitMidWrite()
     QElapsedTimer t;
     t.start();
     m_window.reset(); // the window goes: the write ends at a block and its thread is joined
-    const qint64 closeMs = t.elapsed();
-    const QString figures = QStringLiteral("the close took %1 ms, the control %2 ms; the rest of the write at least %3 ms")
-                                .arg(closeMs)
-                                .arg(controlMs)
-                                .arg(restMs);
-    qInfo("%s", qPrintable(figures));
-    QVERIFY2(closeMs <= controlMs + restMs / 2, qPrintable(figures));
+    QVERIFY2(withinControl("close", t.elapsed(), controlMs, restMs), "the close waited for the write");
     // The keyboard waits, recoverable, in its bootloader.
     QCOMPARE(sim.bootloaderPaths(), std::vector<std::string>{bootloader});
     QVERIFY(!sim.state(bootloader).validImage);
@@ -884,12 +873,7 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     const qint64 checkMs = t.elapsed();
     QCOMPARE(log.countContaining(QStringLiteral("not examined while a firmware write runs")), 1);
     QVERIFY(w->m_ufwUpdate->isWriting());
-    const QString checkFigures = QStringLiteral("the check took %1 ms, the control %2 ms; the rest of the write %3 ms")
-                                     .arg(checkMs)
-                                     .arg(checkControlMs)
-                                     .arg(restMs);
-    qInfo("%s", qPrintable(checkFigures));
-    QVERIFY2(checkMs <= checkControlMs + restMs / 2, qPrintable(checkFigures));
+    QVERIFY2(withinControl("check", checkMs, checkControlMs, restMs), "the check waited for the write");
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), image);
     written.close();
@@ -899,13 +883,7 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     restMs = kVerdictWaitMs - verdictWait.elapsed();
     t.start();
     m_window.reset();
-    const qint64 quitMs = t.elapsed();
-    const QString quitFigures = QStringLiteral("the quit took %1 ms, the control %2 ms; the rest of the write %3 ms")
-                                    .arg(quitMs)
-                                    .arg(quitControlMs)
-                                    .arg(restMs);
-    qInfo("%s", qPrintable(quitFigures));
-    QVERIFY2(quitMs <= quitControlMs + restMs / 2, qPrintable(quitFigures));
+    QVERIFY2(withinControl("quit", t.elapsed(), quitControlMs, restMs), "the quit waited for the write");
 }
 
 void tst_FirmwareUpdate::driveSearch_data()

@@ -17,9 +17,11 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimController.h"
+#include "support/CheckHeldWindow.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
 #include "support/LogCapture.h"
+#include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/UpdateWindowSteps.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -95,30 +97,17 @@ private:
 void tst_UpdateModeArrival::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    DDataManager::getInstance();
-    QCOMPARE(CLumtarXML_Init(), 0);
-    QCOMPARE(CLumtarHid_Init(), 0);
-    SimController::instance().unplugAll();
+    QVERIFY(SimMainWindow::initialise());
 }
 
 void tst_UpdateModeArrival::cleanup()
 {
-    m_window.reset();
-    SimController::instance().unplugAll();
-    QTest::qWait(50);
+    CheckHeldWindow::close(m_window);
 }
 
 DMainWidget *tst_UpdateModeArrival::startWindow(const QStringList &models)
 {
-    for (const QString &m : models)
-        SimController::instance().plug(m.toStdString());
-    m_window.reset(new DMainWidget);
-    // The test runs the start's check itself, at the moment its row wants.
-    m_window->m_startCheckDone = true;
-    if (!DevicePageProbe(m_window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
-        qWarning("the first enumeration did not end");
-    m_window->m_upgradeCheckTimer->stop();
-    return m_window.get();
+    return CheckHeldWindow::start(m_window, models);
 }
 
 void tst_UpdateModeArrival::runStartCheck()

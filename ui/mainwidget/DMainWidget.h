@@ -128,6 +128,7 @@ private:
     friend class tst_MainWidget;
     friend class tst_FirmwareUpdate;
     friend class tst_UpdateModeArrival;
+    friend class CheckHeldWindow;
 
     void construct();
     void registerDeviceNotify();

@@ -1,0 +1,36 @@
+#include "support/CheckHeldWindow.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include "sdk/sim/SimController.h"
+#include "support/DevicePageProbe.h"
+#include "support/EventWait.h"
+#include "ui/mainwidget/DMainWidget.h"
+
+using lumtar::sim::SimController;
+
+DMainWidget *CheckHeldWindow::start(std::unique_ptr<DMainWidget> &window, const QStringList &models)
+{
+    for (const QString &m : models) {
+        const QStringList parts = m.split('@');
+        SimController::instance().plug(parts[0].toStdString(), parts.size() > 1 ? 1 : 0);
+    }
+    window.reset(new DMainWidget);
+    // The automatic check runs a while after the first list; on a loaded
+    // machine the keyboard's open can outlast that while, and the check would
+    // then examine the images (kept for later checks) and offer them on its
+    // own. It is marked done before the window's events run.
+    window->m_startCheckDone = true;
+    if (!DevicePageProbe(window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
+        qWarning("the first enumeration did not end");
+    window->m_upgradeCheckTimer->stop();
+    return window.get();
+}
+
+void CheckHeldWindow::close(std::unique_ptr<DMainWidget> &window)
+{
+    window.reset();
+    SimController::instance().unplugAll();
+    QTest::qWait(50);
+}
