@@ -38,11 +38,6 @@ using Work = KeyboardRoster::Work;
 
 namespace {
 
-QString modelOf(const hidStructInfoAll &record)
-{
-    return QString::fromLocal8Bit(recordFieldText(record.hidModel));
-}
-
 QStringList inaccessibleKeyboardPaths()
 {
     std::list<std::string> paths;
@@ -179,8 +174,8 @@ void DDevicePage::onLoadDeviceList()
         DDeviceListItem *item = createDeviceListItem(record);
         const QString path = KeyboardRoster::pathOf(record);
         if (path.isEmpty()) {
-            m_hidItemMap.insert(modelOf(record), item);
-            m_placeholderKeys.insert(modelOf(record));
+            m_hidItemMap.insert(KeyboardRoster::modelOf(record), item);
+            m_placeholderKeys.insert(KeyboardRoster::modelOf(record));
         } else {
             m_hidItemMap.insert(path, item);
         }
@@ -333,7 +328,7 @@ void DDevicePage::listArrivedDevice(const hidStructInfoAll &arrived)
     const hidStructInfoAll record = m_roster->record(path);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
 
-    const QString model = modelOf(record);
+    const QString model = KeyboardRoster::modelOf(record);
     DDeviceListItem *item = nullptr;
     if (m_placeholderKeys.contains(model) && m_hidItemMap.contains(model)) {
         item = m_hidItemMap.take(model);
@@ -372,7 +367,7 @@ void DDevicePage::unlistRemovedDevice(const QString &path, bool backInThisChange
         m_awaitedKeyboard.clear();
     const hidStructInfoAll old = m_roster->record(path);
     DDeviceListItem *item = m_hidItemMap.take(path);
-    const QString model = modelOf(old);
+    const QString model = KeyboardRoster::modelOf(old);
     if (item) {
         // The item becomes its model's offline placeholder; a path is never
         // made up for it.

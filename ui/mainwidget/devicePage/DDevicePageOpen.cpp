@@ -43,11 +43,6 @@
 
 namespace {
 
-QString modelOf(const hidStructInfoAll &record)
-{
-    return QString::fromLocal8Bit(recordFieldText(record.hidModel));
-}
-
 // Room left and right of the keyboard view in the page.
 const int kViewSideMargin = 40;
 
@@ -212,7 +207,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     fitKeyboardViewToRoom();
     showDeviceKindControls(link);
 
-    data->setCurrentDeviceModelName(modelOf(record));
+    data->setCurrentDeviceModelName(KeyboardRoster::modelOf(record));
     // Step 6 once the keyboard has answered its first queries.
     m_openSequence->start(link);
 }
@@ -224,7 +219,7 @@ void DDevicePage::showDeviceKindControls(const DDeviceKeyboardLink *link)
     // The battery gauge shows once the keyboard reports a battery.
     ui->frame_Battery->hide();
     // Magnetic switches are a fact of the device table, not of the layout file.
-    if (DeviceModelLists::isMagneticModel(modelOf(m_openingRecord))) {
+    if (DeviceModelLists::isMagneticModel(KeyboardRoster::modelOf(m_openingRecord))) {
         ui->frame_7->setMinimumWidth(295);
         ui->toolButton_TriggerSetting->show();
         ui->toolButton_SeniorKey->show();
@@ -262,7 +257,7 @@ ProfileFolder::Defaults DDevicePage::openingDefaults() const
 {
     ProfileFolder::Defaults defaults;
     defaults.keyCount = m_openingRecord.keyCount;
-    defaults.model = modelOf(m_openingRecord);
+    defaults.model = KeyboardRoster::modelOf(m_openingRecord);
     defaults.lightSynchronized = DDataManager::getInstance()->isLightSynchronize();
     return defaults;
 }
@@ -361,7 +356,7 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll record, int unused)
     if (std::strcmp(recordFieldText(record.deviceKind).constData(), "keyboard") != 0)
         return;
     qDebug() << "openTheUsingDevice  Step6, XML Init Start...";
-    const QString model = modelOf(record);
+    const QString model = KeyboardRoster::modelOf(record);
     const QStringList levels = ProfileFolder::folderLevels(model, m_currentSN, data->gamePadMode());
     if (levels.isEmpty()) {
         qDebug().noquote() << "openTheUsingDevice  Step6, no profile folder for" << model << m_currentSN;
@@ -437,5 +432,5 @@ void DDevicePage::importDefaultCustomLight(int profileIndex, int nodeIndex)
 
 QString DDevicePage::defaultCustomLightFile() const
 {
-    return DefaultCustomLightFile::fileName(m_currentHidInfo.keyCount, modelOf(m_currentHidInfo));
+    return DefaultCustomLightFile::fileName(m_currentHidInfo.keyCount, KeyboardRoster::modelOf(m_currentHidInfo));
 }

@@ -354,3 +354,8 @@ QString KeyboardRoster::pathOf(const hidStructInfoAll &record)
 {
     return QString::fromLatin1(recordFieldText(record.hidPath));
 }
+
+QString KeyboardRoster::modelOf(const hidStructInfoAll &record)
+{
+    return QString::fromLocal8Bit(recordFieldText(record.hidModel));
+}
