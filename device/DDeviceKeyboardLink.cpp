@@ -76,7 +76,7 @@ void DDeviceKeyboardLink::openDevice(int index, hidStructInfoAll record)
     connect(m_hidInterface, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hidInterface, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
 
-    const QString path = QString::fromLatin1(recordFieldText(m_deviceInfo.hidPath));
+    const QString path = recordPath(m_deviceInfo);
     if (m_hidInterface->openHid(path) != 0) {
         qDebug() << "Open the device-failed";
         return;
@@ -288,7 +288,7 @@ int DDeviceKeyboardLink::requiredReplyLength(const unsigned char *d, int length)
 
 QString DDeviceKeyboardLink::devicePath() const
 {
-    return QString::fromLatin1(recordFieldText(m_deviceInfo.hidPath));
+    return recordPath(m_deviceInfo);
 }
 
 void DDeviceKeyboardLink::dispatch(const Event &event)

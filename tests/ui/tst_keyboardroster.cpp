@@ -35,11 +35,6 @@ QString qpath(const std::string &path)
     return QString::fromStdString(path);
 }
 
-QString pathOf(const hidStructInfoAll &record)
-{
-    return QString::fromLatin1(recordFieldText(record.hidPath));
-}
-
 hidStructInfoAll recordOf(KeyboardRoster &roster, const std::string &path)
 {
     roster.enumerateAll();
@@ -105,10 +100,10 @@ void tst_KeyboardRoster::firstEnumerationOrder()
 
     // Keyboards by cable, then receivers, then a placeholder per model left.
     QCOMPARE(listed.size(), 3);
-    QCOMPARE(pathOf(listed.at(0)), qpath(cable));
-    QCOMPARE(pathOf(listed.at(1)), qpath(receiver));
+    QCOMPARE(recordPath(listed.at(0)), qpath(cable));
+    QCOMPARE(recordPath(listed.at(1)), qpath(receiver));
     QCOMPARE(listed.at(1).isOnline, 0);
-    QCOMPARE(pathOf(listed.at(2)), QString());
+    QCOMPARE(recordPath(listed.at(2)), QString());
     QCOMPARE(QByteArray(listed.at(2).hidModel), QByteArray("LT68HE"));
     QCOMPARE(roster.deviceInfoMap().keys().size(), 2);
     // The receiver's keyboard counts absent until the receiver reports it.
@@ -287,7 +282,7 @@ void tst_KeyboardRoster::deviceBackUnderItsPath()
     difference = roster.compareWithAttached();
     QCOMPARE(difference.gone, QStringList({key}));
     QCOMPARE(difference.arrived.size(), 1);
-    QCOMPARE(pathOf(difference.arrived.first()), key);
+    QCOMPARE(recordPath(difference.arrived.first()), key);
 
     // Listed afresh, it has a new link that hears the keyboard.
     roster.removeDevice(key);
@@ -384,7 +379,7 @@ void tst_KeyboardRoster::replacementRule()
 
     hidStructInfoAll replacement = {};
     QCOMPARE(roster.findReplacement(&replacement), !chosen.isEmpty());
-    QCOMPARE(pathOf(replacement), chosen);
+    QCOMPARE(recordPath(replacement), chosen);
 }
 
 void tst_KeyboardRoster::deferredTasksWaitTheirTurn()

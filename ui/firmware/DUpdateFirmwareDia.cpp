@@ -103,7 +103,7 @@ void DUpdateFirmwareDia::setDevices(QList<hidStructInfoAll> candidates, QMap<QSt
     // One row per device, however many checks found it.
     QSet<QString> shown;
     for (const hidStructInfoAll &record : candidates) {
-        const QString path = QString::fromLatin1(recordFieldText(record.hidPath));
+        const QString path = recordPath(record);
         if (shown.contains(path))
             continue;
         shown.insert(path);
@@ -118,7 +118,7 @@ void DUpdateFirmwareDia::addDevices(const QList<hidStructInfoAll> &candidates, c
         shown.insert(row->hidPath());
     const bool running = m_activeRow && m_activeRow->isUpdateSent();
     for (const hidStructInfoAll &record : candidates) {
-        const QString path = QString::fromLatin1(recordFieldText(record.hidPath));
+        const QString path = recordPath(record);
         if (shown.contains(path))
             continue;
         shown.insert(path);
@@ -129,7 +129,7 @@ void DUpdateFirmwareDia::addDevices(const QList<hidStructInfoAll> &candidates, c
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &record, bool inUpdateMode)
 {
     auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
-    const QString path = QString::fromLatin1(recordFieldText(record.hidPath));
+    const QString path = recordPath(record);
     DDeviceKeyboardLink *link = inUpdateMode ? nullptr : m_links.value(path).data();
     row->setDeviceInfo(record, link ? link->hidInterface() : nullptr, link ? link->serialNumber() : QString());
     row->setInUpdateMode(inUpdateMode);

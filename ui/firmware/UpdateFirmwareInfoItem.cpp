@@ -88,7 +88,7 @@ void UpdateFirmwareInfoItem::setDeviceInfo(hidStructInfoAll record, MainHidInter
 {
     m_hidInterface = hidInterface;
     m_hidSn = serialNumber;
-    m_hidPath = QString::fromLatin1(recordFieldText(record.hidPath));
+    m_hidPath = recordPath(record);
     m_hidName = QString::fromLatin1(recordFieldText(record.hidModel));
     m_usbOrDongle = record.connectType;
     m_record = record;

@@ -119,7 +119,7 @@ bool DMainWidget::runUpgradeCheck(bool openNow, bool withKeyboards)
         QList<hidStructInfoAll> updateMode;
         if (m_firmwareOpenTimer->isActive()) {
             for (const hidStructInfoAll &record : qAsConst(m_upgradeableHidList))
-                if (m_updateModePaths.contains(QString::fromLatin1(recordFieldText(record.hidPath))))
+                if (m_updateModePaths.contains(recordPath(record)))
                     updateMode.append(record);
         } else {
             m_updateModePaths.clear();
@@ -158,7 +158,7 @@ void DMainWidget::offerUpdateModeCandidates(const QList<hidStructInfoAll> &found
     }
     QSet<QString> paths;
     for (const hidStructInfoAll &record : found)
-        paths.insert(QString::fromLatin1(recordFieldText(record.hidPath)));
+        paths.insert(recordPath(record));
     if (DUpdateFirmwareDia *dialog = updateFirmwareDia()) {
         // The window opened before the scan ended: below its rows.
         dialog->addDevices(found, paths);

@@ -66,7 +66,7 @@ void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
     // The keyboard's picture beside the program; a missing file shows nothing.
     const QSize box(kTileWidth - 4, kTileHeight - 4);
     const QString picture = DDataManager::getInstance()->appDirPath() + QStringLiteral("/images/hidImages/Keyboard_")
-        + QString::fromLocal8Bit(recordFieldText(m_info.hidModel)) + QStringLiteral(".png");
+        + recordModel(m_info) + QStringLiteral(".png");
     QPixmap pixmap(picture);
     if (!pixmap.isNull())
         pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::FastTransformation);

@@ -126,7 +126,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     // sequences themselves call this directly.
     if (m_isOpeningDevice || (clicked && (isDeviceWorkRunning() || isDownloadRunning())))
         return;
-    const QString path = KeyboardRoster::pathOf(hidStuInfo);
+    const QString path = recordPath(hidStuInfo);
     DDeviceListItem *item = clicked ? clicked : m_hidItemMap.value(path);
     if (!item || m_placeholderKeys.contains(path) || !m_hidItemMap.values().contains(item))
         return;

@@ -172,10 +172,10 @@ void DDevicePage::onLoadDeviceList()
     ui->verticalLayout_17->setSpacing(10);
     for (const hidStructInfoAll &record : merged) {
         DDeviceListItem *item = createDeviceListItem(record);
-        const QString path = KeyboardRoster::pathOf(record);
+        const QString path = recordPath(record);
         if (path.isEmpty()) {
-            m_hidItemMap.insert(KeyboardRoster::modelOf(record), item);
-            m_placeholderKeys.insert(KeyboardRoster::modelOf(record));
+            m_hidItemMap.insert(recordModel(record), item);
+            m_placeholderKeys.insert(recordModel(record));
         } else {
             m_hidItemMap.insert(path, item);
         }
@@ -201,7 +201,7 @@ void DDevicePage::finishLoadDeviceList()
     for (const hidStructInfoAll &record : listed) {
         if (record.connectType != LUMTAR_CONNECT_USB || record.isOnline != 1)
             break;
-        if (!m_roster->link(KeyboardRoster::pathOf(record)))
+        if (!m_roster->link(recordPath(record)))
             continue;
         qDebug().noquote() << "Start open first device, HidName:" << recordFieldText(record.hidModel)
                            << " LikeName:" << recordFieldText(record.productName) << recordFieldText(record.likeName);
@@ -231,7 +231,7 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
             m_roster->defer(Task::Removal);
             // Nothing waits any longer for a keyboard that went.
             m_roster->giveUpVanished();
-            const QString opening = KeyboardRoster::pathOf(m_openingRecord);
+            const QString opening = recordPath(m_openingRecord);
             if (m_isOpeningDevice
                 && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening))) {
                 // Opened afresh if it is back within this change.
@@ -262,7 +262,7 @@ void DDevicePage::rescanDevices(int changeType)
     const KeyboardRoster::Difference difference = m_roster->compareWithAttached();
     QSet<QString> back;
     for (const hidStructInfoAll &record : difference.arrived)
-        back.insert(KeyboardRoster::pathOf(record));
+        back.insert(recordPath(record));
     for (const QString &path : difference.gone)
         unlistRemovedDevice(path, back.contains(path));
     m_rescanRemoved = !difference.gone.isEmpty();
@@ -273,7 +273,7 @@ void DDevicePage::rescanDevices(int changeType)
         qDebug() << "-------------------- *** [Insert Start] *** --------------------";
     for (const hidStructInfoAll &record : difference.arrived) {
         listArrivedDevice(record);
-        m_rescanArrived << KeyboardRoster::pathOf(record);
+        m_rescanArrived << recordPath(record);
     }
     // A link that could not open before is tried again at every change.
     m_roster->relinkUnlinked();
@@ -323,12 +323,12 @@ void DDevicePage::finishRescan()
 
 void DDevicePage::listArrivedDevice(const hidStructInfoAll &arrived)
 {
-    const QString path = KeyboardRoster::pathOf(arrived);
+    const QString path = recordPath(arrived);
     m_roster->addDevice(arrived);
     const hidStructInfoAll record = m_roster->record(path);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
 
-    const QString model = KeyboardRoster::modelOf(record);
+    const QString model = recordModel(record);
     DDeviceListItem *item = nullptr;
     if (m_placeholderKeys.contains(model) && m_hidItemMap.contains(model)) {
         item = m_hidItemMap.take(model);
@@ -367,7 +367,7 @@ void DDevicePage::unlistRemovedDevice(const QString &path, bool backInThisChange
         m_awaitedKeyboard.clear();
     const hidStructInfoAll old = m_roster->record(path);
     DDeviceListItem *item = m_hidItemMap.take(path);
-    const QString model = KeyboardRoster::modelOf(old);
+    const QString model = recordModel(old);
     if (item) {
         // The item becomes its model's offline placeholder; a path is never
         // made up for it.

@@ -168,7 +168,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     if (m_currentKeyboardLink)
         m_currentKeyboardLink->setXmlProfilePath("");
 
-    const QString path = KeyboardRoster::pathOf(record);
+    const QString path = recordPath(record);
     data->setGamePadMode(ProfileFolder::gamePadModeFromPath(path));
     if (m_isFirstOpen) {
         m_isFirstOpen = false;
@@ -207,7 +207,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     fitKeyboardViewToRoom();
     showDeviceKindControls(link);
 
-    data->setCurrentDeviceModelName(KeyboardRoster::modelOf(record));
+    data->setCurrentDeviceModelName(recordModel(record));
     // Step 6 once the keyboard has answered its first queries.
     m_openSequence->start(link);
 }
@@ -219,7 +219,7 @@ void DDevicePage::showDeviceKindControls(const DDeviceKeyboardLink *link)
     // The battery gauge shows once the keyboard reports a battery.
     ui->frame_Battery->hide();
     // Magnetic switches are a fact of the device table, not of the layout file.
-    if (DeviceModelLists::isMagneticModel(KeyboardRoster::modelOf(m_openingRecord))) {
+    if (DeviceModelLists::isMagneticModel(recordModel(m_openingRecord))) {
         ui->frame_7->setMinimumWidth(295);
         ui->toolButton_TriggerSetting->show();
         ui->toolButton_SeniorKey->show();
@@ -257,7 +257,7 @@ ProfileFolder::Defaults DDevicePage::openingDefaults() const
 {
     ProfileFolder::Defaults defaults;
     defaults.keyCount = m_openingRecord.keyCount;
-    defaults.model = KeyboardRoster::modelOf(m_openingRecord);
+    defaults.model = recordModel(m_openingRecord);
     defaults.lightSynchronized = DDataManager::getInstance()->isLightSynchronize();
     return defaults;
 }
@@ -356,7 +356,7 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll record, int unused)
     if (std::strcmp(recordFieldText(record.deviceKind).constData(), "keyboard") != 0)
         return;
     qDebug() << "openTheUsingDevice  Step6, XML Init Start...";
-    const QString model = KeyboardRoster::modelOf(record);
+    const QString model = recordModel(record);
     const QStringList levels = ProfileFolder::folderLevels(model, m_currentSN, data->gamePadMode());
     if (levels.isEmpty()) {
         qDebug().noquote() << "openTheUsingDevice  Step6, no profile folder for" << model << m_currentSN;
@@ -432,5 +432,5 @@ void DDevicePage::importDefaultCustomLight(int profileIndex, int nodeIndex)
 
 QString DDevicePage::defaultCustomLightFile() const
 {
-    return DefaultCustomLightFile::fileName(m_currentHidInfo.keyCount, KeyboardRoster::modelOf(m_currentHidInfo));
+    return DefaultCustomLightFile::fileName(m_currentHidInfo.keyCount, recordModel(m_currentHidInfo));
 }

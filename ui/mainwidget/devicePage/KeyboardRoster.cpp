@@ -76,11 +76,11 @@ QList<hidStructInfoAll> KeyboardRoster::enumerateAll()
         if (record.connectType == LUMTAR_CONNECT_RECEIVER) {
             receivers.append(record);
             // Its keyboard counts as absent until the receiver reports it.
-            m_dongleStatusMap.insert(pathOf(record), DongleAbsent);
+            m_dongleStatusMap.insert(recordPath(record), DongleAbsent);
         } else {
             usb.append(record);
         }
-        m_hidInfoMap.insert(pathOf(record), record);
+        m_hidInfoMap.insert(recordPath(record), record);
     }
     QList<hidStructInfoAll> placeholders;
     for (const auto &model : unlisted)
@@ -96,7 +96,7 @@ KeyboardRoster::Difference KeyboardRoster::compareWithAttached() const
         hidStructInfoAll record;
         if (buildDeviceRecord(path, models, &record)) {
             record.isOnline = 1;
-            fresh.insert(pathOf(record), record);
+            fresh.insert(recordPath(record), record);
         }
     }
     // A path is no proof of the same device: one plugged back under its path
@@ -121,7 +121,7 @@ QStringList KeyboardRoster::attachedPaths()
 
 void KeyboardRoster::addDevice(hidStructInfoAll record)
 {
-    const QString path = pathOf(record);
+    const QString path = recordPath(record);
     if (record.connectType == LUMTAR_CONNECT_RECEIVER) {
         record.isOnline = 0;
         m_dongleStatusMap.insert(path, DongleAbsent);
@@ -169,7 +169,7 @@ bool KeyboardRoster::findReplacement(hidStructInfoAll *record) const
 
 void KeyboardRoster::createLink(const hidStructInfoAll &record)
 {
-    const QString path = pathOf(record);
+    const QString path = recordPath(record);
     if (path.isEmpty() || KeyboardLinkListMap.contains(path))
         return;
     auto *link = new DDeviceKeyboardLink(nullptr);
@@ -202,7 +202,7 @@ void KeyboardRoster::relinkUnlinked()
 {
     const QList<hidStructInfoAll> records = m_hidInfoMap.values();
     for (const hidStructInfoAll &record : records)
-        if (!KeyboardLinkListMap.contains(pathOf(record)))
+        if (!KeyboardLinkListMap.contains(recordPath(record)))
             createLink(record);
 }
 
@@ -348,14 +348,4 @@ void KeyboardRoster::runDue()
     m_deferred.remove(task);
     emit taskDue(task);
     schedule();
-}
-
-QString KeyboardRoster::pathOf(const hidStructInfoAll &record)
-{
-    return QString::fromLatin1(recordFieldText(record.hidPath));
-}
-
-QString KeyboardRoster::modelOf(const hidStructInfoAll &record)
-{
-    return QString::fromLocal8Bit(recordFieldText(record.hidModel));
 }

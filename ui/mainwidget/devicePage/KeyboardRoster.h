@@ -121,10 +121,6 @@ public:
 
     // Paths of the attached supported devices, in the SDK's order.
     static QStringList attachedPaths();
-    // The device path of a record, the key it is listed under.
-    static QString pathOf(const hidStructInfoAll &record);
-    // The model a record names, as the device table names it.
-    static QString modelOf(const hidStructInfoAll &record);
 
 signals:
     // A link was made: connect to its signals now, it opens next.
