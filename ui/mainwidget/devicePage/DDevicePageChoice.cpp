@@ -8,7 +8,9 @@
 // loss cut short, is awaited: once it is back within the change that took it
 // and its new link is ready (behind a receiver: once the receiver told of
 // its keyboard), it is shown. Until then the keyboard shown stays; one that
-// does not come back within that change is no longer awaited. GUI thread.
+// does not come back within that change is no longer awaited, nor one that a
+// later click chose against: every click of the user's is the latest choice,
+// also one on the keyboard shown or on an offline one. GUI thread.
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -117,11 +119,15 @@ void DDevicePage::applyDongleStatus(const QString &path, int status)
 
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 {
+    auto *clicked = qobject_cast<DDeviceListItem *>(sender());
     if (hidStuInfo.isOnline != 1) {
+        // Every click of the user's is the latest choice: one on another
+        // keyboard that is offline ends the wait for a replugged one.
+        if (clicked && recordPath(hidStuInfo) != m_awaitedKeyboard)
+            m_awaitedKeyboard.clear();
         m_notice->showNotice(QObject::tr("The device is offline"), noticePoint());
         return;
     }
-    auto *clicked = qobject_cast<DDeviceListItem *>(sender());
     // A click while a device sequence or a download runs is ignored; the
     // sequences themselves call this directly.
     if (m_isOpeningDevice || (clicked && (isDeviceWorkRunning() || isDownloadRunning())))
@@ -131,6 +137,9 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     if (!item || m_placeholderKeys.contains(path) || !m_hidItemMap.values().contains(item))
         return;
     if (item == m_currentHidItem) {
+        // The keyboard shown is chosen again: it stays, nothing is awaited.
+        if (clicked)
+            m_awaitedKeyboard.clear();
         m_notice->showNotice(QObject::tr("The device has been turned on"), noticePoint());
         return;
     }
