@@ -70,9 +70,9 @@ Outcome check(int argc, char **argv)
             return outcome;
         }
     }
-    outcome.failure = QStringLiteral("Cannot start: no display to open its window on (%1). Start it in a desktop session, or set"
-                          " DISPLAY to the X display to use.")
-        .arg(causes.join(QStringLiteral("; ")));
+    outcome.failure = QStringLiteral("Cannot start: no display to open its window on (%1). Start it in a desktop"
+                                     " session, or set DISPLAY to the X display to use.")
+                          .arg(causes.join(QStringLiteral("; ")));
     return outcome;
 }
 

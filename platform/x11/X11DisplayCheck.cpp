@@ -23,7 +23,8 @@ constexpr int kRefusalBytes = 1024;
 
 // Standard error goes to a file of its own while one call runs; what was
 // written there is taken back. Asked before the application object is
-// made, when no other thread of the program writes there.
+// made, when no other thread of the program writes there (but the check's
+// own probe).
 class StderrCapture
 {
 public:

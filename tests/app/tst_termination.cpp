@@ -495,20 +495,22 @@ void tst_Termination::startsOnABareXServer()
         ProgramRun &run = *runs[size_t(i)];
         QProcess &app = run.process();
         const XDesktop::XDisplay display(servers[size_t(i)]->displayName());
+        // No client of the test's own until the program is up: the server
+        // would reset as it leaves, and while it is there the server is not
+        // bare.
+        LUMTAR_TRY_VERIFY(app.state() == QProcess::NotRunning || run.logText().contains(kDeviceOpen));
+        QVERIFY2(app.state() != QProcess::NotRunning,
+                 qPrintable(QStringLiteral("start %1 ended with status %2").arg(i).arg(app.exitCode())));
         XDesktop::XWindow window;
         QElapsedTimer waited;
         waited.start();
         const bool shown = XDesktop::waitUntil(
             [&] {
-                if (app.state() == QProcess::NotRunning)
-                    return true;
                 window = XDesktop::mainWindowOf(app.processId(), display);
-                return !window.id.isEmpty() && run.logText().contains(kDeviceOpen);
+                return !window.id.isEmpty();
             },
             EventWait::limitMs());
         EventWait::record("the program's window shows", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), shown);
-        QVERIFY2(app.state() != QProcess::NotRunning,
-                 qPrintable(QStringLiteral("start %1 ended with status %2").arg(i).arg(app.exitCode())));
         QVERIFY(shown);
         bool isNumber = false;
         const quint32 id = window.id.toUInt(&isNumber);
