@@ -51,11 +51,12 @@ int main(int argc, char *argv[])
 
     // Where no window can be opened (no display, as over SSH or on a text
     // console, or one no server answers on) Qt would end the program with
-    // abort(), as if it had crashed: it is said in one line instead, on
-    // standard error and in the log, and the program ends.
-    const QString noDisplay = DisplayCheck::failure(argc, argv);
-    if (!noDisplay.isEmpty()) {
-        qCritical().noquote() << noDisplay;
+    // abort(), as if it had crashed, or wait for good on a display that
+    // stays mute: it is said in one line instead, on standard error and in
+    // the log, and the program ends.
+    DisplayCheck::Outcome display = DisplayCheck::check(argc, argv);
+    if (!display.failure.isEmpty()) {
+        qCritical().noquote() << display.failure;
         return 1;
     }
 
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
     }
 
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, alreadyRunning);
+    // Qt holds its own connection now.
+    display.held.close();
     if (platformChosen)
         WaylandSession::restore();
     const QString platformNote = WaylandSession::startNote(session, QGuiApplication::platformName());

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 #include "platform/WaylandSession.h"
 #include "platform/WaylandSocket.h"
 #include "platform/x11/X11DisplayCheck.h"
@@ -26,8 +28,9 @@ Target target(int argc, char **argv)
     return out;
 }
 
-QString failure(int argc, char **argv)
+Outcome check(int argc, char **argv)
 {
+    Outcome outcome;
     const Target where = target(argc, argv);
     // Why each platform cannot open its window.
     QStringList causes;
@@ -38,30 +41,39 @@ QString failure(int argc, char **argv)
         if (platform == "xcb") {
             if (where.display.isEmpty())
                 continue;
-            QString refusal;
-            if (X11DisplayCheck::canOpen(where.display, &refusal))
-                return QString();
+            X11DisplayCheck::Result x11 = X11DisplayCheck::open(where.display);
+            if (x11.opened) {
+                outcome.held = std::move(x11.connection);
+                return outcome;
+            }
             const QString name = QString::fromLocal8Bit(where.display);
-            causes << (refusal.isEmpty() ? QStringLiteral("the X display \"%1\" cannot be opened: no X server answers"
-                                                          " there, or it refused the connection")
-                                               .arg(name)
-                                         : QStringLiteral("the X display \"%1\" refused the connection: %2")
-                                               .arg(name, refusal));
+            if (x11.mute)
+                causes << QStringLiteral("the X display \"%1\" cannot be opened: no X server answers there within %2"
+                                         " seconds")
+                              .arg(name)
+                              .arg(X11DisplayCheck::kAnswerMs / 1000);
+            else if (x11.refusal.isEmpty())
+                causes << QStringLiteral("the X display \"%1\" cannot be opened: no X server answers there, or it"
+                                         " refused the connection")
+                              .arg(name);
+            else
+                causes << QStringLiteral("the X display \"%1\" refused the connection: %2").arg(name, x11.refusal);
         } else if (platform.startsWith("wayland")) {
             if (WaylandSocket::answers())
-                return QString();
+                return outcome;
             const QString name = QString::fromLocal8Bit(WaylandSocket::displayName());
             causes << (WaylandSocket::socketPath().isEmpty()
                            ? QStringLiteral("the Wayland display \"%1\" cannot be found: XDG_RUNTIME_DIR is not set")
                                  .arg(name)
                            : QStringLiteral("no Wayland compositor answers on \"%1\"").arg(name));
         } else {
-            return QString();
+            return outcome;
         }
     }
-    return QStringLiteral("Cannot start: no display to open its window on (%1). Start it in a desktop session, or set"
-                          " DISPLAY to the X display to use.")
-        .arg(causes.join(QStringLiteral("; ")));
+    outcome.failure = QStringLiteral("Cannot start: no display to open its window on (%1). Start it in a desktop"
+                                     " session, or set DISPLAY to the X display to use.")
+                          .arg(causes.join(QStringLiteral("; ")));
+    return outcome;
 }
 
 } // namespace DisplayCheck

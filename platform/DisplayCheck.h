@@ -11,6 +11,8 @@
 #include <QByteArrayList>
 #include <QString>
 
+#include "platform/x11/X11DisplayCheck.h"
+
 namespace DisplayCheck {
 
 // What Qt is going to open, as read from the command line ("-platform",
@@ -27,9 +29,20 @@ struct Target
 
 Target target(int argc, char **argv);
 
-// The one line telling why the program cannot open its window; empty when
-// it can, or when Qt may try a platform other than the X or a Wayland one.
-QString failure(int argc, char **argv);
+struct Outcome
+{
+    // The one line telling why the program cannot open its window; empty
+    // when it can, or when Qt may try a platform other than the X or a
+    // Wayland one.
+    QString failure;
+    // The X connection the check opened, when the X display answered: keep
+    // it until the application object (with Qt's own connection) is made.
+    X11DisplayCheck::Connection held;
+};
+
+// Each display waited for at most a few seconds: one that accepts the
+// connection and stays mute is a display that cannot be opened.
+Outcome check(int argc, char **argv);
 
 } // namespace DisplayCheck
 

@@ -16,9 +16,15 @@ QByteArray displayName();
 // is not set and the name is no path.
 QByteArray socketPath();
 
-// Connects to the compositor's socket and closes it again. True when a compositor listens there, and when the
-// session hands the client a connection made already (WAYLAND_SOCKET).
-bool answers();
+// How long a compositor may take to answer a round trip.
+constexpr int kAnswerMs = 5000;
+
+// Connects to the compositor's socket, makes one round trip (a sync
+// request) and closes it again. True when a compositor answers there within
+// answerWithinMs, and when the session hands the client a connection made
+// already (WAYLAND_SOCKET, which is the client's alone to use). A socket that
+// accepts the connection and stays mute is no compositor.
+bool answers(int answerWithinMs = kAnswerMs);
 
 } // namespace WaylandSocket
 

@@ -4,7 +4,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include <xcb/xcb.h>
 
@@ -17,7 +23,8 @@ constexpr int kRefusalBytes = 1024;
 
 // Standard error goes to a file of its own while one call runs; what was
 // written there is taken back. Asked before the application object is
-// made, when no other thread of the program writes there.
+// made, when no other thread of the program writes there (but the check's
+// own probe).
 class StderrCapture
 {
 public:
@@ -63,26 +70,84 @@ private:
     int m_saved = -1;
 };
 
+// What the probe thread hands over. The thread may outlive the check: a
+// server that stays mute holds it in xcb_connect() until the program ends.
+struct Probe
+{
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    // The check gave up waiting: the thread closes what it opens.
+    bool abandoned = false;
+    xcb_connection_t *connection = nullptr;
+};
+
 } // namespace
 
-bool canOpen(const QByteArray &display, QString *refusal)
+Connection &Connection::operator=(Connection &&other) noexcept
 {
-    if (refusal)
-        refusal->clear();
+    if (this != &other) {
+        close();
+        m_connection = other.m_connection;
+        other.m_connection = nullptr;
+    }
+    return *this;
+}
+
+void Connection::close()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    m_connection = nullptr;
+}
+
+Result open(const QByteArray &display, int answerWithinMs)
+{
+    Result result;
     if (display.isEmpty())
-        return false;
+        return result;
     // libxcb (under Xlib too) writes a refusing server's reason to standard
-    // error before it returns.
+    // error before it returns. Should a server answer only after the check
+    // gave up, its reason goes to standard error as the X libraries write it.
     StderrCapture capture;
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const bool opened = connection && xcb_connection_has_error(connection) == 0;
-    // Also an error connection is freed by it.
+    // xcb_connect() waits for the server's answer without a bound, in
+    // connect() (a TCP host that drops the packets) and in the read of the
+    // setup reply (a server that accepts and stays mute): it runs in a
+    // thread of its own, and the check waits for it as long as it means to.
+    auto probe = std::make_shared<Probe>();
+    std::thread([probe, name = std::string(display.constData())] {
+        xcb_connection_t *connection = xcb_connect(name.c_str(), nullptr);
+        std::lock_guard<std::mutex> lock(probe->mutex);
+        if (probe->abandoned) {
+            // Also an error connection is freed by it.
+            if (connection)
+                xcb_disconnect(connection);
+            return;
+        }
+        probe->connection = connection;
+        probe->done = true;
+        probe->answered.notify_all();
+    }).detach();
+
+    xcb_connection_t *connection = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(probe->mutex);
+        probe->answered.wait_for(lock, std::chrono::milliseconds(answerWithinMs), [&] { return probe->done; });
+        result.mute = !probe->done;
+        probe->abandoned = result.mute;
+        connection = probe->connection;
+    }
+    const QString said = QString::fromLocal8Bit(capture.take()).simplified();
+    result.opened = connection && xcb_connection_has_error(connection) == 0;
+    if (result.opened) {
+        result.connection = Connection(connection);
+        return result;
+    }
     if (connection)
         xcb_disconnect(connection);
-    const QString said = QString::fromLocal8Bit(capture.take()).simplified();
-    if (refusal && !opened)
-        *refusal = said;
-    return opened;
+    if (!result.mute)
+        result.refusal = said;
+    return result;
 }
 
 } // namespace X11DisplayCheck

@@ -6,14 +6,54 @@
 #include <QByteArray>
 #include <QString>
 
+struct xcb_connection_t;
+
 namespace X11DisplayCheck {
 
-// Opens the X display and closes it again: true when a server accepted the
-// connection. An empty name is no display. Nothing is printed: the reason a
-// server gives for refusing the connection (no authorisation), which the X
-// libraries write to standard error, goes to refusal instead (empty when no
-// server answered).
-bool canOpen(const QByteArray &display, QString *refusal = nullptr);
+// How long a server may take to answer a connection (its setup reply).
+constexpr int kAnswerMs = 5000;
+
+// A connection the check opened and keeps. An X server started without
+// -noreset resets when its last client leaves, and while it does it refuses
+// new clients: on a server the program is the first client of, the check's
+// connection is held until Qt's own is open, so that the server never has
+// no client between the two. Closed with the object.
+class Connection
+{
+public:
+    Connection() = default;
+    explicit Connection(xcb_connection_t *connection) : m_connection(connection) {}
+    ~Connection() { close(); }
+    Connection(Connection &&other) noexcept : m_connection(other.m_connection) { other.m_connection = nullptr; }
+    Connection &operator=(Connection &&other) noexcept;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool isOpen() const { return m_connection != nullptr; }
+    void close();
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+};
+
+struct Result
+{
+    // A server accepted the connection; it is held in connection.
+    bool opened = false;
+    // No server answered within answerWithinMs (one accepts connections and
+    // stays mute, as an X server hung, or another program listening there).
+    bool mute = false;
+    // The reason a server gave for refusing the connection (no
+    // authorisation), which the X libraries write to standard error; empty
+    // when none answered.
+    QString refusal;
+    Connection connection;
+};
+
+// Opens the X display, waiting at most answerWithinMs for the server's
+// answer. An empty name is no display. Nothing is printed: a refusing
+// server's reason goes to the result.
+Result open(const QByteArray &display, int answerWithinMs = kAnswerMs);
 
 } // namespace X11DisplayCheck
 

@@ -7,8 +7,10 @@
 // settings lock, changes none of it: the program comes up as beside it a
 // copy on normal files does, tells the write it could not make, and quits.
 // Started where no window can be opened (no X display, one refusing the
-// connection, a Wayland session whose compositor does not answer), it says
-// so in one line and ends plainly.
+// connection, a Wayland session whose compositor does not answer, a display
+// that takes the connection and stays mute), it says so in one line and ends
+// plainly, within seconds. Started on a bare X server (no other client, one
+// that resets when its last client leaves), it comes up every time.
 #include <QtTest>
 
 #include <QDir>
@@ -16,12 +18,22 @@
 #include <QProcess>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
 
 #include "platform/CrashHandler.h"
 #include "support/ChildProcess.h"
@@ -29,6 +41,7 @@
 #include "support/ProcessWait.h"
 #include "support/ProgramLog.h"
 #include "support/TempHome.h"
+#include "support/XDesktop.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -81,6 +94,89 @@ private:
     QProcess m_app;
 };
 
+// A socket that takes connections and never answers, as a hung server:
+// listening, it never accepts, and the kernel takes a client's connection
+// and what it sends into the queue. Closed with the object.
+class MuteListener
+{
+public:
+    MuteListener() = default;
+    ~MuteListener()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+    }
+    MuteListener(const MuteListener &) = delete;
+    MuteListener &operator=(const MuteListener &) = delete;
+
+    // On the TCP port of an X display of 127.0.0.1 (6000 + N) free now: the
+    // display's name, "127.0.0.1:N"; empty when none is free.
+    QString listenAsXDisplay()
+    {
+        for (int number = 117; number < 400; ++number) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0)
+                return QString();
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(uint16_t(6000 + number));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0
+                && ::listen(fd, 16) == 0) {
+                m_fd = fd;
+                return QStringLiteral("127.0.0.1:%1").arg(number);
+            }
+            ::close(fd);
+        }
+        return QString();
+    }
+
+    // On a Unix socket made at path.
+    bool listenAt(const QString &path)
+    {
+        const QByteArray file = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(file.size()) >= sizeof(address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 16) != 0) {
+            ::close(fd);
+            return false;
+        }
+        m_fd = fd;
+        m_path = file;
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_path;
+};
+
+// The X client slot of a resource (a window): the bits above the server's
+// mask of a client's own resource numbers. Read over a connection of the
+// test's own; -1 when the display cannot be opened.
+int clientSlotOf(quint32 resource, const QString &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    int slot = -1;
+    if (xcb_connection_has_error(connection) == 0) {
+        const quint32 mask = xcb_get_setup(connection)->resource_id_mask;
+        int bits = 0;
+        while (bits < 32 && (mask >> bits) & 1u)
+            ++bits;
+        slot = bits < 32 ? int(resource >> bits) : -1;
+    }
+    xcb_disconnect(connection);
+    return slot;
+}
+
 } // namespace
 
 class tst_Termination : public QObject
@@ -94,6 +190,7 @@ private slots:
     void strangeFileInPlace();
     void noDisplayToOpen_data();
     void noDisplayToOpen();
+    void startsOnABareXServer();
 };
 
 void tst_Termination::quitsThroughTheNormalPath_data()
@@ -221,9 +318,13 @@ void tst_Termination::strangeFileInPlace()
 void tst_Termination::noDisplayToOpen_data()
 {
     // DISPLAY: "" unset, "none" a display number no X server serves,
-    // "refusing" a server that wants a cookie the program does not have.
+    // "refusing" a server that wants a cookie the program does not have,
+    // "mute" a display over TCP whose port takes the connection and never
+    // answers.
     QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("waylandDisplay"); // WAYLAND_DISPLAY; empty: unset
+    // WAYLAND_DISPLAY; empty: unset; "mute": a socket of the runtime folder
+    // that takes the connection and never answers.
+    QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("sessionType");    // XDG_SESSION_TYPE; empty: unset
     // As over SSH or on a text console.
     QTest::newRow("no DISPLAY") << QString() << QString() << QString();
@@ -234,37 +335,18 @@ void tst_Termination::noDisplayToOpen_data()
     QTest::newRow("only WAYLAND_DISPLAY, naming no compositor") << QString() << "wayland-77" << QString();
     QTest::newRow("only a Wayland session type, no compositor") << QString() << QString() << "wayland";
     QTest::newRow("WAYLAND_DISPLAY naming no compositor, DISPLAY no server") << "none" << "wayland-77" << "wayland";
+    // Qt would wait for the first answer for good.
+    QTest::newRow("DISPLAY over TCP, mute") << "mute" << QString() << QString();
+    QTest::newRow("only WAYLAND_DISPLAY, a mute socket") << QString() << "mute" << QString();
 }
 
-// Started where no window can be opened, the program says so in one line on
-// standard error (and in its log) and ends with status 1: no abort, no
-// crash report, and so no crash notice at the next start.
-void tst_Termination::noDisplayToOpen()
+// Started in run's home where no window can be opened, the program says so
+// in one line on standard error (and in its log) and ends with status 1: no
+// abort, no crash report, and so no crash notice at the next start. The
+// line names what it tried; took: how long the program ran.
+static void endsWithOneLine(ProgramRun &run, const QString &displayName, const QString &waylandDisplay,
+                            const QString &sessionType, qint64 *took)
 {
-    QFETCH(QString, display);
-    QFETCH(QString, waylandDisplay);
-    QFETCH(QString, sessionType);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
-
-    ProgramRun run;
-    XvfbServer refusing(QSize(320, 200));
-    QString displayName;
-    if (display == QLatin1String("none")) {
-        for (int number = 917; number < 1000 && displayName.isEmpty(); ++number) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                displayName = QStringLiteral(":%1").arg(number);
-        }
-        QVERIFY(!displayName.isEmpty());
-    } else if (display == QLatin1String("refusing")) {
-        if (!XvfbServer::available())
-            QSKIP("Xvfb is not installed");
-        refusing.setAuthorityFile(run.home().path() + QStringLiteral("/server-authority"));
-        QString error;
-        QVERIFY2(refusing.start(&error), qPrintable(error));
-        displayName = refusing.displayName();
-    }
-
     QProcess &app = run.process();
     QProcessEnvironment env = app.processEnvironment();
     // The platform the program picks by itself, on the desktop it was given.
@@ -281,12 +363,13 @@ void tst_Termination::noDisplayToOpen()
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::SeparateChannels);
-    QVERIFY(run.start());
-
     QElapsedTimer waited;
     waited.start();
+    QVERIFY(run.start());
+
     const bool ended = app.waitForFinished(EventWait::limitMs());
-    EventWait::record("the program without a display ends", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), ended);
+    *took = waited.elapsed();
+    EventWait::record("the program without a display ends", LUMTAR_EVENT_WAIT_HERE, *took, ended);
     QVERIFY(ended);
     const QByteArray err = app.readAllStandardError();
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
@@ -307,6 +390,142 @@ void tst_Termination::noDisplayToOpen()
     const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
     QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
     QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
+}
+
+// A display number no X server serves now: ":N".
+static QString unservedDisplay()
+{
+    for (int number = 917; number < 1000; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+    return QString();
+}
+
+void tst_Termination::noDisplayToOpen()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, sessionType);
+    QVERIFY2(QFile::exists(programPath()), "build the program first");
+
+    ProgramRun run;
+    XvfbServer refusing(QSize(320, 200));
+    MuteListener mute;
+    QString displayName;
+    if (display == QLatin1String("none")) {
+        displayName = unservedDisplay();
+        QVERIFY(!displayName.isEmpty());
+    } else if (display == QLatin1String("refusing")) {
+        if (!XvfbServer::available())
+            QSKIP("Xvfb is not installed");
+        refusing.setAuthorityFile(run.home().path() + QStringLiteral("/server-authority"));
+        QString error;
+        QVERIFY2(refusing.start(&error), qPrintable(error));
+        displayName = refusing.displayName();
+    } else if (display == QLatin1String("mute")) {
+        displayName = mute.listenAsXDisplay();
+        QVERIFY2(!displayName.isEmpty(), "no free X display port on 127.0.0.1");
+    }
+    if (waylandDisplay == QLatin1String("mute")) {
+        waylandDisplay = QStringLiteral("wayland-mute");
+        QVERIFY(QDir().mkpath(run.home().runtimeDir()));
+        QVERIFY(mute.listenAt(run.home().runtimeDir() + QLatin1Char('/') + waylandDisplay));
+    }
+
+    qint64 took = 0;
+    endsWithOneLine(run, displayName, waylandDisplay, sessionType, &took);
+    const bool muteDisplay = display == QLatin1String("mute") || waylandDisplay == QLatin1String("wayland-mute");
+    if (QTest::currentTestFailed() || !muteDisplay)
+        return;
+    // A mute display is given up on within seconds: the program ends at
+    // most 10 s after one on a display no server serves, started alike.
+    ProgramRun control;
+    qint64 controlTook = 0;
+    endsWithOneLine(control, unservedDisplay(), QString(), QString(), &controlTook);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(took <= controlTook + 10000,
+             qPrintable(QStringLiteral("ended after %1 ms, the control after %2 ms").arg(took).arg(controlTook)));
+}
+
+// Each of a few fresh X servers that reset when their last client leaves,
+// none with a client of its own: the program comes up on every one, its
+// window shows, and it quits through the normal path when asked, with no
+// crash report. The server never goes without a client during the start:
+// when Qt connects, the program's display check still holds its own
+// connection, so Qt's is not the first client slot of the server.
+void tst_Termination::startsOnABareXServer()
+{
+    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    if (!XvfbServer::available())
+        QSKIP("Xvfb is not installed");
+    // Started side by side; the race the reset makes is lost now and then,
+    // the slot each time.
+    constexpr int kStarts = 4;
+    std::vector<std::unique_ptr<XvfbServer>> servers;
+    // Each server gives DISPLAY back as it found it: the last made ends first.
+    const auto stopServers = qScopeGuard([&servers] {
+        while (!servers.empty())
+            servers.pop_back();
+    });
+    std::vector<std::unique_ptr<ProgramRun>> runs;
+    for (int i = 0; i < kStarts; ++i) {
+        servers.push_back(std::make_unique<XvfbServer>(QSize(1366, 768)));
+        servers.back()->setResetWhenIdle(true);
+        QString error;
+        QVERIFY2(servers.back()->start(&error), qPrintable(error));
+        runs.push_back(std::make_unique<ProgramRun>());
+        QProcess &app = runs.back()->process();
+        QProcessEnvironment env = app.processEnvironment();
+        for (const char *name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), servers.back()->displayName());
+        // No session bus: the tray is the X one, and no library is loaded
+        // that keeps memory past the end.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+        app.setProcessEnvironment(env);
+    }
+    for (const auto &run : runs)
+        QVERIFY(run->start());
+
+    for (int i = 0; i < kStarts; ++i) {
+        ProgramRun &run = *runs[size_t(i)];
+        QProcess &app = run.process();
+        const XDesktop::XDisplay display(servers[size_t(i)]->displayName());
+        // No client of the test's own until the program is up: the server
+        // would reset as it leaves, and while it is there the server is not
+        // bare.
+        LUMTAR_TRY_VERIFY(app.state() == QProcess::NotRunning || run.logText().contains(kDeviceOpen));
+        QVERIFY2(app.state() != QProcess::NotRunning,
+                 qPrintable(QStringLiteral("start %1 ended with status %2").arg(i).arg(app.exitCode())));
+        XDesktop::XWindow window;
+        QElapsedTimer waited;
+        waited.start();
+        const bool shown = XDesktop::waitUntil(
+            [&] {
+                window = XDesktop::mainWindowOf(app.processId(), display);
+                return !window.id.isEmpty();
+            },
+            EventWait::limitMs());
+        EventWait::record("the program's window shows", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), shown);
+        QVERIFY(shown);
+        bool isNumber = false;
+        const quint32 id = window.id.toUInt(&isNumber);
+        QVERIFY2(isNumber, window.id.constData());
+        const int slot = clientSlotOf(id, display.name);
+        QVERIFY2(slot >= 2, qPrintable(QStringLiteral("start %1: Qt's client slot %2").arg(i).arg(slot)));
+
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(LUMTAR_WAIT_FINISHED(app));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
+        QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
+        QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Termination)

@@ -105,8 +105,10 @@ bool XvfbServer::start(QString *error)
     const QByteArray fdText = QByteArray::number(writeEnd);
     const QByteArray screen = QStringLiteral("%1x%2x%3").arg(m_screenSize.width()).arg(m_screenSize.height())
                                   .arg(m_depth).toLatin1();
-    QList<QByteArray> arguments{programPath, "-displayfd", fdText, "-nolisten", "tcp", "-noreset",
+    QList<QByteArray> arguments{programPath, "-displayfd", fdText, "-nolisten", "tcp",
                                 "-screen", "0", screen, "+extension", "RECORD", "+extension", "XTEST"};
+    if (!m_resetWhenIdle)
+        arguments << "-noreset";
     if (!m_authorityFile.isEmpty())
         arguments << "-auth" << QFile::encodeName(m_authorityFile);
     std::vector<char *> argv;

@@ -39,6 +39,9 @@ public:
     // not present the cookie it writes to path (an authority file, as
     // XAUTHORITY names one).
     void setAuthorityFile(const QString &path) { m_authorityFile = path; }
+    // Call before start(): the server resets when its last client leaves,
+    // as Xvfb does unless told -noreset (it refuses clients while it does).
+    void setResetWhenIdle(bool reset) { m_resetWhenIdle = reset; }
 
     // Whether the Xvfb program is installed.
     static bool available();
@@ -50,6 +53,7 @@ private:
     QString m_displayName;
     QByteArray m_socketPath;
     QString m_authorityFile;
+    bool m_resetWhenIdle = false;
     // Device and inode of the socket file the server made; none: zeros.
     std::pair<dev_t, ino_t> m_socketFile{};
     bool m_hadDisplay = false;
