@@ -25,6 +25,7 @@
 #include "core/DDataManager.h"
 #include "core/UserSettings.h"
 #include "core/QtLinguist.h"
+#include "core/StartAtLogin.h"
 #include "platform/CrashHandler.h"
 #include "platform/FontAliases.h"
 #include "platform/SingleInstanceKey.h"
@@ -264,9 +265,9 @@ void DAppllication::onLoginFinished(bool ok)
     m_mainWidget->show();
     setActivationWindow(m_mainWidget, true);
 
+    // A login start (the autostart entry's) stays in the tray.
     const UserSettings user(DDataManager::getInstance()->userConfigDir());
-    const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    if (autoStart && isAutoUpCommandLine(QCoreApplication::arguments()))
+    if (isAutoUpCommandLine(QCoreApplication::arguments()) && StartAtLogin::isOn(user))
         m_mainWidget->hide();
 
     showPendingCrashNotice();

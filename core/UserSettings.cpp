@@ -261,6 +261,14 @@ bool UserSettings::refusesWrites() const
     return m_shared->refusesWrites();
 }
 
+bool UserSettings::isUnreadable() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    if (!m_shared->pending())
+        m_shared->refresh(m_path);
+    return m_shared->unreadable;
+}
+
 void UserSettings::beginGroup(const QString &prefix)
 {
     m_groups << prefix;

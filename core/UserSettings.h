@@ -78,6 +78,10 @@ public:
     // else made from the file's contents (an entry it records, a default
     // for a key it lacks) is to be made either.
     bool refusesWrites() const;
+    // The file is there but nothing of it could be read (no access, far too
+    // large, not a regular file, not this text): every key reads as its
+    // default, whatever the file holds. A file read in part is not so.
+    bool isUnreadable() const;
 
     struct Shared;
 

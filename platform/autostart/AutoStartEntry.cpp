@@ -93,6 +93,11 @@ bool AutoStartEntry::write(const QString &applicationName, const QString &progra
     return file.commit();
 }
 
+bool AutoStartEntry::exists(const QString &applicationName)
+{
+    return QFileInfo(entryPath(applicationName)).isFile();
+}
+
 bool AutoStartEntry::remove(const QString &applicationName)
 {
     const QString path = entryPath(applicationName);

@@ -16,6 +16,9 @@ public:
     static QString execLine(const QString &programPath, const QString &arguments);
     // Writes (replaces) the entry. False when it cannot be written.
     static bool write(const QString &applicationName, const QString &programPath, const QString &arguments);
+    // Whether the entry is there: a file at its path, which the desktop
+    // session starts at login.
+    static bool exists(const QString &applicationName);
     // Removes the entry; true when none is left.
     static bool remove(const QString &applicationName);
 };

@@ -1,21 +1,51 @@
 // The application object as the running program has it: the keys it drops
-// for every widget, the start-hidden rule, and the start-up it leaves behind.
+// for every widget, the start-hidden rule, the start-up it leaves behind, and
+// login starts over settings files that cannot be written, each a copy of
+// this test started as the autostart entry starts the program.
 #include <QtTest>
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTextEdit>
+
+#include <cstdio>
 
 #include "app/DAppllication.h"
 #include "core/DDataManager.h"
+#include "core/UserSettings.h"
+#include "platform/autostart/AutoStartEntry.h"
 #include "support/EventWait.h"
+#include "support/NoAccessOverride.h"
+#include "support/ProcessWait.h"
+#include "support/SettingsFileKinds.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 namespace {
+
+// A copy of this test started with it makes the program's start over the
+// home it is given, as the autostart entry starts it, says on its standard
+// output where its main window went ("window" or "tray"), and ends.
+const char kLoginStartFlag[] = "--login-start";
+
+int runLoginStart(int argc, char **argv)
+{
+    // Held to the mode bits, as another user is, even as root.
+    NoAccessOverride asAnotherUser;
+    if (!asAnotherUser.applied())
+        return 3;
+    DAppllication app(QStringLiteral("tst_app_application_login"), argc, argv, false);
+    if (!app.mainWidget())
+        return 4;
+    std::printf("%s\n", app.mainWidget()->isVisible() ? "window" : "tray");
+    return 0;
+}
 
 QString crashMarkerPath()
 {
@@ -36,6 +66,8 @@ private slots:
     void autoUpCommandLine();
     void startUpLeavesMainWindowAndSettings();
     void crashOfLastRunIsReported();
+    void loginStartOverAFileNotWritten_data();
+    void loginStartOverAFileNotWritten();
 };
 
 void tst_Application::keyFilter_data()
@@ -147,8 +179,106 @@ void tst_Application::crashOfLastRunIsReported()
     QVERIFY(!QFile::exists(crashMarkerPath()));
 }
 
+void tst_Application::loginStartOverAFileNotWritten_data()
+{
+    QTest::addColumn<QString>("kind"); // as SettingsFileKinds has them; "0444", "read-only folder": read whole
+    QTest::addColumn<QString>("stored"); // the flag of start at login in the file: "true", "false" or none
+    QTest::addColumn<bool>("entry");     // the autostart entry there
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<bool>("tray");
+    // Nothing of the file is read: the entry tells.
+    for (const char *kind : {"UTF-16", "0200", "over 16 MiB"})
+        QTest::addRow("%s, autostart entry there", kind) << kind << "false" << true << 1 << true;
+    QTest::newRow("UTF-16, no autostart entry") << "UTF-16" << "true" << false << 1 << false;
+    // A file read in part: its flag holds.
+    QTest::newRow("stray line, stored off, entry there") << "stray line" << "false" << true << 1 << false;
+    // Read whole, but the flag cannot be stored: every start is a first one,
+    // and start at login stays off.
+    QTest::newRow("0444, no flag, autostart entry there") << "0444" << "" << true << 3 << false;
+    QTest::newRow("read-only folder, no flag, autostart entry removed by hand")
+        << "read-only folder" << "" << false << 3 << false;
+}
+
+// Login starts (the autostart entry's) over a settings file that takes no
+// write, three in a row where a start could change what the next one finds:
+// the window stays in the tray when start at login is on, and the autostart
+// entry is left as it was, the same file where it is there and gone where
+// the user removed it; the settings file stays as it was.
+void tst_Application::loginStartOverAFileNotWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, stored);
+    QFETCH(bool, entry);
+    QFETCH(int, starts);
+    QFETCH(bool, tray);
+
+    // The copy's home, and this process's while the row runs: the paths
+    // below are the copy's.
+    TempHome home;
+    QVERIFY(home.isValid());
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                            + QStringLiteral("/UserConfig");
+    QVERIFY(QDir().mkpath(userDir));
+    const QString path = UserSettings::filePath(userDir);
+    const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    if (entry)
+        QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                      QStringLiteral("--AutoUp")));
+    const QString entryBefore = fileStamp(entryPath);
+    QCOMPARE(entryBefore.isEmpty(), !entry);
+
+    // Not a first start of this version, with the other first-start choices.
+    QByteArray keys("[CloseToTray]\nisCloseToTray=true\n[MinimizeToTray]\nisMinimizeToTray=true\n"
+                    "[oldVersion]\nVersionInfo=V_2.04.02\n");
+    if (!stored.isEmpty())
+        keys = "[AutoStart]\nisAutoStart=" + stored.toLatin1() + "\n" + keys;
+    const QByteArray before = settingsFileOfKind(kind, keys);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    const QString locked = kind == QLatin1String("read-only folder") ? userDir : path;
+    const QFileDevice::Permissions modes = QFileInfo(locked).permissions();
+    const QFileDevice::Permissions takingNoWrite =
+        kind == QLatin1String("0200")
+            ? QFileDevice::WriteOwner
+            : modes & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
+                        | QFileDevice::WriteOther);
+    // However the row ends, its home can be removed.
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(locked, modes); });
+    QVERIFY(QFile::setPermissions(locked, takingNoWrite));
+
+    for (int start = 1; start <= starts; ++start) {
+        const QString at = QStringLiteral("start %1").arg(start);
+        QProcess copy;
+        copy.setProcessEnvironment(home.environment());
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QLatin1String(kLoginStartFlag), QStringLiteral("--AutoUp")});
+        QVERIFY2(LUMTAR_WAIT_STARTED(copy), qPrintable(at));
+        if (!LUMTAR_WAIT_FINISHED(copy)) {
+            copy.kill();
+            LUMTAR_WAIT_FINISHED(copy);
+            QFAIL(qPrintable(at + QStringLiteral(": the start did not end")));
+        }
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), 0);
+        QVERIFY2(fileStamp(entryPath) == entryBefore, qPrintable(at));
+        QCOMPARE(QString::fromLatin1(copy.readAllStandardOutput().trimmed()),
+                 QLatin1String(tray ? "tray" : "window"));
+        QVERIFY(QFile::setPermissions(locked, modes));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == before, qPrintable(at));
+        QVERIFY(QFile::setPermissions(locked, takingNoWrite));
+    }
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], kLoginStartFlag) == 0)
+        return runLoginStart(argc, argv);
     TempHome home;
     // The last run crashed: its handler left the marker beside the reports.
     QDir().mkpath(QFileInfo(crashMarkerPath()).path());

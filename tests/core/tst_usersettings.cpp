@@ -601,10 +601,11 @@ void tst_UserSettings::lockNeverWaitedForLong()
     QCOMPARE(waits > 0, waitsForHolder);
     if (waitsForHolder) {
         QVERIFY2(took >= 900, qPrintable(QString::number(took))); // it did wait for the holder a while
-        // Each wait as long as the control's, with a quarter of it for the
-        // machine, over what the plain write took: a wait twice as long
-        // (or retried until a hang breaker ends it) is beyond it.
-        const qint64 bound = waits * waitControlMs * 5 / 4 + 2 * controlMs + 700;
+        // Each wait as long as the control's, over what the plain writes
+        // took, with half of one wait for the machine in all: a wait twice
+        // as long (or retried until a hang breaker ends it) adds at least a
+        // whole one to each, twice that margin.
+        const qint64 bound = waits * waitControlMs + waitControlMs / 2 + 2 * controlMs;
         QVERIFY2(took <= bound, qPrintable(QStringLiteral("%1 ms over %2 waits, bound %3 ms: a second's wait %4 ms, "
                                                           "the plain write %5 ms")
                                                .arg(took)

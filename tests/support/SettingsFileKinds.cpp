@@ -4,6 +4,12 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+const int kOver16MiB = 16 * 1024 * 1024;
+
+} // namespace
+
 QByteArray settingsFileOfKind(const QString &kind, const QByteArray &keys)
 {
     if (kind == QLatin1String("stray line"))
@@ -14,6 +20,14 @@ QByteArray settingsFileOfKind(const QString &kind, const QByteArray &keys)
         QByteArray bytes("\xff\xfe");
         for (const char c : keys)
             bytes += QByteArray(1, c) + '\0';
+        return bytes;
+    }
+    if (kind == QLatin1String("over 16 MiB")) {
+        QByteArray bytes = keys;
+        const QByteArray comment = "; a comment grown by hand past what the program reads\n";
+        bytes.reserve(kOver16MiB + comment.size());
+        while (bytes.size() <= kOver16MiB)
+            bytes += comment;
         return bytes;
     }
     return keys;

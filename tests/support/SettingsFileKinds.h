@@ -6,8 +6,9 @@
 // The settings files the program reads but never writes, by kind: "stray
 // line" (the keys, then a line that names no key), "empty key" (the keys,
 // then a line with nothing before its '='), "UTF-16" (the keys behind a
-// UTF-16 mark, little-endian) and "0200" (the keys as they are: the caller
-// takes the file's read bits). Returns the file's bytes.
+// UTF-16 mark, little-endian), "over 16 MiB" (the keys, then comment lines
+// past 16 MiB) and "0200" (the keys as they are: the caller takes the file's
+// read bits). Returns the file's bytes.
 QByteArray settingsFileOfKind(const QString &kind, const QByteArray &keys);
 
 // Whether the program reads the keys of a file of that kind.

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 
@@ -156,6 +157,8 @@ private slots:
     void fullDiskStart();
     void startOnAFileTakingNoWrite_data();
     void startOnAFileTakingNoWrite();
+    void firstStartOverAReadOnlyFile_data();
+    void firstStartOverAReadOnlyFile();
 
 private:
     static QWidget *overlayOf(DMainWidget &w) { return w.m_overlay; }
@@ -717,6 +720,77 @@ void tst_MainWidget::startOnAFileTakingNoWrite()
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QFile::remove(path);
     QFile::remove(entryPath);
+}
+
+void tst_MainWidget::firstStartOverAReadOnlyFile_data()
+{
+    QTest::addColumn<QString>("readOnly"); // "file": mode 0444; "folder": its folder 0555
+    QTest::addColumn<bool>("entry");
+    for (const char *readOnly : {"file", "folder"}) {
+        QTest::addRow("read-only %s, autostart entry there", readOnly) << readOnly << true;
+        QTest::addRow("read-only %s, autostart entry removed by hand", readOnly) << readOnly << false;
+    }
+}
+
+// A settings file read whole that stores no start at login, but cannot be
+// written (the file read-only, or its folder): every start is a first one,
+// and none can store the flag. The autostart entry is written only along
+// with a stored flag: start after start it is left as it was, the same file
+// where it is there, and gone where the user removed it; the file stays as
+// it was.
+void tst_MainWidget::firstStartOverAReadOnlyFile()
+{
+    QFETCH(QString, readOnly);
+    QFETCH(bool, entry);
+    const QString userDir = DDataManager::getInstance()->userConfigDir();
+    const QString path = UserSettings::filePath(userDir);
+    const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    QFile::remove(entryPath);
+    if (entry)
+        QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                      QStringLiteral("--AutoUp")));
+    const QString entryBefore = fileStamp(entryPath);
+    QCOMPARE(entryBefore.isEmpty(), !entry);
+
+    const QByteArray before("[CloseToTray]\nisCloseToTray=false\n[MinimizeToTray]\nisMinimizeToTray=false\n"
+                            "[Theme]\nselectThemeIndex=2\n[oldVersion]\nVersionInfo=V_2.04.02\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    const QString locked = readOnly == QLatin1String("file") ? path : userDir;
+    const QFileDevice::Permissions writable = QFileInfo(locked).permissions();
+    // However the row ends, the next test finds them writable, and no
+    // change of start at login left waiting to be written.
+    const auto restore = qScopeGuard([&] {
+        UserSettings(userDir).revert(QStringLiteral("AutoStart/isAutoStart"));
+        QFile::setPermissions(locked, writable);
+        QFile::remove(path);
+        QFile::remove(entryPath);
+    });
+    QVERIFY(QFile::setPermissions(locked, writable & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                       | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+
+    LogCapture log;
+    for (int start = 1; start <= 3; ++start) {
+        {
+            // As another user, or root without its override, meets such a folder.
+            NoAccessOverride asAnotherUser;
+            QVERIFY(asAnotherUser.applied());
+            DMainWidget w(fakeSdk());
+        }
+        const QString at = QStringLiteral("start %1").arg(start);
+        QVERIFY2(bytes() == before, qPrintable(at));
+        QVERIFY2(fileStamp(entryPath) == entryBefore, qPrintable(at));
+        QVERIFY2(!UserSettings(userDir).contains(QStringLiteral("AutoStart/isAutoStart")), qPrintable(at));
+        QCOMPARE(log.countContaining(QStringLiteral("First-run settings not stored")), start);
+        QCOMPARE(log.countContaining(QStringLiteral("Autostart entry not written")), start);
+    }
 }
 
 int main(int argc, char **argv)

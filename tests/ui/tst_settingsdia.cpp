@@ -423,21 +423,28 @@ void tst_SettingsDia::languageBoxShowsTheRunningLanguage()
 void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("entry"); // start at login on: stored (where read) and its entry there
-    for (const char *kind : {"stray line", "empty key", "0200", "UTF-16"}) {
-        QTest::addRow("%s, start at login off", kind) << kind << false;
-        QTest::addRow("%s, start at login on", kind) << kind << true;
+    QTest::addColumn<bool>("stored"); // start at login as the file stores it
+    QTest::addColumn<bool>("entry");  // the autostart entry there
+    for (const char *kind : {"stray line", "empty key", "0200", "UTF-16", "over 16 MiB"}) {
+        QTest::addRow("%s, start at login off", kind) << kind << false << false;
+        QTest::addRow("%s, start at login on", kind) << kind << true << true;
+        // The flag and the entry disagree: where the file was read its flag
+        // holds, where nothing of it was the entry tells.
+        QTest::addRow("%s, stored off, entry there", kind) << kind << false << true;
+        QTest::addRow("%s, stored on, no entry", kind) << kind << true << false;
     }
 }
 
 // A settings file the program cannot write, which stores no language: the
 // box shows the language the program runs in, and a change refused leaves
 // it running, told once. The check boxes show what the file holds where it
-// was read, and a click on them is told failed once; start at login's entry
-// is left as it was, never written nor removed.
+// was read; start at login, where nothing of the file was read, shows
+// whether its entry is there. A click on them is told failed once; start at
+// login's entry is left as it was, never written nor removed.
 void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, stored);
     QFETCH(bool, entry);
     const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
     if (entry)
@@ -446,9 +453,8 @@ void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
     const QString entryBefore = fileStamp(entryPath);
     const QString autostartBefore = fileStamp(autostartFolder());
 
-    QByteArray keys("[CloseToTray]\nisCloseToTray=true\n[Theme]\nselectThemeIndex=3\n");
-    if (entry)
-        keys = "[AutoStart]\nisAutoStart=true\n" + keys;
+    const QByteArray keys = "[AutoStart]\nisAutoStart=" + QByteArray(stored ? "true" : "false")
+                            + "\n[CloseToTray]\nisCloseToTray=true\n[Theme]\nselectThemeIndex=3\n";
     const QByteArray before = settingsFileOfKind(kind, keys);
     const bool keysRead = settingsFileKeysRead(kind);
     QVERIFY(writeFileBytes(userSettingsPath(), before));
@@ -471,7 +477,7 @@ void tst_SettingsDia::fileTakingNoWriteKeepsWhatRuns()
         QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
         QCOMPARE(ui->comboBox_Language->currentText(), QStringLiteral("Deutsch"));
         QCOMPARE(ui->checkBox_Close->isChecked(), keysRead);
-        QCOMPARE(ui->checkBox_AutoStart->isChecked(), keysRead && entry);
+        QCOMPARE(ui->checkBox_AutoStart->isChecked(), keysRead ? stored : entry);
         QCOMPARE(themeIndexOf(&dialog), keysRead ? 3 : 0);
 
         ui->comboBox_Language->setCurrentText(QStringLiteral("Français"));

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/DDataManager.h"
+#include "core/StartAtLogin.h"
 #include "core/ThemePictures.h"
 #include "core/UserSettings.h"
 #include "platform/autostart/AutoStartEntry.h"
@@ -251,10 +252,11 @@ void DMainWidget::construct()
 
 void DMainWidget::writeFirstRunDefaults()
 {
-    // Start at login is on from the first start, stored only together with
-    // the autostart entry that makes it happen: a stored flag without the
-    // entry would show a start that never comes. Where the entry cannot be
-    // written the key stays absent, and a later start tries both again.
+    // Start at login is on from the first start. Its flag is stored first,
+    // and the autostart entry written only once it is: where the flag cannot
+    // be stored (a read-only file or folder), every start would be a first
+    // one and bring back an entry the user removed. Where the entry cannot
+    // be written the flag is taken back, and a later start tries both again.
     // A settings file that takes no write gets nothing: its lack of a key
     // says nothing of a first start (the user may have turned start at login
     // off before the file became so), and the entry is left as it is.
@@ -263,15 +265,10 @@ void DMainWidget::writeFirstRunDefaults()
                            << "takes no write; the autostart entry is left as it is";
         return;
     }
-    const QString autoStartKey = QStringLiteral("AutoStart/isAutoStart");
-    const QString appName = QCoreApplication::applicationName();
-    if (!m_userSettings->contains(autoStartKey)) {
-        if (AutoStartEntry::write(appName, QCoreApplication::applicationFilePath(), QStringLiteral("--AutoUp")))
-            m_userSettings->setValue(autoStartKey, true);
-        else
-            qDebug().noquote() << "Autostart entry not written:" << AutoStartEntry::entryPath(appName)
-                               << "- start at login is left off and tried again at the next start";
-    }
+    const QString autoStartKey = QLatin1String(StartAtLogin::FlagKey);
+    const bool firstStart = !m_userSettings->contains(autoStartKey);
+    if (firstStart)
+        m_userSettings->setValue(autoStartKey, true);
     if (!m_userSettings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray"))) {
         m_userSettings->beginGroup(QStringLiteral("MinimizeToTray"));
         m_userSettings->setValue(QStringLiteral("isMinimizeToTray"), true);
@@ -283,9 +280,29 @@ void DMainWidget::writeFirstRunDefaults()
         m_userSettings->endGroup();
     }
     m_userSettings->sync();
-    if (m_userSettings->status() != QSettings::NoError)
+    const bool stored = m_userSettings->status() == QSettings::NoError;
+    if (!stored)
         qDebug() << "First-run settings not stored in" << m_userSettings->fileName() << "status"
                  << m_userSettings->status();
+    if (!firstStart)
+        return;
+    const QString appName = QCoreApplication::applicationName();
+    if (!stored) {
+        // Nothing of start at login is left waiting to be written: the flag
+        // would show on with no entry.
+        m_userSettings->revert(autoStartKey);
+        qDebug().noquote() << "Autostart entry not written:" << AutoStartEntry::entryPath(appName)
+                           << "- start at login could not be stored, and is left off";
+        return;
+    }
+    if (AutoStartEntry::write(appName, QCoreApplication::applicationFilePath(),
+                              QLatin1String(StartAtLogin::LoginArgument)))
+        return;
+    m_userSettings->remove(autoStartKey);
+    m_userSettings->sync();
+    qDebug().noquote() << "Autostart entry not written:" << AutoStartEntry::entryPath(appName)
+                       << "- start at login is left off and tried again at the next start"
+                       << (m_userSettings->status() == QSettings::NoError ? "" : "(its flag could not be taken back)");
 }
 
 void DMainWidget::createTray()

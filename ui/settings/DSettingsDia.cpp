@@ -15,6 +15,7 @@
 #include "core/DDataManager.h"
 #include "core/UserSettings.h"
 #include "core/QtLinguist.h"
+#include "core/StartAtLogin.h"
 #include "platform/autostart/AutoStartEntry.h"
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/settings/AboutInfo.h"
@@ -30,7 +31,6 @@ const char kDefaultConfigResource[] = ":/images/configDir/LumtarDefaultConfig.in
 const char kLanguageKey[] = "Language/selectLanguageIndex";
 const char kThemeKey[] = "Theme/selectThemeIndex";
 const char kBgImageKey[] = "ThemeBgImage/BgImageIsUsing";
-const char kAutoStartKey[] = "AutoStart/isAutoStart";
 const char kCloseToTrayKey[] = "CloseToTray/isCloseToTray";
 
 // The language box in its order. The names are never translated.
@@ -121,7 +121,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     m_userSettings = new UserSettings(DDataManager::getInstance()->userConfigDir());
 
-    ui->checkBox_AutoStart->setChecked(m_userSettings->value(QLatin1String(kAutoStartKey), false).toBool());
+    ui->checkBox_AutoStart->setChecked(StartAtLogin::isOn(*m_userSettings));
     ui->checkBox_Close->setChecked(m_userSettings->value(QLatin1String(kCloseToTrayKey), false).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
@@ -324,11 +324,12 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const bool on = ui->checkBox_AutoStart->isChecked();
     const QString name = QCoreApplication::applicationName();
     const QString program = QCoreApplication::applicationFilePath();
-    const QString arguments = QStringLiteral("--AutoUp");
+    const QString arguments = QLatin1String(StartAtLogin::LoginArgument);
 
     if (m_userSettings->refusesWrites()) {
         // The flag could not follow the entry: the entry is left as it is.
-        qDebug() << "Settings not written:" << QString::fromLatin1(kAutoStartKey) << "to" << m_userSettings->fileName()
+        qDebug() << "Settings not written:" << QString::fromLatin1(StartAtLogin::FlagKey) << "to"
+                 << m_userSettings->fileName()
                  << "- the file takes no write; the autostart entry is left as it is";
         ui->checkBox_AutoStart->setChecked(!on);
         showCentredNotice(QObject::tr("Set config failed"));
@@ -337,7 +338,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const bool entryDone = on ? AutoStartEntry::write(name, program, arguments) : AutoStartEntry::remove(name);
     if (!entryDone)
         qDebug() << "Autostart entry not" << (on ? "written:" : "removed:") << AutoStartEntry::entryPath(name);
-    const bool done = entryDone && storeSetting(QLatin1String(kAutoStartKey), on);
+    const bool done = entryDone && storeSetting(QLatin1String(StartAtLogin::FlagKey), on);
     if (entryDone && !done) {
         // The stored flag and the entry keep agreeing.
         if (on)
