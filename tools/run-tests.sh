@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Sets up, builds the test configuration (clang, with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test with CTest, as the user who
-# runs it:
+# runs it. It builds the program as users get it too (tools/run-app.sh's
+# build: RelWithDebInfo, the default compiler), with the tests labelled
+# "desktop", those that drive the real window under a compositor or a window
+# manager, and runs them there as well: a fault that shows only in the
+# optimised program fails the run.
 #
 #   bash tools/run-tests.sh [CTEST ARGUMENTS...]
 #
+# The arguments go to both runs of CTest (in the users' build, to its
+# "desktop" run).
 # Only installing the Debian packages that are missing (both sets of
 # tools/setup-debian.sh) goes through sudo; the build and the tests are the
 # user's. Where sudo is missing, the script says what to run as root. Run as
@@ -12,11 +18,13 @@
 # Run through sudo by a user it stops at once: it would leave a root-owned
 # build folder in the user's clone. Where the clone's path holds ";" or
 # "$(" it stops before building (tools/build-paths.sh).
-# LUMTAR_TEST_BUILD_DIR names the build folder (build-tests).
+# LUMTAR_TEST_BUILD_DIR names the build folder (build-tests),
+# LUMTAR_USERS_TEST_BUILD_DIR the users' build's (build-users).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${LUMTAR_TEST_BUILD_DIR:-build-tests}
+users_build=${LUMTAR_USERS_TEST_BUILD_DIR:-build-users}
 
 say() { echo "run-tests: $*" >&2; }
 is_root() { [ "$(id -u)" -eq 0 ]; }
@@ -35,6 +43,7 @@ fi
 # is installed or built.
 . tools/build-paths.sh
 buildable run-tests "$build"
+buildable run-tests "$users_build"
 
 # The packages: as root installed at once, as a user checked first and only
 # the missing ones installed through sudo.
@@ -56,16 +65,29 @@ elif ! bash tools/setup-debian.sh --check tests; then
   fi
 fi
 
-if ! is_root && [ -e "$build" ] && [ ! -O "$build" ]; then
-  say "$build/ belongs to $(stat -c %U "$build"), not to you (an earlier run as root?)."
-  say "Remove it ($(printf 'sudo rm -rf %q' "$(realpath -m -- "$build")")) and run this again."
-  exit 1
-fi
+for dir in "$build" "$users_build"; do
+  if ! is_root && [ -e "$dir" ] && [ ! -O "$dir" ]; then
+    say "$dir/ belongs to $(stat -c %U "$dir"), not to you (an earlier run as root?)."
+    say "Remove it ($(printf 'sudo rm -rf %q' "$(realpath -m -- "$dir")")) and run this again."
+    exit 1
+  fi
+done
 
 jobs=$(nproc)
 build_paths run-tests "$build"
-CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+tests_dir=$build_dir
+CC=clang CXX=clang++ cmake -S "$source_dir" -B "$tests_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DLUMTAR_SANITIZE=ON -DLUMTAR_BUILD_TESTS=ON -DLUMTAR_BUILD_BENCH=ON
-cmake --build "$build_dir" -j "$jobs"
-cd "$build_dir"
-ctest --output-on-failure -j "$jobs" "$@"
+cmake --build "$tests_dir" -j "$jobs"
+# The users' build: the compiler and build type of tools/run-app.sh, and of
+# the tests only those labelled "desktop" (the target desktop_tests).
+build_paths run-tests "$users_build"
+users_dir=$build_dir
+cmake -S "$source_dir" -B "$users_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMTAR_BUILD_TESTS=ON
+cmake --build "$users_dir" -j "$jobs" --target desktop_tests
+
+status=0
+(cd "$tests_dir" && ctest --output-on-failure -j "$jobs" "$@") || status=1
+say "the tests labelled desktop, in the users' build ($users_build/):"
+(cd "$users_dir" && ctest --output-on-failure -j "$jobs" -L '^desktop$' "$@") || status=1
+exit "$status"

@@ -110,6 +110,9 @@ file(COPY ${CMAKE_SOURCE_DIR}/stand-in/lumtar DESTINATION ${bin}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 enable_testing()
 add_test(NAME who COMMAND sh -c "id -un >${CMAKE_BINARY_DIR}/tested")
+add_test(NAME desktop_who COMMAND sh -c "id -un >${CMAKE_BINARY_DIR}/tested-desktop")
+set_tests_properties(desktop_who PROPERTIES LABELS desktop)
+add_custom_target(desktop_tests DEPENDS stand_in_compiled)
 )";
 
 const char kStandInSource[] = "#include \"compiled.h\"\nint main(void) { return kStatus; }\n";
@@ -532,6 +535,9 @@ void tst_RunApp::testCommandAsUser()
     QCOMPARE(asked.count('\n'), 1);
     QVERIFY2(asked.contains("bash tools/setup-debian.sh tests "), asked.constData());
     QCOMPARE(readFile(clone + QStringLiteral("/build-tests/tested")), m_user.toUtf8() + "\n");
+    // The users' build runs the tests labelled desktop, and only those.
+    QCOMPARE(readFile(clone + QStringLiteral("/build-users/tested-desktop")), m_user.toUtf8() + "\n");
+    QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-users/tested")));
     const Run notTheUsers = run(QStringLiteral("find"), {clone, QStringLiteral("!"), QStringLiteral("-user"), m_user});
     QCOMPARE(notTheUsers.exitCode, 0);
     QVERIFY2(notTheUsers.output.isEmpty(), qPrintable(notTheUsers.output));
@@ -558,6 +564,7 @@ void tst_RunApp::testCommandWithoutSudo()
                             + QStringLiteral(" tests");
     QVERIFY2(r.output.contains(QStringLiteral("As root, run:\n    ") + command + QLatin1Char('\n')), qPrintable(r.output));
     QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-tests")));
+    QVERIFY(!QFileInfo::exists(clone + QStringLiteral("/build-users")));
 }
 
 void tst_RunApp::unbuildablePathStops_data()
