@@ -15,8 +15,11 @@
 inline void applyEditorDialogTheme(const ThemeColor &theme, CbNotice *notice, int noticePixelSize, QFrame *frameBg,
                                    QFrame *frameTitle, QFrame *frameTipArea, const QString &labelExtra = QString())
 {
-    notice->setBackgroundColor(themeRgb(theme.AllBgColor, 200));
-    notice->setTextColor(themeRgb(theme.TextCheckedColor, 255));
+    // The toast is drawn opaque, so the editor's texts beneath never show
+    // through it, in the accent colour where that reads on it.
+    const QColor noticeGround = themeRgb(theme.AllBgColor, 255);
+    notice->setBackgroundColor(noticeGround);
+    notice->setTextColor(readableOn(themeRgb(theme.TextCheckedColor, 255), noticeGround));
     QFont noticeFont(theme.TextFont);
     noticeFont.setPixelSize(noticePixelSize);
     notice->setNoticeFont(noticeFont);

@@ -4,10 +4,12 @@
 #include "platform/x11/TranslucentWindows.h"
 #include "widgets/ThemeColorText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QScreen>
@@ -117,12 +119,85 @@ void ArrowWidget::setBackgroundColor(int r, int g, int b)
     update();
 }
 
+void ArrowWidget::setOpener(QWidget *opener)
+{
+    if (m_opener)
+        m_opener->removeEventFilter(this);
+    m_opener = opener;
+    if (m_opener) {
+        m_opener->installEventFilter(this);
+        // An opener that goes takes the panel's reason to show with it.
+        connect(m_opener, &QObject::destroyed, this, &ArrowWidget::dismiss, Qt::UniqueConnection);
+    }
+    watchProgram(isVisible() && m_opener);
+}
+
+void ArrowWidget::dismiss()
+{
+    // Hidden only once: hiding must not report a second time.
+    if (!isVisible())
+        return;
+    hide();
+    emit sigArrowWidgetHide();
+}
+
+void ArrowWidget::watchProgram(bool watch)
+{
+    if (watch == m_watchingProgram)
+        return;
+    m_watchingProgram = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void ArrowWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    watchProgram(bool(m_opener));
+}
+
+void ArrowWidget::hideEvent(QHideEvent *event)
+{
+    watchProgram(false);
+    QDialog::hideEvent(event);
+}
+
+bool ArrowWidget::keepsOpenOn(const QWidget *pressed) const
+{
+    return pressed == this || isAncestorOf(pressed)
+        || (m_opener && (pressed == m_opener || m_opener->isAncestorOf(pressed)));
+}
+
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    // Hidden only once: hiding must not report a second deactivation.
-    if (watched == this && event->type() == QEvent::WindowDeactivate && isVisible()) {
-        hide();
-        emit sigArrowWidgetHide();
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        dismiss();
+    } else if (m_watchingProgram && isVisible()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The press still goes where it was aimed: a press on another
+            // control closes the panel and works that control.
+            if (watched->isWidgetType() && !keepsOpenOn(static_cast<QWidget *>(watched)))
+                dismiss();
+            break;
+        case QEvent::KeyPress:
+            // Escape closes the panel and nothing else (not the dialog
+            // beneath it).
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                dismiss();
+                return true;
+            }
+            break;
+        case QEvent::Hide:
+            if (watched == m_opener)
+                dismiss();
+            break;
+        default:
+            break;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,13 @@
 // A floating panel with a small arrow on its top or bottom edge that points
 // at the control that opened it. It hides itself when it loses activation.
+// A panel opened by a click that waits for the user (a menu, the key capture
+// pop-up) is told its opener, and closes as well on a press anywhere in the
+// program outside it and its opener, on Escape, and when its opener is
+// hidden (its page or window goes) or destroyed: a window manager may never
+// activate a tool-tip window, which then never loses activation either.
+// Such a panel is shown, never activated: activating a tool-tip window moves
+// the keyboard focus off the window beneath it, the window manager does not
+// give it back, and a click on a field there then gives that field no focus.
 // Where the desktop cannot show translucent windows (X11 without a
 // compositing manager) it is drawn opaque, cut to its shape by a mask.
 #ifndef ARROWWIDGET_H
@@ -9,6 +17,7 @@
 #include <QDialog>
 #include <QPainterPath>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -22,6 +31,14 @@ public:
     void setWidgetSize(int width, int height);
     void setArrowPos(int x);
     void setCenterWidget(QWidget *content);
+    // The control that opened the panel, and where a press leaves it open
+    // (its owner decides what such a press does); null: the panel closes
+    // only when it loses activation. Kept while the panel lives.
+    void setOpener(QWidget *opener);
+    QWidget *opener() const { return m_opener; }
+    // Hides the panel as losing activation does, with sigArrowWidgetHide;
+    // nothing when it is hidden already.
+    void dismiss();
     void setBackgroundColor(int r, int g, int b);
     // Takes the panel colour of the theme shown now, as a new panel does: a
     // panel kept across a change of theme is told so by its owner.
@@ -73,8 +90,15 @@ protected:
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    // Whether a press on pressed leaves the panel open: it lies in the panel
+    // or in its opener.
+    bool keepsOpenOn(const QWidget *pressed) const;
+    void watchProgram(bool watch);
+
     QPainterPath shapePath() const;
     void updateMask();
 
@@ -83,6 +107,8 @@ private:
     int m_arrowPos = 50;
     int m_arrowDirection = 0;
     QColor m_backgroundColor;
+    QPointer<QWidget> m_opener;
+    bool m_watchingProgram = false;
 };
 
 #endif

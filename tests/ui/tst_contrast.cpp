@@ -18,7 +18,9 @@
 // pop-up, the profile menu, the gamepad controls' names, the advanced-key
 // editor's explanations and a macro's menu read at 4.5:1 over the keyboard
 // picture and over the title bar, blended so, and a popup of a dialog over
-// that dialog as well.
+// that dialog as well. The short notice of the macro and advanced-key
+// editors ("Add macro successful", "Create senior keys successful") reads at
+// 4.5:1 on what it shows as it opens over its editor; each ratio is told.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -62,6 +64,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
 #include "widgets/DCustomEventTipExplain.h"
 #include "widgets/DropDownLook.h"
 #include "widgets/sliderCustomWidget.h"
@@ -599,7 +602,8 @@ void tst_Contrast::everyViewInEveryTheme_data()
                                QStringLiteral("settings"), QStringLiteral("macro editor"),
                                QStringLiteral("advanced-key editor"), QStringLiteral("firmware window"),
                                QStringLiteral("key capture pop-up"), QStringLiteral("gamepad control tip"),
-                               QStringLiteral("advanced-key explanations"), QStringLiteral("macro item menu")};
+                               QStringLiteral("advanced-key explanations"), QStringLiteral("macro item menu"),
+                               QStringLiteral("macro editor notice"), QStringLiteral("advanced-key editor notice")};
     int row = 0;
     for (int theme = 0; theme < 5; ++theme) {
         for (const QString &view : views)
@@ -805,10 +809,10 @@ void tst_Contrast::everyViewInEveryTheme()
         if (view == QLatin1String("settings")) {
             window()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click();
             dialog = shownDialog<DSettingsDia>(window());
-        } else if (view == QLatin1String("macro editor") || view == QLatin1String("macro item menu")) {
+        } else if (view.startsWith(QLatin1String("macro "))) {
             page()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog"))->click();
             dialog = shownDialog<DMacroPage>(window());
-        } else if (view == QLatin1String("advanced-key editor") || view == QLatin1String("advanced-key explanations")) {
+        } else if (view.startsWith(QLatin1String("advanced-key "))) {
             page()->findChild<QAbstractButton *>(QStringLiteral("toolButton_SeniorKey"))->click();
             dialog = shownDialog<DSeniorKeysPage>(window());
         } else if (view == QLatin1String("firmware window")) {
@@ -848,6 +852,28 @@ void tst_Contrast::everyViewInEveryTheme()
             } else {
                 lines << QStringLiteral("%1: the menu of a listed macro did not open").arg(view);
             }
+        } else if (view.endsWith(QLatin1String(" notice"))) {
+            // A new macro or advanced key: the editor tells it in its notice.
+            const bool macros = view.startsWith(QLatin1String("macro "));
+            const QString expected = macros ? QStringLiteral("Add macro successful")
+                                            : QStringLiteral("Create senior keys successful");
+            auto *add = dialog->findChild<QAbstractButton *>(macros ? QStringLiteral("pushButton_Add")
+                                                                     : QStringLiteral("pushButton_NewCreate"));
+            QVERIFY(add);
+            add->click();
+            settle();
+            auto *notice = dialog->findChild<CbNotice *>();
+            QVERIFY2(notice && notice->isVisible(), "the editor's notice did not show");
+            QCOMPARE(notice->text(), expected);
+            bool measured = false;
+            for (const TextContrast::Text &t : TextContrast::measure(dialog->window())) {
+                if (t.widget != notice)
+                    continue;
+                measured = true;
+                qInfo().noquote() << "notice in" << kThemes[m_theme] << QStringLiteral("(%1):").arg(view) << line(t);
+                lines += unreadable({t}, view);
+            }
+            QVERIFY2(measured, "the notice's text was not measured");
         } else {
             lines = measureWithLists(view, dialog->window());
         }

@@ -115,6 +115,11 @@ void DMacroListItem::showRenamePage()
 
 void DMacroListItem::on_pushButton_MacroOperate_clicked()
 {
+    // The button opens the menu and, while it is open, closes it.
+    if (m_popup && m_popup->isVisible()) {
+        m_popup->dismiss();
+        return;
+    }
     // One menu at a time: the one shown before (hidden, not gone) goes now.
     if (m_popup)
         m_popup->deleteLater();
@@ -127,11 +132,14 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     m_popup->setWidgetSize(165, 130);
     m_popup->setArrowPos(73);
     m_popup->setCenterWidget(menu);
-    const QPushButton *button = ui->pushButton_MacroOperate;
+    QPushButton *button = ui->pushButton_MacroOperate;
+    // It closes on a press elsewhere, on Escape and when the row or its
+    // editor goes.
+    m_popup->setOpener(button);
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     m_popup->move(anchor - QPoint(80, 20));
+    // Shown, not activated (see ArrowWidget).
     m_popup->show();
-    m_popup->activateWindow();
 }
 
 void DMacroListItem::onCloseMenuWidow()

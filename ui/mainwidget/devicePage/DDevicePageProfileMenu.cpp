@@ -91,6 +91,11 @@ void DDevicePage::askYesNo(const QString &title, const QString &text, std::funct
 
 void DDevicePage::on_pushButton_ProfileOperate_clicked()
 {
+    // "…" opens the menu and, while it is open, closes it.
+    if (m_popup && m_popup->isVisible()) {
+        m_popup->dismiss();
+        return;
+    }
     if (m_popup)
         m_popup->deleteLater();
     auto *menu = new DProfileMenuToolWidget(this);
@@ -106,14 +111,16 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_popup = new ArrowWidget(1, this);
     m_popup->setWidgetSize(size.width(), size.height());
     m_popup->setCenterWidget(menu);
-    // The popup goes when it hides, by a menu entry or by losing activation.
+    // The popup goes when it hides: by a menu entry, a press elsewhere,
+    // Escape, or the page going.
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, m_popup, &QObject::deleteLater);
     QPushButton *button = ui->pushButton_ProfileOperate;
+    m_popup->setOpener(button);
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     // The popup stays on the button's screen; its arrow still points at the button.
     m_popup->moveOnScreen(anchor - QPoint(arrowPos + 7, 200), arrowPos, anchor);
+    // Shown, not activated (see ArrowWidget).
     m_popup->show();
-    m_popup->activateWindow();
 }
 
 void DDevicePage::onCloseMenuWidow()

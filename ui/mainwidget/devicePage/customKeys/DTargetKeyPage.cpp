@@ -1,6 +1,5 @@
 #include "ui/mainwidget/devicePage/customKeys/DTargetKeyPage.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,6 +40,10 @@ void DTargetKeyPage::buildPopup()
     connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
             &DTargetKeyPage::onSoftKeyboardClicked_VirtualKB);
     m_popup = new ArrowWidget(1, this);
+    // A press elsewhere in the program, outside the pop-up and its field,
+    // closes it, as does the page going; Escape is a key to capture while
+    // the capture holds the keyboard.
+    m_popup->setOpener(m_field);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DTargetKeyPage::onArrowWidgetHide);
     m_popup->setWindowOpacity(1);
     m_popup->setWidgetSize(1050, 345);
@@ -149,19 +152,8 @@ void DTargetKeyPage::setLightHeavySelectVisible(bool visible)
 
 bool DTargetKeyPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && isPopupOpen() && watched->isWidgetType()) {
-        // A window manager may never give the pop-up (a tool-tip window) the
-        // focus, so that it never loses activation: a press elsewhere in the
-        // program, outside the pop-up and its field, closes it as well.
-        auto *pressed = static_cast<QWidget *>(watched);
-        if (pressed != m_popup && !m_popup->isAncestorOf(pressed) && pressed != m_field) {
-            closePopup();
-            return false;
-        }
-    }
     if (watched == m_field && event->type() == QEvent::FocusIn && !isPopupOpen()) {
         buildPopup();
-        qApp->installEventFilter(this);
         m_popup->setPopupShown(true);
         popupOpened();
         // The field gives the focus away, so the next click opens the pop-up again.
@@ -170,8 +162,8 @@ bool DTargetKeyPage::eventFilter(QObject *watched, QEvent *event)
         // its arrow still points at the field.
         const QPoint bottomCentre = m_field->mapToGlobal(QPoint(m_field->width() / 2, m_field->height()));
         m_popup->moveOnScreen(bottomCentre - kPopupOffset, kArrowPos, bottomCentre);
+        // Shown, not activated (see ArrowWidget).
         m_popup->show();
-        m_popup->activateWindow();
         emit sigMesgStartOrStopHook(true);
     }
     return DKeyFunctionPage::eventFilter(watched, event);
@@ -181,7 +173,6 @@ void DTargetKeyPage::onArrowWidgetHide()
 {
     if (!m_popup)
         return;
-    qApp->removeEventFilter(this);
     emit sigMesgStartOrStopHook(false);
     popupClosed();
     m_popup->setPopupShown(false);
