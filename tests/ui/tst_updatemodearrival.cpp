@@ -452,8 +452,8 @@ void tst_UpdateModeArrival::scanEndingAfterUpdateWasPressedAddsNothing()
     LUMTAR_TRY_VERIFY(!w->m_updateModeScan->isRunning());
     QCOMPARE(scanned.size(), 1);
     QVERIFY2(scanned.first().contains(QStringLiteral("LT104RGB")), qPrintable(scanned.first().join(", ")));
-    QCOMPARE(log.countContaining(QStringLiteral("found once an update was started in the window: not added")), 1);
     QCOMPARE(dialog->rows(), rows);
+    QCOMPARE(log.countContaining(QStringLiteral("found once an update was started in the window: not added")), 1);
     LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
     QCOMPARE(success.size(), 1);
     QCOMPARE(dialog->rows(), rows);
