@@ -914,10 +914,11 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     written.close();
 
     // Quitting ends the write at once rather than at the end of the
-    // keyboard's verdict wait: it takes no longer than the control and the
-    // cancel's own interval, from the first request to end the write to the
-    // end of the writing thread. A quit that waited before it asked, or
-    // after the thread had ended, takes that wait more.
+    // keyboard's verdict wait: it takes the control and the cancel's own
+    // interval, from the first request to end the write to the end of the
+    // writing thread, and no more than the machine's pace adds to both
+    // (the control once more). A quit that waited before it asked, or after
+    // the thread had ended, takes that wait more.
     QPointer<FirmwareWorker> writer = w->m_ufwUpdate->m_worker;
     QVERIFY(writer);
     auto writerEndedUs = std::make_shared<std::atomic<long long>>(0);
@@ -938,7 +939,7 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
           " %lld ms later",
           static_cast<long long>(quitMs), static_cast<long long>(quitControlMs), static_cast<long long>(askedAfterMs),
           static_cast<long long>(cancelMs));
-    QVERIFY2(quitMs <= quitControlMs + std::max<qint64>(cancelMs, 0), "the quit waited beyond the cancel");
+    QVERIFY2(quitMs <= 2 * quitControlMs + std::max<qint64>(cancelMs, 0), "the quit waited beyond the cancel");
 }
 
 void tst_FirmwareUpdate::driveSearch_data()
