@@ -22,9 +22,12 @@ DMainWidget *CheckHeldWindow::start(std::unique_ptr<DMainWidget> &window, const 
     // then examine the images (kept for later checks) and offer them on its
     // own. It is marked done before the window's events run.
     window->m_startCheckDone = true;
-    if (!DevicePageProbe(window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE))
-        qWarning("the first enumeration did not end");
+    const bool listed = DevicePageProbe(window->devicePage()).waitUntilIdle(LUMTAR_EVENT_WAIT_HERE);
     window->m_upgradeCheckTimer->stop();
+    if (!listed) {
+        qWarning("the first enumeration of the firmware test's window did not end");
+        return nullptr;
+    }
     return window.get();
 }
 

@@ -11,7 +11,9 @@ class DMainWidget;
 // the window built into `window` (an earlier one goes once the new one is
 // built) with the check after a start held back, and its first enumeration
 // waited for. The tests run that check themselves, at the moment a row
-// wants it.
+// wants it. start() is null when the first enumeration did not end within
+// the shared limit (the window is kept in `window` for close()): the row
+// fails there, as nothing it would look at is listed.
 class CheckHeldWindow
 {
 public:

@@ -140,6 +140,28 @@ struct CutVolume
 std::string CutVolume::folder;
 int CutVolume::atPercent = 40;
 
+long long steadyUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The firmware library's cancel, timed: when it was first asked to end the
+// writes (0: not yet).
+struct TimedCancel
+{
+    static JL_cancelUpgrade_t library;
+    static std::atomic<long long> firstUs;
+    static int cancel()
+    {
+        long long none = 0;
+        firstUs.compare_exchange_strong(none, steadyUs());
+        return library ? library() : 0;
+    }
+};
+JL_cancelUpgrade_t TimedCancel::library = nullptr;
+std::atomic<long long> TimedCancel::firstUs{0};
+
 int FakeLibrary::foundOn = 0;
 int FakeLibrary::searchError = 0;
 int FakeLibrary::writeResult = 0;
@@ -389,6 +411,7 @@ void tst_FirmwareUpdate::libraryErrorTexts()
 void tst_FirmwareUpdate::checkListsTheNewerImages()
 {
     DMainWidget *w = startWindow({"LT104RGB", "LT68HE", "LT108HE"});
+    QVERIFY(w);
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -452,6 +475,7 @@ void tst_FirmwareUpdate::updatesEachFamily()
     QFETCH(int, busyMs);
     const QString name = model.section('@', 0, 0);
     DMainWidget *w = startWindow({model});
+    QVERIFY(w);
     const std::string before = pathOf(name);
     if (model.contains('@'))
         SimController::instance().setReceiverLink(before, true);
@@ -494,7 +518,7 @@ void tst_FirmwareUpdate::retries()
     QFETCH(int, refusals);
     QFETCH(int, outcome);
     QFETCH(int, attempts);
-    startWindow({"LT104RGB"});
+    QVERIFY(startWindow({"LT104RGB"}));
     SimFaults faults;
     faults.refuseImages = refusals; // kept by the keyboard into its bootloader
     QVERIFY(SimController::instance().setFaults(pathOf("LT104RGB"), faults));
@@ -514,7 +538,7 @@ void tst_FirmwareUpdate::retries()
 
 void tst_FirmwareUpdate::newUpdateResetsTheRetries()
 {
-    startWindow({"LT104RGB"});
+    QVERIFY(startWindow({"LT104RGB"}));
     SimFaults faults;
     faults.refuseImages = 7; // four of the first update, three of the second
     QVERIFY(SimController::instance().setFaults(pathOf("LT104RGB"), faults));
@@ -530,6 +554,7 @@ void tst_FirmwareUpdate::newUpdateResetsTheRetries()
 void tst_FirmwareUpdate::noBootloaderFailsAfterTheWait()
 {
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     w->m_bootloaderUpdate->setWaitMs(1500);
     auto *dialog = bareUpdateWindow(w);
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
@@ -545,6 +570,7 @@ void tst_FirmwareUpdate::noBootloaderFailsAfterTheWait()
 void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
 {
     DMainWidget *w = startWindow({"LT108HE"});
+    QVERIFY(w);
     const std::string keyboard = pathOf("LT108HE");
     // Its bootloader is the same device under the bootloader's ids.
     const std::string boot = "hid#vid_0416&pid_3f00&mi_00#" + keyboard.substr(keyboard.find("#sim/") + 1);
@@ -580,7 +606,7 @@ void tst_FirmwareUpdate::unpluggedMidWriteThenPluggedBack()
 
 void tst_FirmwareUpdate::damagedOnTheWayLeavesTheFirmware()
 {
-    startWindow({"LT108HE"});
+    QVERIFY(startWindow({"LT108HE"}));
     SimFaults faults;
     faults.corruptBlock = 5000; // every attempt
     QVERIFY(SimController::instance().setFaults(pathOf("LT108HE"), faults));
@@ -599,6 +625,7 @@ void tst_FirmwareUpdate::anotherModelsBootloaderIsNeverWritten()
     // Only another model's bootloader arrives: the update fails after its
     // wait and that bootloader is only asked who it is.
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     auto *dialog = bareUpdateWindow(w);
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
@@ -629,6 +656,7 @@ void tst_FirmwareUpdate::arrivalAtTheWaitsEndIsLookedAt()
     QFETCH(QString, arriving);
     QFETCH(int, outcome);
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     BootloaderUpdate *update = w->m_bootloaderUpdate;
     update->setWaitMs(EventWait::limitMs());
     auto *dialog = bareUpdateWindow(w);
@@ -670,6 +698,7 @@ void tst_FirmwareUpdate::bootloaderArrivingDuringAnAttemptIsWritten()
         QVERIFY(sim.setFaults(silentOnes.back(), silent));
     }
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     auto *dialog = bareUpdateWindow(w);
     QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
@@ -690,6 +719,7 @@ void tst_FirmwareUpdate::bootloaderArrivingDuringAnAttemptIsWritten()
 void tst_FirmwareUpdate::arrivalWithNothingPendingOpensTheCheck()
 {
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     LogCapture log;
     const std::string boot = SimController::instance().plugInUpdateMode("LT104RGB");
     LUMTAR_TRY_VERIFY(log.countContaining(QStringLiteral("arrived while no update waits for it: the check looks")) >= 1);
@@ -715,6 +745,7 @@ void tst_FirmwareUpdate::arrivalWithNothingPendingOpensTheCheck()
 void tst_FirmwareUpdate::twoBootloadersAtOnce()
 {
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     // Another model's bootloader comes first in the list, and is left alone.
     const std::string other = SimController::instance().plugInUpdateMode("LT108HE");
     const std::string mine = SimController::instance().plugInUpdateMode("LT104RGB");
@@ -733,6 +764,7 @@ void tst_FirmwareUpdate::twoBootloadersAtOnce()
 void tst_FirmwareUpdate::windowClosedMidWrite()
 {
     DMainWidget *w = startWindow({"LT108HE"});
+    QVERIFY(w);
     SimFaults slow;
     slow.replyDelayMs = 5;
     QVERIFY(SimController::instance().setFaults(pathOf("LT108HE"), slow));
@@ -757,7 +789,7 @@ void tst_FirmwareUpdate::quitMidWrite()
     // (the slowest of three, as one quit may be lucky on a busy machine).
     qint64 controlMs = 0;
     for (int sample = 0; sample < 3; ++sample) {
-        startWindow({"LT108HE"});
+        QVERIFY(startWindow({"LT108HE"}));
         QElapsedTimer c;
         c.start();
         m_window.reset();
@@ -765,6 +797,7 @@ void tst_FirmwareUpdate::quitMidWrite()
         cleanup();
     }
     DMainWidget *w = startWindow({"LT108HE"});
+    QVERIFY(w);
     // Every answer of the bootloader comes this late: the write, paced by
     // its acknowledgements, takes many seconds.
     constexpr int kReplyMs = 100;
@@ -828,6 +861,7 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     qint64 quitControlMs = 0;
     for (int sample = 0; sample < 3; ++sample) {
         DMainWidget *w = startWindow({"LT68HE"});
+        QVERIFY(w);
         QElapsedTimer c;
         c.start();
         QVERIFY(check(w));
@@ -839,6 +873,7 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     }
 
     DMainWidget *w = startWindow({"LT68HE"});
+    QVERIFY(w);
     SimFaults silent;
     silent.silentAfterReports = 0; // the keyboard never gives its verdict
     QVERIFY(SimController::instance().setFaults(pathOf("LT68HE"), silent));
@@ -879,11 +914,32 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     written.close();
 
     // Quitting ends the write at once rather than at the end of the
-    // keyboard's verdict wait.
-    restMs = kVerdictWaitMs - verdictWait.elapsed();
-    t.start();
+    // keyboard's verdict wait: it takes the control and the cancel's own
+    // interval, from the first request to end the write to the end of the
+    // writing thread, and no more than the machine's pace adds to both
+    // (the control once more). A quit that waited before it asked, or after
+    // the thread had ended, takes that wait more.
+    QPointer<FirmwareWorker> writer = w->m_ufwUpdate->m_worker;
+    QVERIFY(writer);
+    auto writerEndedUs = std::make_shared<std::atomic<long long>>(0);
+    connect(
+        writer.data(), &QThread::finished, writer.data(), [writerEndedUs] { *writerEndedUs = steadyUs(); },
+        Qt::DirectConnection);
+    TimedCancel::library = w->m_ufwLibrary.cancelUpgrade;
+    TimedCancel::firstUs = 0;
+    w->m_ufwLibrary.cancelUpgrade = &TimedCancel::cancel;
+    const long long quitUs = steadyUs();
     m_window.reset();
-    QVERIFY2(withinControl("quit", t.elapsed(), quitControlMs, restMs), "the quit waited for the write");
+    const qint64 quitMs = (steadyUs() - quitUs) / 1000;
+    QVERIFY2(TimedCancel::firstUs > 0, "the quit never asked the library to end the write");
+    QVERIFY2(*writerEndedUs > 0, "the writing thread did not end");
+    const qint64 cancelMs = (*writerEndedUs - TimedCancel::firstUs) / 1000;
+    const qint64 askedAfterMs = (TimedCancel::firstUs - quitUs) / 1000;
+    qInfo("the quit took %lld ms, the control %lld ms; the write was asked to end %lld ms into the quit and ended"
+          " %lld ms later",
+          static_cast<long long>(quitMs), static_cast<long long>(quitControlMs), static_cast<long long>(askedAfterMs),
+          static_cast<long long>(cancelMs));
+    QVERIFY2(quitMs <= 2 * quitControlMs + std::max<qint64>(cancelMs, 0), "the quit waited beyond the cancel");
 }
 
 void tst_FirmwareUpdate::driveSearch_data()
@@ -912,6 +968,7 @@ void tst_FirmwareUpdate::driveSearch()
     QFETCH(QString, logged);
     QFETCH(int, asked);
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     // Not found: no second search.
     w->m_ufwUpdate->setWaitMs(0);
     w->m_ufwLibrary.loadUfwData = &FakeLibrary::load;
@@ -938,6 +995,7 @@ void tst_FirmwareUpdate::driveSearch()
 void tst_FirmwareUpdate::nullEntryPoints()
 {
     DMainWidget *w = startWindow({"LT68HE"});
+    QVERIFY(w);
     w->m_ufwLibrary.loadUfwData = nullptr;
     w->m_ufwLibrary.getUfwCrc = nullptr;
     w->m_ufwLibrary.getUfwPidVid = nullptr;
@@ -967,7 +1025,7 @@ void tst_FirmwareUpdate::leftInUpdateModeIsFinished()
     QFETCH(QString, model);
     QFETCH(bool, failedFirst);
     QFETCH(QString, version);
-    startWindow({model});
+    QVERIFY(startWindow({model}));
     const std::string keyboard = pathOf(model);
     SimFaults refusing;
     refusing.refuseImages = -1;
@@ -996,7 +1054,7 @@ void tst_FirmwareUpdate::leftInUpdateModeIsFinished()
         QVERIFY(SimController::instance().setFaults(p, SimFaults()));
 
     // The next start offers it, in its update mode, and finishes it.
-    startWindow({});
+    QVERIFY(startWindow({}));
     QVERIFY(listedVersion(model).isEmpty());
     dialog = checkAndScan();
     QVERIFY(dialog);
@@ -1033,6 +1091,7 @@ void tst_FirmwareUpdate::stuckAndListedOfOneModel()
     QFETCH(QString, version);
     const std::string stuck = SimController::instance().plugInUpdateMode(model.toStdString());
     DMainWidget *w = startWindow({model});
+    QVERIFY(w);
     DUpdateFirmwareDia *dialog = checkAndScan();
     QVERIFY(dialog);
     QCOMPARE(dialog->rows().size(), 2);
@@ -1070,6 +1129,7 @@ void tst_FirmwareUpdate::goneAfterVerifiedEndsInSuccess()
     QFETCH(QString, model);
     QFETCH(QString, version);
     DMainWidget *w = startWindow({model});
+    QVERIFY(w);
     // Long enough never to end here: the test brings the keyboard back.
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     w->m_ufwUpdate->setWaitMs(EventWait::limitMs());
@@ -1142,10 +1202,11 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
     // The control: the window with the same bootloaders listed quit with
     // nothing under way, taken beside each attempt (the slower of the one
     // before and the one after), as a busy machine's pace changes from one
-    // second to the next.
-    const auto controlQuitUs = [&] {
+    // second to the next. -1 when its window's first enumeration did not end.
+    const auto controlQuitUs = [&]() -> long long {
         plugBootloaders();
-        startWindow({});
+        if (!startWindow({}))
+            return -1;
         const long long startUs = nowUs();
         m_window.reset();
         const long long tookUs = nowUs() - startUs;
@@ -1168,10 +1229,12 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
     int unjudged = 0;
     for (int attempt = 1;; ++attempt) {
         const long long controlBeforeUs = controlQuitUs();
+        QVERIFY(controlBeforeUs >= 0);
         std::vector<std::string> bootloaders;
         DMainWidget *w = nullptr;
         if (byWrite) {
             w = startWindow({});
+            QVERIFY(w);
             bareUpdateWindow(w);
             w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
             QVERIFY(w->m_bootloaderUpdate->isPending());
@@ -1182,6 +1245,7 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
             for (const std::string &b : bootloaders)
                 QVERIFY(sim.setFaults(b, silent));
             w = startWindow({});
+            QVERIFY(w);
             w->checkUpgradeableDevices(true);
             QVERIFY(w->m_updateModeScan->isRunning());
         }
@@ -1221,7 +1285,9 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
                 && (m.contains(QStringLiteral("question ended")) || m.contains(QStringLiteral("did not tell"))))
                 ends << m;
         cleanup();
-        const long long controlUs = std::max(controlBeforeUs, controlQuitUs());
+        const long long controlAfterUs = controlQuitUs();
+        QVERIFY(controlAfterUs >= 0);
+        const long long controlUs = std::max(controlBeforeUs, controlAfterUs);
         const long long intoUs = quitUs - askedUs;
         const QString figures = QStringLiteral("attempt %1: the close took %2 ms, the control %3 ms; the quit came %4 ms "
                                                "into the question")
@@ -1302,6 +1368,7 @@ void tst_FirmwareUpdate::anotherOfTheModelBackMeanwhile()
     // Keyboard B of the model is listed; sent into its update mode it stays
     // away until the row brings it back.
     DMainWidget *w = startWindow({model});
+    QVERIFY(w);
     // Only the row's events end the update's waits.
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     w->m_ufwUpdate->setWaitMs(EventWait::limitMs());
@@ -1405,6 +1472,7 @@ void tst_FirmwareUpdate::updateModeRowCutThenAnotherPlugged()
     QVERIFY(SimController::instance().setFirmwareVersion(other, version.toStdString()));
     QVERIFY(SimController::instance().unplug(other));
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     // Only the row's events end the waits.
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     w->m_ufwUpdate->setWaitMs(EventWait::limitMs());
@@ -1444,6 +1512,7 @@ void tst_FirmwareUpdate::oneRowWhenTwoScansFindIt()
 {
     SimController::instance().plugInUpdateMode("LT104RGB");
     DMainWidget *w = startWindow({});
+    QVERIFY(w);
     w->m_firmwareOpenTimer->setInterval(5000);
     // The start check and the arrival check each scan before the window opens.
     w->runUpgradeCheck(false, false);
@@ -1458,7 +1527,7 @@ void tst_FirmwareUpdate::oneRowWhenTwoScansFindIt()
 
 void tst_FirmwareUpdate::retryAfterNoVerdictSeesTheKeyboardBack()
 {
-    startWindow({"LT68HE"});
+    QVERIFY(startWindow({"LT68HE"}));
     const std::string keyboard = pathOf("LT68HE");
     SimFaults silent;
     silent.silentAfterReports = 0; // takes no image until told
@@ -1492,6 +1561,7 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     QFETCH(bool, anotherWaits);
     auto &sim = SimController::instance();
     DMainWidget *w = startWindow({"LT104RGB"});
+    QVERIFY(w);
     // Only the row's events end the wait.
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     const std::string keyboard = pathOf("LT104RGB");

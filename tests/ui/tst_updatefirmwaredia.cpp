@@ -2,7 +2,8 @@
 // order with their texts, the progress rule, which buttons a start, a
 // success and a failure leave enabled, the enter-update-mode report sent
 // once through the keyboard's I/O thread and looked up when pressed,
-// reports from other threads, names shown whole with their connection, the
+// rows whose device left going until an update starts, reports from other
+// threads, names shown whole with their connection, the
 // progress bar's filled part and every text readable in every shipped
 // theme, and the warning line moving without repainting the window.
 #include <QtTest>
@@ -106,6 +107,7 @@ private slots:
     void goneKeyboardIsNotSentTheReport();
     void updateModeRowIsMarkedAndSendsNoReport();
     void rowsFoundLaterJoinTheWindow();
+    void departedRowsGoUntilAnUpdateStarts();
     void reportsFromAnotherThread();
     void closeButton();
     void namesShownWholeWithTheirConnection();
@@ -357,6 +359,25 @@ void tst_UpdateFirmwareDia::rowsFoundLaterJoinTheWindow()
     QVERIFY(!button(found)->isEnabled());
     dialog.reportSuccess();
     LUMTAR_TRY_VERIFY(button(found)->isEnabled());
+}
+
+void tst_UpdateFirmwareDia::departedRowsGoUntilAnUpdateStarts()
+{
+    DUpdateFirmwareDia dialog;
+    dialog.setDevices(threeCandidates(), {});
+    const QList<UpdateFirmwareInfoItem *> rows = dialog.rows();
+    QCOMPARE(rows.size(), 3);
+    // The device of the second row left: the others stay, in their order.
+    QPointer<UpdateFirmwareInfoItem> departed = rows[1];
+    dialog.dropDepartedRows({QStringLiteral("p/2"), QStringLiteral("p/3")});
+    QCOMPARE(dialog.rows(), (QList<UpdateFirmwareInfoItem *>{rows[0], rows[2]}));
+    QVERIFY(departed->isHidden());
+    LUMTAR_TRY_VERIFY(!departed);
+    // Once an update was started the rows stay, whatever left.
+    press(rows[2]);
+    QVERIFY(dialog.isUpdateStarted());
+    dialog.dropDepartedRows({});
+    QCOMPARE(dialog.rows(), (QList<UpdateFirmwareInfoItem *>{rows[0], rows[2]}));
 }
 
 void tst_UpdateFirmwareDia::reportsFromAnotherThread()

@@ -4,7 +4,9 @@
 // among the check's listing, its scan and the window's opening, the keyboard
 // gets one row in that window, the rows there keep their order and state,
 // and an update from its row succeeds. Once an update was started in the
-// window an arrival is left alone.
+// window an arrival is left alone, and so is what a scan that ends then
+// found. Before an update, a row whose device left goes, so that a keyboard
+// plugged back under another path has one row.
 #include <QtTest>
 
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "core/DDataManager.h"
+#include "platform/udev/DeviceChangeMonitor.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimController.h"
@@ -44,6 +47,9 @@ enum Placement {
     BeforeTheCheck,
     // Before the check, once the arrival's own scan ended and its window waits.
     BeforeTheCheckAfterItsOwnScan,
+    // As above, the arrival not answering the check's scan: the window
+    // waiting has it from its own scan alone.
+    BeforeTheCheckUnansweredByItsScan,
     // While the check's scan asks the bootloaders it listed before.
     WhileTheScanAsks,
     // After the check's scan, the window opening before the arrival's check.
@@ -77,6 +83,9 @@ private slots:
     void arrivalDuringTheStartCheck_data();
     void arrivalDuringTheStartCheck();
     void arrivalOnceAnUpdateStartedIsLeftAlone();
+    void departedRowGoesBeforeAnUpdate_data();
+    void departedRowGoesBeforeAnUpdate();
+    void scanEndingAfterUpdateWasPressedAddsNothing();
 
 private:
     // The window with the keyboards of these models, after the first
@@ -138,6 +147,8 @@ void tst_UpdateModeArrival::arrivalDuringTheStartCheck_data()
     QTest::addColumn<Placement>("placement");
     QTest::newRow("before the check") << BeforeTheCheck;
     QTest::newRow("before the check, after its own scan") << BeforeTheCheckAfterItsOwnScan;
+    QTest::newRow("before the check, after its own scan, the check's scan unanswered")
+        << BeforeTheCheckUnansweredByItsScan;
     QTest::newRow("while the check's scan asks") << WhileTheScanAsks;
     QTest::newRow("between the scan and the window, the window first") << BetweenWindowFirst;
     QTest::newRow("between the scan and the window, its scan first") << BetweenArrivalScanFirst;
@@ -163,9 +174,11 @@ void tst_UpdateModeArrival::arrivalDuringTheStartCheck()
             QVERIFY(sim.setFaults(b, silent));
     // An outdated keyboard listed: the check of a start after a program update offers it.
     DMainWidget *w = startWindow({"LT68HE"});
+    QVERIFY(w);
     QVERIFY(!listedVersion("LT68HE").isEmpty());
     // The window opens when the row says so where the order matters.
-    const bool windowByRow = placement == BeforeTheCheckAfterItsOwnScan || placement == BetweenWindowFirst
+    const bool windowByRow = placement == BeforeTheCheckAfterItsOwnScan
+        || placement == BeforeTheCheckUnansweredByItsScan || placement == BetweenWindowFirst
         || placement == BetweenArrivalScanFirst;
     if (windowByRow)
         w->m_firmwareOpenTimer->setInterval(EventWait::limitMs());
@@ -197,13 +210,27 @@ void tst_UpdateModeArrival::arrivalDuringTheStartCheck()
         runStartCheck();
         break;
     case BeforeTheCheckAfterItsOwnScan:
+    case BeforeTheCheckUnansweredByItsScan: {
         arrive();
         LUMTAR_TRY_VERIFY(!w->m_arrivalCheckTimer->isActive() && scanEnded());
         QVERIFY(w->m_firmwareOpenTimer->isActive());
+        const bool unanswered = placement == BeforeTheCheckUnansweredByItsScan;
+        if (unanswered)
+            QVERIFY(sim.setFaults(arrived, silent));
+        const int askedBefore = countOf(arrived, 0x40);
+        const int untoldBefore = log.countContaining(QStringLiteral("did not tell who it is"));
         runStartCheck();
         LUMTAR_TRY_VERIFY(scanEnded());
+        if (unanswered) {
+            // The check's scan asked it again and had no answer: only the
+            // earlier scan found it.
+            QVERIFY(countOf(arrived, 0x40) > askedBefore);
+            QCOMPARE(log.countContaining(QStringLiteral("did not tell who it is")), untoldBefore + 1);
+            QVERIFY(sim.setFaults(arrived, SimFaults()));
+        }
         openWindowNow();
         break;
+    }
     case WhileTheScanAsks:
         runStartCheck();
         QVERIFY(w->m_updateModeScan->isRunning());
@@ -272,6 +299,7 @@ void tst_UpdateModeArrival::arrivalDuringTheStartCheck()
 void tst_UpdateModeArrival::arrivalOnceAnUpdateStartedIsLeftAlone()
 {
     DMainWidget *w = startWindow({"LT68HE"});
+    QVERIFY(w);
     LogCapture log;
     QVERIFY(w->checkUpgradeableDevices(true));
     DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
@@ -299,6 +327,137 @@ void tst_UpdateModeArrival::arrivalOnceAnUpdateStartedIsLeftAlone()
     QCOMPARE(countOf(during, 0x40), 0);
     QCOMPARE(countOf(after, 0x40), 0);
     QVERIFY(!w->m_updateModeScan->isRunning());
+}
+
+void tst_UpdateModeArrival::departedRowGoesBeforeAnUpdate_data()
+{
+    // Which device of the window leaves: the keyboard that arrived in its
+    // update mode, or a listed one; and whether the one in its update mode
+    // is plugged back a moment later, under another path.
+    QTest::addColumn<bool>("listedLeaves");
+    QTest::addColumn<bool>("pluggedBack");
+    QTest::newRow("in its update mode, unplugged") << false << false;
+    QTest::newRow("in its update mode, plugged back 300 ms later under another path") << false << true;
+    QTest::newRow("listed, unplugged") << true << false;
+}
+
+void tst_UpdateModeArrival::departedRowGoesBeforeAnUpdate()
+{
+    QFETCH(bool, listedLeaves);
+    QFETCH(bool, pluggedBack);
+    auto &sim = SimController::instance();
+    DMainWidget *w = startWindow({"LT68HE", "LT104RGB"});
+    QVERIFY(w);
+    LogCapture log;
+    QVERIFY(w->checkUpgradeableDevices(true));
+    DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 2);
+    // The window open, a keyboard arrives in its update mode and gets its row.
+    const std::string arrived = sim.plugInUpdateMode("LT108HE");
+    LUMTAR_TRY_VERIFY(settled() && rowsOf(dialog, "LT108HE", true).size() == 1);
+    QCOMPARE(dialog->rows().size(), 3);
+    std::string listed;
+    for (const std::string &p : sim.paths())
+        if (sim.state(p).model == "LT104RGB")
+            listed = p;
+    QVERIFY(!listed.empty());
+    const std::string leaving = listedLeaves ? listed : arrived;
+    const QString leavingModel = listedLeaves ? QStringLiteral("LT104RGB") : QStringLiteral("LT108HE");
+    QList<UpdateFirmwareInfoItem *> staying;
+    for (UpdateFirmwareInfoItem *row : dialog->rows())
+        if (row->hidPath() != QString::fromStdString(leaving))
+            staying << row;
+    QCOMPARE(staying.size(), 2);
+
+    // It leaves; the window has had the notice once the device monitor told it.
+    QSignalSpy notices(w->m_deviceMonitor, &DeviceChangeMonitor::sigDeviceChanged);
+    const auto removalTold = [&notices, &leaving] {
+        for (const QList<QVariant> &n : notices)
+            if (!n.at(0).toBool() && n.at(1).toString().contains(QString::fromStdString(leaving)))
+                return true;
+        return false;
+    };
+    QVERIFY(sim.unplug(leaving));
+    LUMTAR_TRY_VERIFY(removalTold());
+    QCOMPARE(dialog->rows(), staying);
+    if (!pluggedBack) {
+        QCOMPARE(log.countContaining(QStringLiteral("left: its row goes")), 1);
+        for (UpdateFirmwareInfoItem *row : dialog->rows())
+            QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
+        QVERIFY(rowsOf(dialog, leavingModel, !listedLeaves).isEmpty());
+        return;
+    }
+
+    // Back a moment later under another path: one row, below the others,
+    // and an update from it succeeds.
+    QTest::qWait(300);
+    const std::string back = sim.plugInUpdateMode("LT108HE");
+    QVERIFY(!back.empty() && back != arrived);
+    const auto rowOfBack = [dialog, &back] {
+        for (UpdateFirmwareInfoItem *row : dialog->rows())
+            if (row->hidPath() == QString::fromStdString(back))
+                return row;
+        return static_cast<UpdateFirmwareInfoItem *>(nullptr);
+    };
+    LUMTAR_TRY_VERIFY(rowOfBack() && settled());
+    QCOMPARE(rowsOf(dialog, "LT108HE", true), QList<UpdateFirmwareInfoItem *>{rowOfBack()});
+    QCOMPARE(dialog->rows(), staying + QList<UpdateFirmwareInfoItem *>{rowOfBack()});
+    QCOMPARE(pressUpdateAndWait(dialog, rowOfBack()), 1);
+    LUMTAR_TRY_COMPARE(listedVersion("LT108HE"), QStringLiteral("V1.00.07"));
+}
+
+void tst_UpdateModeArrival::scanEndingAfterUpdateWasPressedAddsNothing()
+{
+    auto &sim = SimController::instance();
+    // A keyboard waits in its update mode; the scan's question to it is held
+    // on the bus until the row lets it go.
+    const std::string waiting = sim.plugInUpdateMode("LT104RGB");
+    SimFaults held;
+    held.holdWrites = true;
+    QVERIFY(sim.setFaults(waiting, held));
+    // However the row ends, the question goes on, and the scan's thread ends.
+    struct Release
+    {
+        std::string path;
+        ~Release() { SimController::instance().setFaults(path, SimFaults()); }
+    } release{waiting};
+    DMainWidget *w = startWindow({"LT68HE"});
+    QVERIFY(w);
+    QList<QStringList> scanned;
+    QObject kept;
+    connect(w->m_updateModeScan, &UpdateModeScan::finished, &kept, [&scanned](const QList<UpdateModeDevice> &found) {
+        QStringList models;
+        for (const UpdateModeDevice &d : found)
+            models << d.model;
+        scanned << models;
+    });
+    LogCapture log;
+    // The window opens with the listed keyboard while the scan asks.
+    QVERIFY(w->checkUpgradeableDevices(true));
+    QVERIFY(w->m_updateModeScan->isRunning());
+    DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
+    QVERIFY(dialog);
+    const QList<UpdateFirmwareInfoItem *> rows = dialog->rows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first()->hidName(), QStringLiteral("LT68HE"));
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QTest::mouseClick(rows.first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    QVERIFY(dialog->isUpdateStarted());
+    // Update was pressed while the scan ran; it ends now, having found the
+    // waiting keyboard, and the running window gets nothing of it.
+    QVERIFY(w->m_updateModeScan->isRunning());
+    QVERIFY(sim.setFaults(waiting, SimFaults()));
+    LUMTAR_TRY_VERIFY(!w->m_updateModeScan->isRunning());
+    QCOMPARE(scanned.size(), 1);
+    QVERIFY2(scanned.first().contains(QStringLiteral("LT104RGB")), qPrintable(scanned.first().join(", ")));
+    QCOMPARE(dialog->rows(), rows);
+    QCOMPARE(log.countContaining(QStringLiteral("found once an update was started in the window: not added")), 1);
+    LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
+    QCOMPARE(success.size(), 1);
+    QCOMPARE(dialog->rows(), rows);
+    QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
 }
 
 QTEST_MAIN(tst_UpdateModeArrival)

@@ -1,6 +1,8 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui_DUpdateFirmwareDia.h"
 
+#include <QDebug>
+
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/RecordFieldText.h"
@@ -139,6 +141,21 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &recor
     m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
     m_rows.append(row);
     return row;
+}
+
+void DUpdateFirmwareDia::dropDepartedRows(const QSet<QString> &attached)
+{
+    if (isUpdateStarted())
+        return;
+    for (UpdateFirmwareInfoItem *row : rows()) {
+        if (attached.contains(row->hidPath()))
+            continue;
+        qDebug() << "The device of the firmware window's row" << row->hidPath() << "left: its row goes";
+        m_rowsLayout->removeWidget(row);
+        m_rows.removeAll(row);
+        row->hide();
+        row->deleteLater();
+    }
 }
 
 bool DUpdateFirmwareDia::isUpdateStarted() const

@@ -46,6 +46,12 @@ public:
     // opened; a candidate already shown is left out. While an update runs
     // their buttons are disabled, as the others'.
     void addDevices(const QList<hidStructInfoAll> &candidates, const QSet<QString> &inUpdateMode);
+    // Before an update was started here, the rows whose device is not among
+    // the attached ones (listed keyboards and bootloaders by path, update
+    // volumes by folder) go: a keyboard that left, or came back under
+    // another path, has no row that writes nothing. Once one was started the
+    // rows stay as they are.
+    void dropDepartedRows(const QSet<QString> &attached);
     // Whether a row's update was started since the rows were filled.
     bool isUpdateStarted() const;
     // Whether the row of this path is a keyboard waiting in its update mode.

@@ -26,12 +26,39 @@
 #include "ui/mainwidget/UfwVolumeUpdate.h"
 #include "ui/mainwidget/UpdateModeScan.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/KeyboardRoster.h"
 #include "ui/settings/DSettingsDia.h"
 
 namespace {
 
 const int kUpgradeCheckDelayMs = 2000;
 const int kFirmwareWindowDelayMs = 1000;
+
+// The devices attached now that a row of the update window may stand for:
+// supported keyboards and bootloaders by path, update volumes by folder.
+QSet<QString> attachedDevicePaths()
+{
+    QSet<QString> out;
+    for (const QString &path : KeyboardRoster::attachedPaths())
+        out.insert(path);
+    std::list<std::string> paths;
+    CLumtarHid_GetBootloaderList(&paths);
+    CLumtarHid_GetUpdateVolumeFolders(&paths);
+    for (const std::string &path : paths)
+        out.insert(QString::fromStdString(path));
+    return out;
+}
+
+// The candidates whose device is attached.
+QList<hidStructInfoAll> attachedOnly(const QList<hidStructInfoAll> &candidates)
+{
+    const QSet<QString> attached = attachedDevicePaths();
+    QList<hidStructInfoAll> out;
+    for (const hidStructInfoAll &record : candidates)
+        if (attached.contains(recordPath(record)))
+            out.append(record);
+    return out;
+}
 
 } // namespace
 
@@ -149,8 +176,10 @@ void DMainWidget::onUpdateModeScanFinished(const QList<UpdateModeDevice> &device
         checkArrivedBootloaders();
 }
 
-void DMainWidget::offerUpdateModeCandidates(const QList<hidStructInfoAll> &found, DSettingsDia *noticeTo)
+void DMainWidget::offerUpdateModeCandidates(const QList<hidStructInfoAll> &scanned, DSettingsDia *noticeTo)
 {
+    // A device that answered the scan and left before it ended is not offered.
+    const QList<hidStructInfoAll> found = attachedOnly(scanned);
     if (found.isEmpty()) {
         if (noticeTo)
             noticeTo->showNoUpgradeNotice();
@@ -160,7 +189,12 @@ void DMainWidget::offerUpdateModeCandidates(const QList<hidStructInfoAll> &found
     for (const hidStructInfoAll &record : found)
         paths.insert(recordPath(record));
     if (DUpdateFirmwareDia *dialog = updateFirmwareDia()) {
-        // The window opened before the scan ended: below its rows.
+        // The window opened before the scan ended: below its rows, unless
+        // an update was started there since (its rows then stay as they are).
+        if (dialog->isUpdateStarted()) {
+            qDebug() << "Keyboards in their update mode found once an update was started in the window: not added";
+            return;
+        }
         dialog->addDevices(found, paths);
         m_updateModePaths += paths;
         return;
@@ -200,8 +234,9 @@ void DMainWidget::onFirmwareUpgradeCheck()
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
-    DUpdateFirmwareDia *dialog =
-        m_firmwareWindow->open(m_upgradeableHidList, !m_isShowUpgradeNow, m_devicePage, m_updateModePaths);
+    // A candidate whose device left since the check has no row.
+    DUpdateFirmwareDia *dialog = m_firmwareWindow->open(attachedOnly(m_upgradeableHidList), !m_isShowUpgradeNow,
+                                                        m_devicePage, m_updateModePaths);
     if (!dialog)
         return;
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
@@ -327,6 +362,8 @@ void DMainWidget::onDevicesChangedForUpdate()
         return;
     m_bootloaderUpdate->onDevicesChanged();
     m_ufwUpdate->onDevicesChanged();
+    if (DUpdateFirmwareDia *dialog = updateFirmwareDia())
+        dialog->dropDepartedRows(attachedDevicePaths());
 }
 
 void DMainWidget::onDevicesListed()
