@@ -1,6 +1,7 @@
 #include "platform/evdev/EvdevKeyReader.h"
 
 #include "platform/LowLevelKeyRecord.h"
+#include "platform/ThreadOrder.h"
 #include "platform/x11/X11KeyTranslator.h"
 
 #include <QDebug>
@@ -132,8 +133,13 @@ void EvdevKeyReader::run(std::vector<int> fds, int wakeFd)
                 if (ev.type != EV_KEY || (ev.value != 0 && ev.value != 1) || ev.code > KEY_MAX - kXKeyCodeOffset)
                     continue;
                 LowLevelKeyRecord record;
-                if (translator.translate(ev.value == 1, ev.code + kXKeyCodeOffset, 0, &record))
-                    emit keyEvent(record.vkCode, record.scanCode, record.flags);
+                if (!translator.translate(ev.value == 1, ev.code + kXKeyCodeOffset, 0, &record))
+                    continue;
+                // The key travels by value and every receiver is queued:
+                // queueing it (the call's event and argument list, the
+                // receiving thread's event list) is Qt's own.
+                ThreadOrder::queueThroughQt(
+                    [this, &record] { emit keyEvent(record.vkCode, record.scanCode, record.flags); });
             }
         }
     }

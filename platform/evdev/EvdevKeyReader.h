@@ -39,6 +39,8 @@ public:
 
 signals:
     // flags as the hook's records: ExtendedFlag, AltDownFlag, ReleaseFlag.
+    // Emitted on the reader's thread: connect it queued (a slot connected
+    // directly would run there, unchecked by the race check).
     void keyEvent(int vkCode, int scanCode, int flags);
 
 private:

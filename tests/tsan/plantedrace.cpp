@@ -27,14 +27,30 @@
 //           block again for new bytes, then the thread reads through its
 //           stale pointer: the race of the lines marked "reused" (the
 //           write's line is the GUI thread's call that has Qt allocate the
-//           block).
+//           block);
+//   reusedByCondition, reusedByEvent
+//           as reused, the block being one the GUI thread held itself (our
+//           own allocation), which Qt Core allocates again in the
+//           constructor of a QWaitCondition, of a queued call's event for a
+//           signal of three arguments: the race of the lines marked so (the
+//           write's line is the GUI thread's line that has Qt allocate it);
+//   direct  the GUI thread writes the report's level, then the thread emits
+//           a signal passing the level by reference to a slot connected
+//           directly that takes it by value: the slot's call copies it, in
+//           a template of Qt's headers on top of the thread's stack, below
+//           the emitting line: the race of the lines marked "direct".
 //
-// In created and reused the thread waits for the GUI thread's part first.
+// In created, reused, reusedByCondition, reusedByEvent and direct the thread
+// waits for the GUI thread's part first. In reusedByEvent the GUI thread then
+// waits for the thread's read before its event loop runs: delivered, the
+// call's event would free the block before the thread reads it.
 //
 // Every function also queues that lambda, as our threads queue theirs (the
 // report in a Handed, queued through queueThroughQt): the lambda's slot
 // object, made in the thread and freed by whichever thread drops it last,
 // stays quiet, and the GUI thread's event loop ends once the lambda has run.
+// The signal carrying the report is queued through queueThroughQt too, as
+// our threads queue theirs.
 //
 // The race check runs one at a time with the tests' ThreadSanitizer options;
 // with a race it ends at the first report. The GUI thread's read happens in
@@ -47,6 +63,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <functional>
@@ -83,9 +100,29 @@ struct Report
     alignas(64) int orphaned = 0;
     // Into bytes the GUI thread holds.
     const char *shown = nullptr;
+    // Into a block the GUI thread holds.
+    const char *held = nullptr;
+    // On the heap, as the sample.
+    int *level = nullptr;
 };
 
-enum class Planted { Nothing, Late, Copied, Queued, Created, Orphaned, Reused };
+enum class Planted { Nothing, Late, Copied, Queued, Created, Orphaned, Reused, ReusedByCondition, ReusedByEvent, Direct };
+
+// The size of the block the GUI thread holds: that of the block Qt Core
+// allocates again for it, so that the allocator hands out the one just
+// freed. A QWaitCondition's constructor allocates its pthread mutex and
+// condition and two counts; a queued call's event for a signal of three
+// arguments allocates a pointer and a type for each and for the return
+// value (up to three of them fit in the event itself).
+constexpr size_t kConditionBlock = 40 + 48 + 2 * sizeof(int);
+constexpr size_t kEventBlock = 4 * (sizeof(void *) + sizeof(int));
+// Where the thread reads through its stale pointer: inside both.
+constexpr size_t kStaleOffset = 40;
+
+size_t heldBlockSize(Planted planted)
+{
+    return planted == Planted::ReusedByCondition ? kConditionBlock : kEventBlock;
+}
 
 // A value a lambda captures, whose destructor marks the report: it runs
 // wherever Qt drops the lambda, once, in the copy the lambda keeps.
@@ -144,10 +181,14 @@ public:
     // (as Qt's locks), so the thread's access comes after the GUI thread's
     // in time but is not ordered after it.
     void proceed() { m_proceed.release(); }
+    // Until the thread has read through its stale pointer, on a QSemaphore
+    // too: nothing orders the read before what the GUI thread does next.
+    void waitForRead() { m_read.acquire(); }
 
 signals:
     void filled(Report *report);
     void sampled(const Sample &sample);
+    void levelled(const int &level);
 
 protected:
     void run() override
@@ -156,10 +197,14 @@ protected:
         for (char &b : m_report->bytes)
             b = 'a';
         ThreadOrder::handOver(m_report);
-        emit filled(m_report);
+        ThreadOrder::queueThroughQt([this] { emit filled(m_report); });
         if (m_planted == Planted::Created) {
             m_proceed.acquire();
             emit sampled(*m_report->sample);
+        }
+        if (m_planted == Planted::Direct) {
+            m_proceed.acquire();
+            emit levelled(*m_report->level); // planted: direct read
         }
         std::unique_ptr<QObject> source;
         if (m_planted == Planted::Orphaned) {
@@ -193,6 +238,15 @@ protected:
             m_proceed.acquire();
             m_reused = m_report->shown[40]; // planted: reused read
         }
+        if (m_planted == Planted::ReusedByCondition) {
+            m_proceed.acquire();
+            m_reused = m_report->held[kStaleOffset]; // planted: reusedByCondition read
+        }
+        if (m_planted == Planted::ReusedByEvent) {
+            m_proceed.acquire();
+            m_reused = m_report->held[kStaleOffset]; // planted: reusedByEvent read
+            m_read.release();
+        }
     }
 
 private:
@@ -201,6 +255,7 @@ private:
     QObject *const m_receiver;
     const std::function<void(int)> m_done;
     QSemaphore m_proceed;
+    QSemaphore m_read;
     char m_reused = 0;
 };
 
@@ -221,6 +276,13 @@ private slots:
     void created() { handOver(Planted::Created); }
     void orphaned() { handOver(Planted::Orphaned); }
     void reused() { handOver(Planted::Reused); }
+    void reusedByCondition() { handOver(Planted::ReusedByCondition); }
+    void reusedByEvent() { handOver(Planted::ReusedByEvent); }
+    void direct() { handOver(Planted::Direct); }
+
+signals:
+    // Three arguments, as a key reader's key.
+    void keyed(int vkCode, int scanCode, int flags);
 
 private:
     void handOver(Planted planted)
@@ -230,6 +292,12 @@ private:
         report.sample = sample.get();
         QByteArray shown(sizeof report.bytes, 'r');
         report.shown = shown.constData();
+        std::unique_ptr<char[]> held(new char[heldBlockSize(planted)]());
+        report.held = held.get();
+        const auto level = std::make_unique<int>(0);
+        report.level = level.get();
+        // Lives until the thread has read through its stale pointer.
+        std::unique_ptr<QWaitCondition> condition;
         // The GUI thread waits in an event loop, as the program's does; the
         // loop ends once the thread's queued lambda, queued after the
         // signal, has run.
@@ -255,6 +323,11 @@ private:
             },
             Qt::QueuedConnection);
         connect(&filler, &Filler::sampled, this, [](const Sample &) {}, Qt::QueuedConnection);
+        connect(&filler, &Filler::levelled, &filler, [](int copied) { (void)copied; }, Qt::DirectConnection);
+        connect(this, &tst_PlantedRace::keyed, &loop, [](int, int, int) {}, Qt::QueuedConnection);
+        // A first call, so that the connection has its argument types
+        // before the block is let go (Qt allocates them at the first call).
+        emit keyed(0, 0, 0);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         filler.start();
         if (planted == Planted::Created) {
@@ -264,6 +337,21 @@ private:
         if (planted == Planted::Reused) {
             shown = QByteArray();
             shown = bufferFor(&report); // planted: reused write
+            filler.proceed();
+        }
+        if (planted == Planted::ReusedByCondition) {
+            held.reset();
+            condition = std::make_unique<QWaitCondition>(); // planted: reusedByCondition write
+            filler.proceed();
+        }
+        if (planted == Planted::ReusedByEvent) {
+            held.reset();
+            emit keyed(1, 2, 3); // planted: reusedByEvent write
+            filler.proceed();
+            filler.waitForRead();
+        }
+        if (planted == Planted::Direct) {
+            *level = 1; // planted: direct write
             filler.proceed();
         }
         loop.exec();

@@ -8,9 +8,12 @@
 // thread queued before the write, where the read is our copy constructor of
 // a queued signal's argument, which Qt Core calls, where the write is the
 // destructor of a lambda's capture, which Qt Core calls as it drops the
-// lambda's connection, and where the read goes through a stale pointer into
+// lambda's connection, where the read goes through a stale pointer into
 // a block Qt Core allocated again (the write's line is then that of our
-// call).
+// call), be it in a QWaitCondition's constructor or in that of a queued
+// call's event, and where a slot connected directly copies what the signal
+// passes by reference (the copy, in a template of Qt's headers, is the read's
+// top frame; its line is then that of the emitting call).
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -51,17 +54,31 @@ void tst_RaceCheck::plantedRaces_data()
     // Where each access's line is in its stack: on top, or below Qt's frames.
     QTest::addColumn<bool>("writeOnTop");
     QTest::addColumn<bool>("readOnTop");
+    // A frame the report shows (the Qt function that allocated the block
+    // again, the copy on top of the read's stack), or nothing to check.
+    QTest::addColumn<QString>("shows");
 
-    QTest::newRow("hand-over told") << QStringLiteral("told") << false << false << false;
-    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true << true << true;
-    QTest::newRow("write after the hand-over, copied by Qt Core") << QStringLiteral("copied") << true << true << false;
-    QTest::newRow("write after queueing a lambda that reads it") << QStringLiteral("queued") << true << true << true;
-    QTest::newRow("write while Qt Core copies a queued signal's argument") << QStringLiteral("created") << true << true
-                                                                           << true;
-    QTest::newRow("write by a lambda's capture as Qt Core drops it") << QStringLiteral("orphaned") << true << true
-                                                                     << true;
+    const QString none;
+    QTest::newRow("hand-over told") << QStringLiteral("told") << false << false << false << none;
+    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true << true << true << none;
+    QTest::newRow("write after the hand-over, copied by Qt Core")
+        << QStringLiteral("copied") << true << true << false << none;
+    QTest::newRow("write after queueing a lambda that reads it")
+        << QStringLiteral("queued") << true << true << true << none;
+    QTest::newRow("write while Qt Core copies a queued signal's argument")
+        << QStringLiteral("created") << true << true << true << none;
+    QTest::newRow("write by a lambda's capture as Qt Core drops it")
+        << QStringLiteral("orphaned") << true << true << true << none;
     QTest::newRow("read through a stale pointer into a block Qt Core allocated again")
-        << QStringLiteral("reused") << true << false << true;
+        << QStringLiteral("reused") << true << false << true << none;
+    QTest::newRow("read through a stale pointer into a block a QWaitCondition allocated again")
+        << QStringLiteral("reusedByCondition") << true << false << true
+        << QStringLiteral(" QWaitCondition::QWaitCondition(");
+    QTest::newRow("read through a stale pointer into a block a queued call's event allocated again")
+        << QStringLiteral("reusedByEvent") << true << false << true
+        << QStringLiteral(" QMetaCallEvent::QMetaCallEvent(");
+    QTest::newRow("a slot connected directly copies what the signal passes by reference")
+        << QStringLiteral("direct") << true << true << false << QStringLiteral("#0 QtPrivate::FunctorCall<");
 }
 
 void tst_RaceCheck::plantedRaces()
@@ -70,6 +87,7 @@ void tst_RaceCheck::plantedRaces()
     QFETCH(bool, race);
     QFETCH(bool, writeOnTop);
     QFETCH(bool, readOnTop);
+    QFETCH(QString, shows);
 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -95,6 +113,8 @@ void tst_RaceCheck::plantedRaces()
         const QRegularExpression at(frame + QStringLiteral("[^\\n]*/tests/tsan/plantedrace\\.cpp:%1:").arg(line));
         QVERIFY2(output.contains(at), qPrintable(QStringLiteral("no %1 at line %2:\n").arg(access).arg(line) + output));
     }
+    if (!shows.isEmpty())
+        QVERIFY2(output.contains(shows), qPrintable(QStringLiteral("no frame%1:\n").arg(shows) + output));
 }
 
 QTEST_GUILESS_MAIN(tst_RaceCheck)
