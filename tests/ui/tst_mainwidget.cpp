@@ -38,6 +38,18 @@
 
 namespace {
 
+// The autostart entry written anew, or removed, as a row asks: its stamp,
+// empty where there is none.
+QString placeAutoStartEntry(bool there)
+{
+    const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    QFile::remove(entryPath);
+    if (there)
+        AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                              QStringLiteral("--AutoUp"));
+    return fileStamp(entryPath);
+}
+
 // A device SDK whose start-up calls are recorded and whose results are set
 // by the test.
 QStringList g_calls;
@@ -665,11 +677,7 @@ void tst_MainWidget::startOnAFileTakingNoWrite()
     const QString userDir = DDataManager::getInstance()->userConfigDir();
     const QString path = UserSettings::filePath(userDir);
     const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
-    QFile::remove(entryPath);
-    if (entry)
-        QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
-                                      QStringLiteral("--AutoUp")));
-    const QString entryBefore = fileStamp(entryPath);
+    const QString entryBefore = placeAutoStartEntry(entry);
     QCOMPARE(entryBefore.isEmpty(), !entry);
 
     const QByteArray keys("[CloseToTray]\nisCloseToTray=false\n[Language]\nselectLanguageIndex=13\n"
@@ -745,11 +753,7 @@ void tst_MainWidget::firstStartOverAReadOnlyFile()
     const QString userDir = DDataManager::getInstance()->userConfigDir();
     const QString path = UserSettings::filePath(userDir);
     const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
-    QFile::remove(entryPath);
-    if (entry)
-        QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
-                                      QStringLiteral("--AutoUp")));
-    const QString entryBefore = fileStamp(entryPath);
+    const QString entryBefore = placeAutoStartEntry(entry);
     QCOMPARE(entryBefore.isEmpty(), !entry);
 
     const QByteArray before("[CloseToTray]\nisCloseToTray=false\n[MinimizeToTray]\nisMinimizeToTray=false\n"
