@@ -939,6 +939,9 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
           " %lld ms later",
           static_cast<long long>(quitMs), static_cast<long long>(quitControlMs), static_cast<long long>(askedAfterMs),
           static_cast<long long>(cancelMs));
+    // Asking comes early in the quit, whatever the machine's pace: no later
+    // than the whole of the control.
+    QVERIFY2(askedAfterMs <= quitControlMs, "the quit waited before it asked the write to end");
     QVERIFY2(quitMs <= 2 * quitControlMs + std::max<qint64>(cancelMs, 0), "the quit waited beyond the cancel");
 }
 
