@@ -84,15 +84,24 @@ private slots:
     void run();
 
 private:
-    void click(const QWidget *widget) { clickAt(steadyCentre(widget)); }
+    // A widget looked up at each look: one the page may build anew (a
+    // macro's row, when the macro store changes) is never held.
+    using WidgetOf = std::function<QWidget *()>;
+    static WidgetOf held(QWidget *widget)
+    {
+        return [guarded = QPointer<QWidget>(widget)] { return guarded.data(); };
+    }
+    void click(QWidget *widget) { click(held(widget)); }
+    void click(const WidgetOf &widget) { clickAt(steadyCentre(widget)); }
     // Where the widget's centre shows once it holds still: a window manager
     // may move a window after it showed, a new row is laid out after it
     // was added.
-    static QPoint steadyCentre(const QWidget *widget);
+    static QPoint steadyCentre(const WidgetOf &widget);
     void clickAt(QPoint at);
     void escape() { m_input.tap(kXEscape); }
     // Clicks the opener once and waits for its popup.
-    void open(QWidget *opener);
+    void open(QWidget *opener) { open(held(opener)); }
+    void open(const WidgetOf &opener);
     // A place of the main window's device page that does nothing when
     // pressed: the middle of its bottom strip, below the keyboard.
     QPoint quietPlace() const;
@@ -132,15 +141,17 @@ void PopupsInDesktop::clickAt(QPoint at)
     m_input.clickAt(at);
 }
 
-QPoint PopupsInDesktop::steadyCentre(const QWidget *widget)
+QPoint PopupsInDesktop::steadyCentre(const WidgetOf &widgetOf)
 {
     QPoint last;
     int same = 0;
     // Some twenty looks 10 ms apart at the least.
     EventWait::until(
         [&] {
-            const QPoint now = widget->isVisible() ? centreOf(widget) : QPoint();
-            same = now == last && widget->isVisible() ? same + 1 : 0;
+            const QWidget *widget = widgetOf();
+            const bool shown = widget && widget->isVisible();
+            const QPoint now = shown ? centreOf(widget) : QPoint();
+            same = now == last && shown ? same + 1 : 0;
             last = now;
             return same >= 20;
         },
@@ -148,10 +159,10 @@ QPoint PopupsInDesktop::steadyCentre(const QWidget *widget)
     return last;
 }
 
-void PopupsInDesktop::open(QWidget *opener)
+void PopupsInDesktop::open(const WidgetOf &opener)
 {
     click(opener);
-    LUMTAR_TRY_VERIFY2(openedBy(opener), qPrintable(opener->objectName() + QStringLiteral(" opened nothing")));
+    LUMTAR_TRY_VERIFY2(opener() && openedBy(opener()), "the opener opened nothing");
 }
 
 QPoint PopupsInDesktop::quietPlace() const
@@ -222,25 +233,30 @@ void PopupsInDesktop::macroItemMenu()
     QVERIFY(macros);
     QVERIFY(WindowWait::exposed(macros, LUMTAR_EVENT_WAIT_HERE));
     macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Add"))->click();
-    LUMTAR_TRY_VERIFY(!macros->macroRows().isEmpty());
-    DMacroListItem *row = macros->macroRows().constFirst();
-    auto *operate = row->findChild<QAbstractButton *>(QStringLiteral("pushButton_MacroOperate"));
-    QVERIFY(operate);
+    // The first macro's menu button, looked up at each use: the list is
+    // built anew whenever the macro store changes, the add's own write too.
+    const WidgetOf operate = [macros]() -> QWidget * {
+        const QList<DMacroListItem *> rows = macros->macroRows();
+        return rows.isEmpty() ? nullptr
+                              : rows.constFirst()->findChild<QAbstractButton *>(QStringLiteral("pushButton_MacroOperate"));
+    };
+    LUMTAR_TRY_VERIFY(operate());
     // An empty stretch of the editor: the middle of its bottom edge.
     const QPoint quiet = macros->mapToGlobal(QPoint(macros->width() / 2, macros->height() - 8));
+    auto closed = [&operate] { return !operate() || !openedBy(operate()); };
     qInfo("a press elsewhere in the editor");
     open(operate);
     clickAt(quiet);
-    LUMTAR_TRY_VERIFY(!openedBy(operate));
+    LUMTAR_TRY_VERIFY(closed());
     qInfo("Escape, which leaves the editor open");
     open(operate);
     escape();
-    LUMTAR_TRY_VERIFY(!openedBy(operate));
+    LUMTAR_TRY_VERIFY(closed());
     QVERIFY(macros->isVisible());
     qInfo("the editor goes");
     open(operate);
     macros->hide();
-    LUMTAR_TRY_VERIFY(!openedBy(operate));
+    LUMTAR_TRY_VERIFY(closed());
 }
 
 void PopupsInDesktop::keyCapture()
