@@ -222,44 +222,110 @@ bool hasFocus(const XDisplay &display, const QByteArray &id)
            && focus.trimmed() == id;
 }
 
+namespace {
+
+// Whether the program's X server has the pointer at aimed on the window,
+// no button held down.
+bool pointerAt(const PointerState &pointer, QPoint aimed)
+{
+    return pointer.known && pointer.onWindow == aimed && pointer.buttons == 0;
+}
+
+} // namespace
+
 bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const XWindow &target, QPoint at,
                 const std::function<bool()> &done)
 {
     const QPoint aimed = at - target.geometry.topLeft();
+    // A move of a pixel and back: the pointer moves again where it is.
+    auto nudge = [&] {
+        return seat(seatDisplay, {QStringLiteral("mousemove"), QString::number(at.x() + 1), QString::number(at.y())})
+               && seat(seatDisplay, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    };
     for (int attempt = 0; attempt < 4; ++attempt) {
         const bool focused = hasFocus(appDisplay, target.id);
         if (!pointerTo(seatDisplay, at))
             return false;
+        // Held there over three looks. XWayland lets a closed window's
+        // surface go only a second after the window closed, and weston
+        // still gives that surface the pointer: a pointer arriving where a
+        // drop-down closed a moment ago leaves the program's X server
+        // with its pointer elsewhere, or never brings it, until it moves
+        // again. So it is moved again where it left the point, or has not
+        // come within a while that doubles each time (a loaded machine's
+        // compositor may be slow to pass a move on).
         PointerState pointer;
+        int held = 0;
+        bool wasThere = false;
+        int nudges = 0;
+        QElapsedTimer sinceMoved;
+        sinceMoved.start();
+        qint64 patienceMs = 1000;
         if (!EventWait::until(
                 [&] {
                     pointer = pointerState(appDisplay, target.id);
-                    return pointer.known && pointer.onWindow == aimed && pointer.buttons == 0;
+                    if (pointerAt(pointer, aimed)) {
+                        wasThere = true;
+                        return ++held >= 3;
+                    }
+                    held = 0;
+                    if (wasThere || sinceMoved.elapsed() >= patienceMs) {
+                        if (!wasThere)
+                            patienceMs *= 2;
+                        wasThere = false;
+                        ++nudges;
+                        nudge();
+                        sinceMoved.restart();
+                    }
+                    return false;
                 },
-                "the program's X server has the pointer where aimed, no button held", LUMTAR_EVENT_WAIT_HERE)) {
+                "the program's X server holds the pointer where aimed, no button held", LUMTAR_EVENT_WAIT_HERE)) {
             qInfo("Aimed at %d,%d on the window: %s", aimed.x(), aimed.y(), qPrintable(pointer.text()));
             return false;
         }
+        if (nudges > 0)
+            qInfo("The pointer at %d,%d was moved again %d time(s) before the program's X server held it there", at.x(),
+                  at.y(), nudges);
         // The presses the program's X server takes, for the click's outcome
         // only: the server ends with the program under mutter.
         ButtonPresses presses(appDisplay);
         const int pressesBefore = presses.count();
         if (!seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
             return false;
-        if (focused) {
-            if (EventWait::until(done, "what a click does", LUMTAR_EVENT_WAIT_HERE))
+        // A click whose pointer the X server no longer has where it was
+        // aimed went elsewhere: the same, from the other side.
+        bool strayed = false;
+        auto doneOrStrayed = [&] {
+            if (done())
                 return true;
+            const PointerState now = pointerState(appDisplay, target.id);
+            strayed = now.known && now.onWindow != aimed;
+            return strayed;
+        };
+        if (focused) {
+            if (EventWait::until(doneOrStrayed, "what a click does", LUMTAR_EVENT_WAIT_HERE) && !strayed)
+                return true;
+            if (done())
+                return true;
+            if (strayed) {
+                qInfo("The click at %d,%d went astray: %s; clicking again", at.x(), at.y(),
+                      qPrintable(pointerState(appDisplay, target.id).text()));
+                continue;
+            }
             qInfo("The click at %d,%d did nothing; the program's X server took %d press(es) of it (-1: not told); %s",
                   at.x(), at.y(), pressesBefore < 0 ? -1 : presses.count() - pressesBefore,
                   qPrintable(pointerState(appDisplay, target.id).text()));
             return false;
         }
-        if (!EventWait::until([&] { return done() || hasFocus(appDisplay, target.id); },
+        if (!EventWait::until([&] { return doneOrStrayed() || hasFocus(appDisplay, target.id); },
                               "what a click does, or the focus it gave the window", LUMTAR_EVENT_WAIT_HERE))
             return false;
         if (done())
             return true;
-        qInfo("The click at %d,%d gave the window the focus and did nothing else: clicking again", at.x(), at.y());
+        if (strayed)
+            qInfo("The click at %d,%d went astray: clicking again", at.x(), at.y());
+        else
+            qInfo("The click at %d,%d gave the window the focus and did nothing else: clicking again", at.x(), at.y());
     }
     return false;
 }

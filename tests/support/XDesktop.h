@@ -89,14 +89,16 @@ private:
 bool hasFocus(const XDisplay &display, const QByteArray &id);
 // Clicks the seat at a point of target, a window of the program on
 // appDisplay (its geometry where the seat shows it), and waits until done()
-// holds. The click goes once the program's X server has the pointer at
-// that point and no button held down: the compositor may pass a move or the
-// pointer on a while after the seat's tools have ended, and a press the
-// server takes for a button still down reaches no program. A click on a
-// window that has the focus is not repeated: a second one would hide a
-// click the program lost, and on a loaded machine could undo what the
-// first opened or switched on; where it does nothing, whether the server
-// took its press is logged. A window without the focus may take the click
+// holds. The click goes once the program's X server has held the pointer
+// at that point, no button held down, over three looks: the compositor may
+// pass a move or the pointer on a while after the seat's tools have ended,
+// or hand the pointer to a surface a closed window left (the pointer is
+// moved again then), and a press the server takes for a button still down
+// reaches no program. A click on a window that has the focus is not
+// repeated unless the server's pointer left the point (the click went
+// elsewhere): a second one would hide a click the program lost, and on a
+// loaded machine could undo what the first opened or switched on; where it
+// does nothing, whether the server took its press is logged. A window without the focus may take the click
 // only to get it (weston takes the first click after a window closed to
 // give the main window the focus): once it has the focus and the click did
 // nothing else, it is clicked again, and the retry is logged.
