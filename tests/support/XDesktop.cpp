@@ -222,70 +222,24 @@ bool hasFocus(const XDisplay &display, const QByteArray &id)
            && focus.trimmed() == id;
 }
 
-namespace {
-
-// Whether the program's X server has the pointer at aimed on the window,
-// no button held down.
-bool pointerAt(const PointerState &pointer, QPoint aimed)
-{
-    return pointer.known && pointer.onWindow == aimed && pointer.buttons == 0;
-}
-
-} // namespace
-
 bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const XWindow &target, QPoint at,
                 const std::function<bool()> &done)
 {
     const QPoint aimed = at - target.geometry.topLeft();
-    // A move of a pixel and back: the pointer moves again where it is.
-    auto nudge = [&] {
-        return seat(seatDisplay, {QStringLiteral("mousemove"), QString::number(at.x() + 1), QString::number(at.y())})
-               && seat(seatDisplay, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    };
     for (int attempt = 0; attempt < 4; ++attempt) {
         const bool focused = hasFocus(appDisplay, target.id);
         if (!pointerTo(seatDisplay, at))
             return false;
-        // Held there over three looks. XWayland lets a closed window's
-        // surface go only a second after the window closed, and weston
-        // still gives that surface the pointer: a pointer arriving where a
-        // drop-down closed a moment ago leaves the program's X server
-        // with its pointer elsewhere, or never brings it, until it moves
-        // again. So it is moved again where it left the point, or has not
-        // come within a while that doubles each time (a loaded machine's
-        // compositor may be slow to pass a move on).
         PointerState pointer;
-        int held = 0;
-        bool wasThere = false;
-        int nudges = 0;
-        QElapsedTimer sinceMoved;
-        sinceMoved.start();
-        qint64 patienceMs = 1000;
         if (!EventWait::until(
                 [&] {
                     pointer = pointerState(appDisplay, target.id);
-                    if (pointerAt(pointer, aimed)) {
-                        wasThere = true;
-                        return ++held >= 3;
-                    }
-                    held = 0;
-                    if (wasThere || sinceMoved.elapsed() >= patienceMs) {
-                        if (!wasThere)
-                            patienceMs *= 2;
-                        wasThere = false;
-                        ++nudges;
-                        nudge();
-                        sinceMoved.restart();
-                    }
-                    return false;
+                    return pointer.known && pointer.onWindow == aimed && pointer.buttons == 0;
                 },
-                "the program's X server holds the pointer where aimed, no button held", LUMTAR_EVENT_WAIT_HERE)) {
+                "the program's X server has the pointer where aimed, no button held", LUMTAR_EVENT_WAIT_HERE)) {
             qInfo("Aimed at %d,%d on the window: %s", aimed.x(), aimed.y(), qPrintable(pointer.text()));
             return false;
         }
-        if (nudges > 0)
-            qInfo("The pointer at %d,%d was moved again %d time(s) before the program's X server held it there", at.x(),
-                  at.y(), nudges);
         // The presses the program's X server takes, for the click's outcome
         // only: the server ends with the program under mutter.
         ButtonPresses presses(appDisplay);
@@ -293,7 +247,12 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
         if (!seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
             return false;
         // A click whose pointer the X server no longer has where it was
-        // aimed went elsewhere: the same, from the other side.
+        // aimed went elsewhere. XWayland lets a closed window's surface go
+        // only a second after the window closed, and weston still gives
+        // that surface the pointer: a click where a drop-down closed a
+        // moment ago leaves the program's X server with its pointer
+        // elsewhere and reaches no window of the program. The next attempt
+        // moves the pointer there again.
         bool strayed = false;
         auto doneOrStrayed = [&] {
             if (done())
@@ -303,8 +262,7 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
             return strayed;
         };
         if (focused) {
-            if (EventWait::until(doneOrStrayed, "what a click does", LUMTAR_EVENT_WAIT_HERE) && !strayed)
-                return true;
+            EventWait::until(doneOrStrayed, "what a click does", LUMTAR_EVENT_WAIT_HERE);
             if (done())
                 return true;
             if (strayed) {

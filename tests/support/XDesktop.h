@@ -89,12 +89,10 @@ private:
 bool hasFocus(const XDisplay &display, const QByteArray &id);
 // Clicks the seat at a point of target, a window of the program on
 // appDisplay (its geometry where the seat shows it), and waits until done()
-// holds. The click goes once the program's X server has held the pointer
-// at that point, no button held down, over three looks: the compositor may
-// pass a move or the pointer on a while after the seat's tools have ended,
-// or hand the pointer to a surface a closed window left (the pointer is
-// moved again then), and a press the server takes for a button still down
-// reaches no program. A click on a window that has the focus is not
+// holds. The click goes once the program's X server has the pointer at
+// that point and no button held down: the compositor may pass a move or the
+// pointer on a while after the seat's tools have ended, and a press the
+// server takes for a button still down reaches no program. A click on a window that has the focus is not
 // repeated unless the server's pointer left the point (the click went
 // elsewhere): a second one would hide a click the program lost, and on a
 // loaded machine could undo what the first opened or switched on; where it
