@@ -2,6 +2,7 @@
 // list that cannot open the window is passed over, so that Qt never tries a
 // display that took the connection and stays mute; the list, the user's
 // too, is otherwise followed as given. Where none can, one line says why.
+// The program's own X connections keep off a display found mute.
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -15,6 +16,9 @@
 #include <unistd.h>
 
 #include "platform/DisplayCheck.h"
+#include "platform/hostinput/XkbKeyFinder.h"
+#include "platform/x11/X11DisplayCheck.h"
+#include "platform/x11/X11DisplayName.h"
 #include "support/MuteListener.h"
 
 namespace {
@@ -109,6 +113,8 @@ class tst_DisplayCheck : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: the check finds no display mute before it.
+    void keepsOffAMuteDisplay();
     void passesOverWhatCannotOpen_data();
     void passesOverWhatCannotOpen();
 
@@ -229,6 +235,28 @@ void tst_DisplayCheck::passesOverWhatCannotOpen()
     if (!platformArgument.isEmpty() && !pointedAt.isEmpty())
         expected.last() = pointedAt;
     QCOMPARE(line.now(), expected);
+}
+
+// Once the check found the X display DISPLAY names mute, the program's own
+// X connections (the keyboard map, typed keys, the input hook) do not wait
+// on it: there is no X display for them, and they say why.
+void tst_DisplayCheck::keepsOffAMuteDisplay()
+{
+    MuteListener mute;
+    const QString display = mute.listenAsLocalXDisplay();
+    QVERIFY2(!display.isEmpty(), "no free local X display");
+    qputenv("DISPLAY", display.toLatin1());
+    QCOMPARE(X11DisplayName::current(), display.toLatin1());
+
+    const X11DisplayCheck::Result result = X11DisplayCheck::open(display.toLatin1(), 100);
+    QVERIFY(result.mute);
+    QVERIFY(X11DisplayCheck::foundMute(display.toLatin1()));
+    QCOMPARE(X11DisplayName::current(), QByteArray());
+    const QString why = QStringLiteral("no X server answered on \"%1\" at start").arg(display);
+    QCOMPARE(X11DisplayName::whyNone(), why);
+    QString error;
+    QVERIFY(!XkbKeyFinder::fromDisplay(&error));
+    QCOMPARE(error, QStringLiteral("no X display (%1)").arg(why));
 }
 
 QTEST_GUILESS_MAIN(tst_DisplayCheck)
