@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     // In a Wayland session the program runs through XWayland when it can
     // (the keyboard hook is an X client), natively when there is none.
     const WaylandSession::Environment session = WaylandSession::current(argc, argv);
-    const bool platformChosen = WaylandSession::choosePlatform(argc, argv);
+    WaylandSession::choosePlatform(argc, argv);
 
     // Where no window can be opened (no display, as over SSH or on a text
     // console, or one no server answers on) Qt would end the program with
@@ -59,6 +59,11 @@ int main(int argc, char *argv[])
         qCritical().noquote() << display.failure;
         return 1;
     }
+    // A platform that cannot open the window is not tried again: Qt would
+    // wait for good on a display that takes the connection and stays mute.
+    if (!display.passedOver.isEmpty())
+        qInfo().noquote() << display.passedOver;
+    DisplayCheck::pointQtAt(display, argc, argv);
 
     // Without a key no copy can tell whether another runs: none starts, as
     // when one runs, but the cause is told as it is.
@@ -72,8 +77,7 @@ int main(int argc, char *argv[])
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, alreadyRunning);
     // Qt holds its own connection now.
     display.held.close();
-    if (platformChosen)
-        WaylandSession::restore();
+    WaylandSession::restore(session);
     const QString platformNote = WaylandSession::startNote(session, QGuiApplication::platformName());
     if (!platformNote.isEmpty())
         qInfo().noquote() << platformNote;

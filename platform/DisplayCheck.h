@@ -4,7 +4,9 @@
 // abort(), which looks like a crash (a core dump, a crash report, a crash
 // notice at the next start); where every platform Qt is going to try is the
 // X one or a Wayland one, this finds the cause first, so the program can say
-// so in one line and end plainly.
+// so in one line and end plainly. A platform of the list that cannot open
+// the window is passed over, so that Qt never waits on a display that stays
+// mute: Qt is pointed at the rest of the list.
 #ifndef DISPLAYCHECK_H
 #define DISPLAYCHECK_H
 
@@ -22,6 +24,8 @@ struct Target
     // The platform plugins tried one after the other ("a;b"), in lower
     // case without their options; the X one alone when none is named.
     QByteArrayList platforms;
+    // The same as they were given, options and all.
+    QByteArrayList entries;
     // The X display the X platform opens ("-display", else DISPLAY); may
     // be empty.
     QByteArray display;
@@ -38,11 +42,24 @@ struct Outcome
     // The X connection the check opened, when the X display answered: keep
     // it until the application object (with Qt's own connection) is made.
     X11DisplayCheck::Connection held;
+    // Where the first platforms of the list cannot open the window and a
+    // later one can: the list from that one on ("a;b", as given), for Qt to
+    // try instead. Empty when Qt is to try the list as it is.
+    QByteArray platforms;
+    // Why those passed over cannot open the window, and where the program
+    // starts instead: one line for the log; empty when none was.
+    QString passedOver;
 };
 
 // Each display waited for at most a few seconds: one that accepts the
 // connection and stays mute is a display that cannot be opened.
 Outcome check(int argc, char **argv);
+
+// Points Qt at outcome.platforms when it names a list: QT_QPA_PLATFORM,
+// and the value of every "-platform" in argv, which Qt reads before it.
+// argv then points into outcome, which is kept until the application object
+// has gone. WaylandSession::restore() gives back the environment.
+void pointQtAt(Outcome &outcome, int argc, char **argv);
 
 } // namespace DisplayCheck
 

@@ -63,11 +63,14 @@ bool choosePlatform(int argc, char **argv)
     return true;
 }
 
-void restore()
+void restore(const Environment &environment)
 {
     // Other Qt programs started from here (a browser, a file manager)
-    // choose their own platform.
-    qunsetenv("QT_QPA_PLATFORM");
+    // choose their own platform, or take the user's.
+    if (environment.platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", environment.platform);
 }
 
 QString startNote(const Environment &environment, const QString &platformName)

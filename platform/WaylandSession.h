@@ -41,10 +41,10 @@ QByteArray platformFor(const Environment &environment);
 // platformFor() the current environment when it names one. Returns
 // whether it did.
 bool choosePlatform(int argc, char **argv);
-// Call once the application object is made, after choosePlatform()
-// returned true: gives back the environment programs started from here
-// inherit.
-void restore();
+// Call once the application object is made: gives QT_QPA_PLATFORM back as
+// it was in environment (read before choosePlatform()), for the programs
+// started from here to inherit.
+void restore(const Environment &environment);
 
 // What to log once at start about the platform Qt loaded (platformName)
 // in this environment (as read before choosePlatform()): on which platform

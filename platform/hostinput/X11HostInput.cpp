@@ -44,7 +44,7 @@ _XDisplay *X11HostInput::display()
     // Keys go where the program's windows and its clipboard are.
     const QByteArray name = X11DisplayName::current();
     if (name.isEmpty()) {
-        qDebug() << "Host input: no X display (DISPLAY is not set)";
+        qDebug().noquote() << "Host input: no X display (" + X11DisplayName::whyNone() + ')';
         return nullptr;
     }
     Display *dpy = XOpenDisplay(name.constData());

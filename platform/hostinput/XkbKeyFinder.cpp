@@ -37,7 +37,7 @@ std::unique_ptr<XkbKeyFinder> XkbKeyFinder::fromDisplay(QString *error)
     };
     const QByteArray name = X11DisplayName::current();
     if (name.isEmpty())
-        return failed(QStringLiteral("no X display (DISPLAY is not set)"));
+        return failed(QStringLiteral("no X display (%1)").arg(X11DisplayName::whyNone()));
     xcb_connection_t *connection = xcb_connect(name.constData(), nullptr);
     if (!connection || xcb_connection_has_error(connection)) {
         if (connection)

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -82,6 +83,19 @@ struct Probe
     xcb_connection_t *connection = nullptr;
 };
 
+// The displays open() found mute.
+struct MuteDisplays
+{
+    std::mutex mutex;
+    std::set<QByteArray> names;
+};
+
+MuteDisplays &muteDisplays()
+{
+    static MuteDisplays displays;
+    return displays;
+}
+
 } // namespace
 
 Connection &Connection::operator=(Connection &&other) noexcept
@@ -145,9 +159,21 @@ Result open(const QByteArray &display, int answerWithinMs)
     }
     if (connection)
         xcb_disconnect(connection);
-    if (!result.mute)
+    if (result.mute) {
+        MuteDisplays &mute = muteDisplays();
+        std::lock_guard<std::mutex> lock(mute.mutex);
+        mute.names.insert(display);
+    } else {
         result.refusal = said;
+    }
     return result;
+}
+
+bool foundMute(const QByteArray &display)
+{
+    MuteDisplays &mute = muteDisplays();
+    std::lock_guard<std::mutex> lock(mute.mutex);
+    return mute.names.count(display) != 0;
 }
 
 } // namespace X11DisplayCheck

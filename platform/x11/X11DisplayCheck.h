@@ -55,6 +55,10 @@ struct Result
 // server's reason goes to the result.
 Result open(const QByteArray &display, int answerWithinMs = kAnswerMs);
 
+// Whether open() found display mute in this process. Another connection
+// there would wait for the server's answer for good.
+bool foundMute(const QByteArray &display);
+
 } // namespace X11DisplayCheck
 
 #endif

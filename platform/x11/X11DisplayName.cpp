@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 
+#include "platform/x11/X11DisplayCheck.h"
+
 namespace X11DisplayName {
 
 QByteArray current()
@@ -17,7 +19,16 @@ QByteArray current()
         if (display)
             return QByteArray(DisplayString(display));
     }
-    return qgetenv("DISPLAY");
+    const QByteArray named = qgetenv("DISPLAY");
+    return X11DisplayCheck::foundMute(named) ? QByteArray() : named;
+}
+
+QString whyNone()
+{
+    const QByteArray named = qgetenv("DISPLAY");
+    if (named.isEmpty())
+        return QStringLiteral("DISPLAY is not set");
+    return QStringLiteral("no X server answered on \"%1\" at start").arg(QString::fromLocal8Bit(named));
 }
 
 } // namespace X11DisplayName

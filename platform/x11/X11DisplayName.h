@@ -7,13 +7,19 @@
 #define X11DISPLAYNAME_H
 
 #include <QByteArray>
+#include <QString>
 
 namespace X11DisplayName {
 
 // The display Qt's xcb connection opened when the program runs on xcb;
 // elsewhere (a native Wayland window beside XWayland, no window system at
-// all) the one DISPLAY names. Empty when there is none.
+// all) the one DISPLAY names, unless no server answered there at start (a
+// connection would wait for good). Empty when there is none.
 QByteArray current();
+
+// Why current() is empty, for a message: "DISPLAY is not set", or the
+// display no server answered at start.
+QString whyNone();
 
 } // namespace X11DisplayName
 

@@ -53,8 +53,10 @@ bool X11InputHook::openControl()
     const QByteArray display = X11DisplayName::current();
     if (display.isEmpty()) {
         if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return fail(NoDisplay, QStringLiteral("Wayland session without an X server: global input cannot be observed"));
-        return fail(NoDisplay, QStringLiteral("no X display (DISPLAY is not set)"));
+            return fail(NoDisplay, QStringLiteral("Wayland session without an X server (%1): global input cannot be"
+                                                  " observed")
+                                       .arg(X11DisplayName::whyNone()));
+        return fail(NoDisplay, QStringLiteral("no X display (%1)").arg(X11DisplayName::whyNone()));
     }
     XInitThreads();
     m_control = XOpenDisplay(display.constData());

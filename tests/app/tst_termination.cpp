@@ -9,7 +9,9 @@
 // Started where no window can be opened (no X display, one refusing the
 // connection, a Wayland session whose compositor does not answer, a display
 // that takes the connection and stays mute), it says so in one line and ends
-// plainly, within seconds. Started on a bare X server (no other client, one
+// plainly, within seconds. In a Wayland session whose compositor answers it
+// starts natively there when the X display does not answer, never waiting
+// on one that stays mute. Started on a bare X server (no other client, one
 // that resets when its last client leaves), it comes up every time.
 #include <QtTest>
 
@@ -21,16 +23,11 @@
 #include <QScopeGuard>
 
 #include <csignal>
-#include <cstring>
 #include <memory>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <xcb/xcb.h>
@@ -38,9 +35,11 @@
 #include "platform/CrashHandler.h"
 #include "support/ChildProcess.h"
 #include "support/EventWait.h"
+#include "support/MuteListener.h"
 #include "support/ProcessWait.h"
 #include "support/ProgramLog.h"
 #include "support/TempHome.h"
+#include "support/WestonCompositor.h"
 #include "support/XDesktop.h"
 #include "support/XvfbServer.h"
 
@@ -79,9 +78,9 @@ public:
     TempHome &home() { return m_home; }
     QProcess &process() { return m_app; }
     QString userConfigDir() const { return m_home.dataHome() + QStringLiteral("/lumtar/UserConfig"); }
-    bool start()
+    bool start(const QStringList &arguments = QStringList())
     {
-        m_app.start(programPath(), QStringList());
+        m_app.start(programPath(), arguments);
         return LUMTAR_WAIT_STARTED(m_app);
     }
     QByteArray logText() const
@@ -92,71 +91,6 @@ public:
 private:
     TempHome m_home;
     QProcess m_app;
-};
-
-// A socket that takes connections and never answers, as a hung server:
-// listening, it never accepts, and the kernel takes a client's connection
-// and what it sends into the queue. Closed with the object.
-class MuteListener
-{
-public:
-    MuteListener() = default;
-    ~MuteListener()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_path.isEmpty())
-            ::unlink(m_path.constData());
-    }
-    MuteListener(const MuteListener &) = delete;
-    MuteListener &operator=(const MuteListener &) = delete;
-
-    // On the TCP port of an X display of 127.0.0.1 (6000 + N) free now: the
-    // display's name, "127.0.0.1:N"; empty when none is free.
-    QString listenAsXDisplay()
-    {
-        for (int number = 117; number < 400; ++number) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (fd < 0)
-                return QString();
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(uint16_t(6000 + number));
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0
-                && ::listen(fd, 16) == 0) {
-                m_fd = fd;
-                return QStringLiteral("127.0.0.1:%1").arg(number);
-            }
-            ::close(fd);
-        }
-        return QString();
-    }
-
-    // On a Unix socket made at path.
-    bool listenAt(const QString &path)
-    {
-        const QByteArray file = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(file.size()) >= sizeof(address.sun_path))
-            return false;
-        std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return false;
-        if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 16) != 0) {
-            ::close(fd);
-            return false;
-        }
-        m_fd = fd;
-        m_path = file;
-        return true;
-    }
-
-private:
-    int m_fd = -1;
-    QByteArray m_path;
 };
 
 // The X client slot of a resource (a window): the bits above the server's
@@ -190,6 +124,8 @@ private slots:
     void strangeFileInPlace();
     void noDisplayToOpen_data();
     void noDisplayToOpen();
+    void startsOnTheDisplayThatAnswers_data();
+    void startsOnTheDisplayThatAnswers();
     void startsOnABareXServer();
 };
 
@@ -338,6 +274,8 @@ void tst_Termination::noDisplayToOpen_data()
     // Qt would wait for the first answer for good.
     QTest::newRow("DISPLAY over TCP, mute") << "mute" << QString() << QString();
     QTest::newRow("only WAYLAND_DISPLAY, a mute socket") << QString() << "mute" << QString();
+    // Each is waited for in turn.
+    QTest::newRow("a Wayland session, X and Wayland both mute") << "mute" << "mute" << "wayland";
 }
 
 // Started in run's home where no window can be opened, the program says so
@@ -413,6 +351,7 @@ void tst_Termination::noDisplayToOpen()
     ProgramRun run;
     XvfbServer refusing(QSize(320, 200));
     MuteListener mute;
+    MuteListener muteWayland;
     QString displayName;
     if (display == QLatin1String("none")) {
         displayName = unservedDisplay();
@@ -431,23 +370,162 @@ void tst_Termination::noDisplayToOpen()
     if (waylandDisplay == QLatin1String("mute")) {
         waylandDisplay = QStringLiteral("wayland-mute");
         QVERIFY(QDir().mkpath(run.home().runtimeDir()));
-        QVERIFY(mute.listenAt(run.home().runtimeDir() + QLatin1Char('/') + waylandDisplay));
+        QVERIFY(muteWayland.listenAt(run.home().runtimeDir() + QLatin1Char('/') + waylandDisplay));
     }
 
     qint64 took = 0;
     endsWithOneLine(run, displayName, waylandDisplay, sessionType, &took);
-    const bool muteDisplay = display == QLatin1String("mute") || waylandDisplay == QLatin1String("wayland-mute");
-    if (QTest::currentTestFailed() || !muteDisplay)
+    const int muteDisplays =
+        int(display == QLatin1String("mute")) + int(waylandDisplay == QLatin1String("wayland-mute"));
+    if (QTest::currentTestFailed() || muteDisplays == 0)
         return;
     // A mute display is given up on within seconds: the program ends at
-    // most 10 s after one on a display no server serves, started alike.
+    // most 5 s after one on a display no server serves, started alike, and
+    // 5 s more for each mute display.
     ProgramRun control;
     qint64 controlTook = 0;
     endsWithOneLine(control, unservedDisplay(), QString(), QString(), &controlTook);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(took <= controlTook + 10000,
+    QVERIFY2(took <= controlTook + 5000 + 5000 * muteDisplays,
              qPrintable(QStringLiteral("ended after %1 ms, the control after %2 ms").arg(took).arg(controlTook)));
+}
+
+void tst_Termination::startsOnTheDisplayThatAnswers_data()
+{
+    // The X display DISPLAY names: "mute" one that takes the connection and
+    // never answers, "refusing" a server that wants a cookie the program
+    // does not have, "answering" one that lets it in.
+    QTest::addColumn<QString>("x");
+    // QT_QPA_PLATFORM, and -platform on the command line; empty: not given.
+    QTest::addColumn<QString>("userPlatform");
+    QTest::addColumn<QString>("platformArgument");
+    // Where it comes up: "wayland" natively on the compositor, "xcb" on the
+    // X server; empty: it says in one line that it cannot start.
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("X display mute") << "mute" << QString() << QString() << "wayland";
+    // The user's list is followed but for the display that stays mute.
+    QTest::newRow("X display mute, -platform xcb;wayland") << "mute" << QString() << "xcb;wayland" << "wayland";
+    QTest::newRow("X display mute, QT_QPA_PLATFORM=xcb") << "mute" << "xcb" << QString() << QString();
+    QTest::newRow("X display refusing") << "refusing" << QString() << QString() << "wayland";
+    QTest::newRow("X display answering") << "answering" << QString() << QString() << "xcb";
+}
+
+// Started in run's home in a Wayland session on weston, with DISPLAY naming
+// displayName (unset when empty) and the user's choice of platform: it comes
+// up on platform (its keyboard opens, that platform's plugin is loaded) and
+// quits through the normal path when asked, or, platform empty, says in one
+// line that it cannot start and ends with status 1. took: how long it took
+// to come up or to end.
+static void startsInAWaylandSession(ProgramRun &run, const WestonCompositor &weston, const QString &displayName,
+                                    const QString &userPlatform, const QString &platformArgument,
+                                    const QString &platform, qint64 *took)
+{
+    QProcess &app = run.process();
+    QProcessEnvironment env = app.processEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_SOCKET", "DISPLAY"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    // The compositor's socket by its path: the runtime folder stays the
+    // home's own.
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.runtimeDir() + QLatin1Char('/') + weston.waylandDisplay());
+    env.insert(QStringLiteral("XAUTHORITY"), run.home().path() + QStringLiteral("/no-authority"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    if (!displayName.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), displayName);
+    if (!userPlatform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), userPlatform);
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    QStringList arguments;
+    if (!platformArgument.isEmpty())
+        arguments << QStringLiteral("-platform") << platformArgument;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(run.start(arguments));
+    const bool settled = EventWait::until(
+        [&] { return app.state() == QProcess::NotRunning || run.logText().contains(kDeviceOpen); },
+        "the program comes up or ends", LUMTAR_EVENT_WAIT_HERE);
+    *took = clock.elapsed();
+    QVERIFY2(settled, "the program neither came up nor ended");
+
+    if (platform.isEmpty()) {
+        QVERIFY(LUMTAR_WAIT_FINISHED(app));
+        const QByteArray err = app.readAllStandardError();
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(app.exitCode() == 1, err.constData());
+        const QList<QByteArray> lines = err.trimmed().split('\n');
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith("Cannot start"), err.constData());
+        QVERIFY(run.logText().contains(lines.first()));
+        return;
+    }
+    QVERIFY2(app.state() != QProcess::NotRunning, app.readAllStandardError().constData());
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray plugin = platform == QLatin1String("xcb") ? "platforms/libqxcb.so" : "platforms/libqwayland";
+    QVERIFY2(maps.readAll().contains(plugin), plugin.constData());
+    // Why it did not start on the X display is logged.
+    if (!displayName.isEmpty() && platform == QLatin1String("wayland"))
+        QVERIFY2(run.logText().contains("Starting on wayland: the X display \"" + displayName.toLatin1() + '"'),
+                 run.logText().right(3000).constData());
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY(LUMTAR_WAIT_FINISHED(app));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    QCOMPARE(run.logText().count("*** App Exit (Normal) ***"), 1);
+    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
+    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
+}
+
+// In a Wayland session whose compositor answers, the program starts on the
+// X display when it answers, natively on the compositor when it does not,
+// and never waits on a display that stays mute: started beside a mute one,
+// it comes up (or ends, where the user chose the X platform alone) at most
+// 12 s later than when started alike without it. The check waits 5 s for
+// the X display; the rest is room for two starts of the whole program on a
+// loaded machine, the first of them from cold.
+void tst_Termination::startsOnTheDisplayThatAnswers()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, userPlatform);
+    QFETCH(QString, platformArgument);
+    QFETCH(QString, platform);
+    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    if (!XvfbServer::available() || !WestonCompositor::available())
+        QSKIP("weston, Xwayland or Xvfb is not installed");
+
+    WestonCompositor weston(WestonCompositor::Headless, QSize(1280, 800), WestonCompositor::WithoutXWayland);
+    QString error;
+    QVERIFY2(weston.start(&error), qPrintable(error));
+    ProgramRun run;
+    XvfbServer server(QSize(320, 200));
+    MuteListener mute;
+    QString displayName;
+    if (x == QLatin1String("mute")) {
+        displayName = mute.listenAsLocalXDisplay();
+        QVERIFY2(!displayName.isEmpty(), "no free local X display");
+    } else {
+        if (x == QLatin1String("refusing"))
+            server.setAuthorityFile(run.home().path() + QStringLiteral("/server-authority"));
+        QVERIFY2(server.start(&error), qPrintable(error));
+        displayName = server.displayName();
+    }
+
+    qint64 took = 0;
+    startsInAWaylandSession(run, weston, displayName, userPlatform, platformArgument, platform, &took);
+    if (QTest::currentTestFailed() || x != QLatin1String("mute"))
+        return;
+    // It met the mute display.
+    QVERIFY(mute.called());
+    // Started alike without an X display.
+    ProgramRun control;
+    qint64 controlTook = 0;
+    startsInAWaylandSession(control, weston, QString(), userPlatform, platformArgument, platform, &controlTook);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(took <= controlTook + 12000,
+             qPrintable(QStringLiteral("took %1 ms, the control %2 ms").arg(took).arg(controlTook)));
 }
 
 // Each of a few fresh X servers that reset when their last client leaves,

@@ -1,8 +1,11 @@
 // When the program points Qt at XWayland (a Wayland session with an X
 // server) or at the native Wayland platform (one without), in both cases
 // only when the user chose no platform; and what it says at start of the
-// platform it runs on.
+// platform it runs on; and that it gives the user's platform back once Qt
+// has loaded its own.
 #include <QtTest>
+
+#include <QScopeGuard>
 
 #include "platform/WaylandSession.h"
 
@@ -15,6 +18,8 @@ private slots:
     void runsThroughXWayland();
     void inputHookSaysWhatItSees_data();
     void inputHookSaysWhatItSees();
+    void restoreGivesBackTheUsersPlatform_data();
+    void restoreGivesBackTheUsersPlatform();
 };
 
 void tst_WaylandSession::runsThroughXWayland_data()
@@ -112,6 +117,44 @@ void tst_WaylandSession::inputHookSaysWhatItSees()
     const QString note = WaylandSession::inputHookNote(platform);
     QVERIFY2(note.contains(says), qPrintable(note));
     QCOMPARE(note.contains(QLatin1String("no key typed")), platform != QLatin1String("xcb"));
+}
+
+void tst_WaylandSession::restoreGivesBackTheUsersPlatform_data()
+{
+    // QT_QPA_PLATFORM as the user gave it (empty: not set), and as the
+    // program set it for Qt.
+    QTest::addColumn<QByteArray>("users");
+    QTest::addColumn<QByteArray>("programs");
+    QTest::newRow("none given, the program's choice") << QByteArray() << QByteArray("xcb;wayland");
+    QTest::newRow("the user's list, a platform passed over") << QByteArray("xcb;wayland") << QByteArray("wayland");
+    QTest::newRow("the user's, untouched") << QByteArray("wayland") << QByteArray("wayland");
+}
+
+// Programs started from this one inherit the user's platform, not the one
+// the program chose for itself.
+void tst_WaylandSession::restoreGivesBackTheUsersPlatform()
+{
+    QFETCH(QByteArray, users);
+    QFETCH(QByteArray, programs);
+    const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const auto giveBack = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("QT_QPA_PLATFORM", saved);
+        else
+            qunsetenv("QT_QPA_PLATFORM");
+    });
+    if (users.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", users);
+    char program[] = "lumtar";
+    char *argv[] = {program, nullptr};
+    const WaylandSession::Environment environment = WaylandSession::current(1, argv);
+    qputenv("QT_QPA_PLATFORM", programs);
+    WaylandSession::restore(environment);
+    QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), !users.isEmpty());
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), users);
 }
 
 QTEST_GUILESS_MAIN(tst_WaylandSession)

@@ -1,0 +1,263 @@
+// Where the program points Qt before its window opens: a platform of the
+// list that cannot open the window is passed over, so that Qt never tries a
+// display that took the connection and stays mute; the list, the user's
+// too, is otherwise followed as given. Where none can, one line says why.
+// The program's own X connections keep off a display found mute.
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/DisplayCheck.h"
+#include "platform/hostinput/XkbKeyFinder.h"
+#include "platform/x11/X11DisplayCheck.h"
+#include "platform/x11/X11DisplayName.h"
+#include "support/MuteListener.h"
+
+namespace {
+
+// A Wayland compositor as far as the check asks: on its socket every
+// connection's first request gets a byte back. Ended with the object.
+class AnsweringSocket
+{
+public:
+    AnsweringSocket() = default;
+    ~AnsweringSocket()
+    {
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR); // wakes the accept
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+    }
+    AnsweringSocket(const AnsweringSocket &) = delete;
+    AnsweringSocket &operator=(const AnsweringSocket &) = delete;
+
+    bool listenAt(const QString &path)
+    {
+        const QByteArray file = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(file.size()) >= sizeof(address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
+            || ::listen(m_fd, 16) != 0)
+            return false;
+        m_path = file;
+        const int fd = m_fd;
+        m_thread = std::thread([fd] {
+            for (;;) {
+                const int client = ::accept(fd, nullptr, nullptr);
+                if (client < 0)
+                    return;
+                char request[12];
+                if (::recv(client, request, sizeof(request), MSG_WAITALL) > 0)
+                    ::send(client, "x", 1, MSG_NOSIGNAL);
+                ::close(client);
+            }
+        });
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_path;
+    std::thread m_thread;
+};
+
+// A command line as main() gets it, which pointQtAt() may change.
+class CommandLine
+{
+public:
+    explicit CommandLine(const QByteArrayList &arguments) : m_arguments(arguments)
+    {
+        for (QByteArray &argument : m_arguments)
+            m_argv.push_back(argument.data());
+        m_argv.push_back(nullptr);
+    }
+    int argc() const { return int(m_argv.size()) - 1; }
+    char **argv() { return m_argv.data(); }
+    QByteArrayList now() const
+    {
+        QByteArrayList out;
+        for (int i = 0; i < argc(); ++i)
+            out << QByteArray(m_argv[size_t(i)]);
+        return out;
+    }
+
+private:
+    QByteArrayList m_arguments;
+    std::vector<char *> m_argv;
+};
+
+const char *const kVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"};
+
+} // namespace
+
+class tst_DisplayCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    // First: the check finds no display mute before it.
+    void keepsOffAMuteDisplay();
+    void passesOverWhatCannotOpen_data();
+    void passesOverWhatCannotOpen();
+
+private:
+    QHash<QByteArray, QByteArray> m_saved;
+};
+
+void tst_DisplayCheck::init()
+{
+    for (const char *name : kVariables) {
+        m_saved.insert(name, qgetenv(name));
+        qunsetenv(name);
+    }
+}
+
+void tst_DisplayCheck::cleanup()
+{
+    for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+        if (it.value().isEmpty())
+            qunsetenv(it.key().constData());
+        else
+            qputenv(it.key().constData(), it.value());
+    }
+}
+
+void tst_DisplayCheck::passesOverWhatCannotOpen_data()
+{
+    // QT_QPA_PLATFORM, and -platform on the command line; empty: not given.
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("platformArgument");
+    // The X display: "mute" takes the connection and never answers; empty:
+    // DISPLAY is not set.
+    QTest::addColumn<QString>("x");
+    // The Wayland display: "answers", "mute"; empty: none there.
+    QTest::addColumn<QString>("wayland");
+    // What Qt is pointed at (QT_QPA_PLATFORM and the value of -platform);
+    // empty: the list as it is.
+    QTest::addColumn<QByteArray>("pointedAt");
+    // What the line to the log or, where nothing opens, the failure says.
+    QTest::addColumn<QStringList>("says");
+
+    const QByteArray none;
+    const QString muteX = QStringLiteral("cannot be opened: no X server answers there within 5 seconds");
+    QTest::newRow("X mute, Wayland answers")
+        << QByteArray("xcb;wayland") << none << "mute" << "answers" << QByteArray("wayland")
+        << QStringList{QStringLiteral("Starting on wayland: the X display"), muteX};
+    QTest::newRow("X mute, the rest kept as given")
+        << QByteArray("xcb;wayland-egl;wayland:option") << none << "mute" << "answers"
+        << QByteArray("wayland-egl;wayland:option") << QStringList{QStringLiteral("Starting on wayland-egl"), muteX};
+    QTest::newRow("-platform, X mute") << none << QByteArray("xcb;wayland") << "mute" << "answers"
+                                       << QByteArray("wayland") << QStringList{muteX};
+    QTest::newRow("-platform wins over QT_QPA_PLATFORM")
+        << QByteArray("wayland") << QByteArray("xcb;offscreen") << "mute" << "answers" << QByteArray("offscreen")
+        << QStringList{QStringLiteral("Starting on offscreen"), muteX};
+    QTest::newRow("no DISPLAY, Wayland answers")
+        << QByteArray("xcb;wayland") << none << QString() << "answers" << QByteArray("wayland")
+        << QStringList{QStringLiteral("Starting on wayland: DISPLAY is not set")};
+    // The X display is not asked.
+    QTest::newRow("Wayland first and answering") << QByteArray("wayland;xcb") << none << "mute" << "answers" << none
+                                                 << QStringList();
+    QTest::newRow("the X platform alone, mute")
+        << QByteArray("xcb") << none << "mute" << QString() << none
+        << QStringList{QStringLiteral("Cannot start: no display to open its window on"), muteX};
+    QTest::newRow("X and Wayland mute")
+        << QByteArray("xcb;wayland") << none << "mute" << "mute" << none
+        << QStringList{QStringLiteral("Cannot start"), muteX, QStringLiteral("no Wayland compositor answers on")};
+}
+
+void tst_DisplayCheck::passesOverWhatCannotOpen()
+{
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, platformArgument);
+    QFETCH(QString, x);
+    QFETCH(QString, wayland);
+    QFETCH(QByteArray, pointedAt);
+    QFETCH(QStringList, says);
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    MuteListener muteX;
+    MuteListener muteWayland;
+    AnsweringSocket compositor;
+    QString display;
+    if (x == QLatin1String("mute")) {
+        display = muteX.listenAsLocalXDisplay();
+        QVERIFY2(!display.isEmpty(), "no free local X display");
+        qputenv("DISPLAY", display.toLatin1());
+    }
+    const QString socket = runtime.filePath(QStringLiteral("wayland-check"));
+    qputenv("WAYLAND_DISPLAY", QFile::encodeName(socket));
+    if (wayland == QLatin1String("answers"))
+        QVERIFY(compositor.listenAt(socket));
+    else if (wayland == QLatin1String("mute"))
+        QVERIFY(muteWayland.listenAt(socket));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    QByteArrayList arguments{"lumtar"};
+    if (!platformArgument.isEmpty())
+        arguments << "-style" << "fusion" << "-platform" << platformArgument;
+    CommandLine line(arguments);
+
+    DisplayCheck::Outcome outcome = DisplayCheck::check(line.argc(), line.argv());
+    const bool opens = says.isEmpty() || !says.first().startsWith(QLatin1String("Cannot start"));
+    const QString told = opens ? outcome.passedOver : outcome.failure;
+    QCOMPARE(outcome.failure.isEmpty(), opens);
+    QCOMPARE(outcome.platforms, pointedAt);
+    QCOMPARE(told.isEmpty(), says.isEmpty());
+    for (const QString &part : qAsConst(says))
+        QVERIFY2(told.contains(part), qPrintable(told));
+    if (!display.isEmpty() && says.join(QString()).contains(QLatin1String("X display")))
+        QVERIFY2(told.contains(QLatin1Char('"') + display + QLatin1Char('"')), qPrintable(told));
+    // The X display was asked only where it came first.
+    QCOMPARE(muteX.called(), x == QLatin1String("mute") && platform != "wayland;xcb");
+
+    DisplayCheck::pointQtAt(outcome, line.argc(), line.argv());
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), pointedAt.isEmpty() ? platform : pointedAt);
+    QByteArrayList expected = arguments;
+    if (!platformArgument.isEmpty() && !pointedAt.isEmpty())
+        expected.last() = pointedAt;
+    QCOMPARE(line.now(), expected);
+}
+
+// Once the check found the X display DISPLAY names mute, the program's own
+// X connections (the keyboard map, typed keys, the input hook) do not wait
+// on it: there is no X display for them, and they say why.
+void tst_DisplayCheck::keepsOffAMuteDisplay()
+{
+    MuteListener mute;
+    const QString display = mute.listenAsLocalXDisplay();
+    QVERIFY2(!display.isEmpty(), "no free local X display");
+    qputenv("DISPLAY", display.toLatin1());
+    QCOMPARE(X11DisplayName::current(), display.toLatin1());
+
+    const X11DisplayCheck::Result result = X11DisplayCheck::open(display.toLatin1(), 100);
+    QVERIFY(result.mute);
+    QVERIFY(X11DisplayCheck::foundMute(display.toLatin1()));
+    QCOMPARE(X11DisplayName::current(), QByteArray());
+    const QString why = QStringLiteral("no X server answered on \"%1\" at start").arg(display);
+    QCOMPARE(X11DisplayName::whyNone(), why);
+    QString error;
+    QVERIFY(!XkbKeyFinder::fromDisplay(&error));
+    QCOMPARE(error, QStringLiteral("no X display (%1)").arg(why));
+}
+
+QTEST_GUILESS_MAIN(tst_DisplayCheck)
+#include "tst_displaycheck.moc"
