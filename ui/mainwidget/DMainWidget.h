@@ -127,6 +127,7 @@ protected:
 private:
     friend class tst_MainWidget;
     friend class tst_FirmwareUpdate;
+    friend class tst_FirmwareUpdateRows;
     friend class tst_UpdateModeArrival;
     friend class CheckHeldWindow;
 
