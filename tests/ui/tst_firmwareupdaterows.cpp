@@ -2,9 +2,12 @@
 // window, device page, I/O threads, firmware workers and simulated
 // keyboards: a row whose device leaves goes once an update ended well or
 // failed, and while one runs, while the row of that update and a complete
-// row stay and the rows left go on updating their keyboards; and a listed
-// keyboard that left after an update keeps no row through which another
-// keyboard's bootloader would be written.
+// row stay and the rows left go on updating their keyboards; a keyboard in
+// its update mode plugged back under another path once an update ended well
+// has one row, which updates it, while a complete row whose keyboard came
+// back under another path stays; and a listed keyboard that left after an
+// update keeps no row through which another keyboard's bootloader would be
+// written.
 #include <QtTest>
 
 #include <QPushButton>
@@ -34,6 +37,8 @@ using lumtar::sim::SimFaults;
 namespace {
 
 const char kRowGoes[] = "left: its row goes";
+const char kOffered[] = "arrived while no update waits for it: the check looks for it";
+const char kIgnored[] = "arrived while no update waits for it: ignored";
 
 // When the device of a row leaves, against the update of another row.
 enum Leaving { AfterSuccess, AfterFailure, WhileRunning };
@@ -99,6 +104,7 @@ private slots:
 
     void departedRowGoes_data();
     void departedRowGoes();
+    void backUnderAnotherPathAfterAnUpdate();
     void departedRowWritesNothing();
 
 private:
@@ -244,6 +250,7 @@ void tst_FirmwareUpdateRows::departedRowGoes()
         QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         QTest::mouseClick(button(updatedRow), Qt::LeftButton);
         LUMTAR_TRY_VERIFY(!sim.isPlugged(updated));
+        QVERIFY(dialog->isUpdateOpen());
         QVERIFY(unplugAndTold(leaving));
         QVERIFY(success.isEmpty() && failure.isEmpty());
         // Gone while the update runs; the row of the update stays, its
@@ -265,6 +272,7 @@ void tst_FirmwareUpdateRows::departedRowGoes()
     if (when == AfterFailure) {
         // Its row alone may start again; no other row starts an update of a
         // device that is not there.
+        QVERIFY(dialog->isUpdateOpen());
         QVERIFY(button(updatedRow)->isEnabled());
         QVERIFY(!button(staying)->isEnabled());
         QCOMPARE(pathsOf(deadRowsWithAButton(dialog, updatedRow)), QStringList());
@@ -286,6 +294,7 @@ void tst_FirmwareUpdateRows::departedRowGoes()
     // The complete row keeps nothing to press, the row left updates its
     // keyboard, and it too stays complete once that keyboard left its
     // update mode for good.
+    QVERIFY(!dialog->isUpdateOpen());
     QVERIFY(updatedRow->isComplete());
     QVERIFY(!button(updatedRow)->isEnabled());
     QVERIFY(button(staying)->isEnabled());
@@ -296,6 +305,55 @@ void tst_FirmwareUpdateRows::departedRowGoes()
     QCOMPARE(dialog->rows(), after);
     QVERIFY(staying->isComplete());
     QCOMPARE(pathsOf(deadRowsWithAButton(dialog)), QStringList());
+    QCOMPARE(log.countContaining(kRowGoes), 1);
+}
+
+void tst_FirmwareUpdateRows::backUnderAnotherPathAfterAnUpdate()
+{
+    // Two keyboards waiting in their update mode, each with its row.
+    auto &sim = SimController::instance();
+    const std::string first = sim.plugInUpdateMode("LT104RGB");
+    const std::string second = sim.plugInUpdateMode("LT108HE");
+    QVERIFY(!first.empty() && !second.empty());
+    QVERIFY(startWindow({}));
+    DUpdateFirmwareDia *dialog = checkAndScan();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 2);
+    UpdateFirmwareInfoItem *firstRow = rowOf(dialog, first);
+    QVERIFY(firstRow && rowOf(dialog, second));
+
+    // The first is updated and comes back as its keyboard, under another
+    // path: its row stays, complete, with nothing to press.
+    QCOMPARE(pressUpdateAndWait(dialog, firstRow), 1);
+    LUMTAR_TRY_COMPARE(listedVersion("LT104RGB"), QStringLiteral("V2.01.01"));
+    QVERIFY(pathOf("LT104RGB") != first);
+    QCOMPARE(rowOf(dialog, first), firstRow);
+    QVERIFY(firstRow->isComplete());
+    QCOMPARE(pathsOf(deadRowsWithAButton(dialog)), QStringList());
+
+    // The second is unplugged and comes back under another path.
+    LogCapture log;
+    QVERIFY(unplugAndTold(second));
+    QCOMPARE(log.countContaining(kRowGoes), 1);
+    const std::string back = sim.plugInUpdateMode("LT108HE");
+    QVERIFY(!back.empty() && back != second);
+    // Offered as before any update: one row, below the other, asked who it
+    // is and not written.
+    LUMTAR_TRY_VERIFY(log.countContaining(kOffered) + log.countContaining(kIgnored) >= 1);
+    QCOMPARE(log.countContaining(kIgnored), 0);
+    LUMTAR_TRY_VERIFY(settled() && rowOf(dialog, back));
+    UpdateFirmwareInfoItem *backRow = rowOf(dialog, back);
+    QCOMPARE(dialog->rows(), (QList<UpdateFirmwareInfoItem *>{firstRow, backRow}));
+    QVERIFY(backRow->isInUpdateMode());
+    QVERIFY(button(backRow)->isEnabled());
+    QCOMPARE(pathsOf(deadRowsWithAButton(dialog)), QStringList());
+    QVERIFY(countOf(back, 0x40) >= 1);
+    QCOMPARE(countOf(back, 0x41), 0);
+    // It updates the keyboard; the first row stays complete meanwhile.
+    QCOMPARE(pressUpdateAndWait(dialog, backRow), 1);
+    LUMTAR_TRY_COMPARE(listedVersion("LT108HE"), QStringLiteral("V1.00.07"));
+    QCOMPARE(dialog->rows(), (QList<UpdateFirmwareInfoItem *>{firstRow, backRow}));
+    QVERIFY(firstRow->isComplete() && backRow->isComplete());
     QCOMPARE(log.countContaining(kRowGoes), 1);
 }
 

@@ -391,6 +391,7 @@ void tst_UpdateFirmwareDia::departedRowsGo()
         dialog.reportFailure();
     if (update == QLatin1String("second runs"))
         press(rows[1]);
+    QCOMPARE(dialog.isUpdateOpen(), update != QLatin1String("none") && update != QLatin1String("ended well"));
     // The row of the second device stays, and so do the open update's
     // and a complete one, in their order.
     QList<UpdateFirmwareInfoItem *> expected;

@@ -156,9 +156,9 @@ void DUpdateFirmwareDia::dropDepartedRows(const QSet<QString> &attached)
     }
 }
 
-bool DUpdateFirmwareDia::isUpdateStarted() const
+bool DUpdateFirmwareDia::isUpdateOpen() const
 {
-    return !m_activeRow.isNull();
+    return m_activeRow && !m_activeRow->isComplete();
 }
 
 bool DUpdateFirmwareDia::isInUpdateMode(const QString &path) const

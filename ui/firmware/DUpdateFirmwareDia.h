@@ -55,8 +55,10 @@ public:
     // complete (its keyboard may come back under another path; it has
     // nothing left to press).
     void dropDepartedRows(const QSet<QString> &attached);
-    // Whether a row's update was started since the rows were filled.
-    bool isUpdateStarted() const;
+    // Whether an update is open in the window: one runs, or the last one
+    // failed and its row alone may start it again. The rows then wait for
+    // it; once it ended well they are as before any update.
+    bool isUpdateOpen() const;
     // Whether the row of this path is a keyboard waiting in its update mode.
     bool isInUpdateMode(const QString &path) const;
     // Where a row finds its keyboard's link by device path when its button
