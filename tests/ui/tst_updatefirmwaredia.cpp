@@ -2,8 +2,8 @@
 // order with their texts, the progress rule, which buttons a start, a
 // success and a failure leave enabled, the enter-update-mode report sent
 // once through the keyboard's I/O thread and looked up when pressed,
-// rows whose device left going until an update starts, reports from other
-// threads, names shown whole with their connection, the
+// rows whose device left going but the open update's and a complete one,
+// reports from other threads, names shown whole with their connection, the
 // progress bar's filled part and every text readable in every shipped
 // theme, and the warning line moving without repainting the window.
 #include <QtTest>
@@ -107,7 +107,8 @@ private slots:
     void goneKeyboardIsNotSentTheReport();
     void updateModeRowIsMarkedAndSendsNoReport();
     void rowsFoundLaterJoinTheWindow();
-    void departedRowsGoUntilAnUpdateStarts();
+    void departedRowsGo_data();
+    void departedRowsGo();
     void reportsFromAnotherThread();
     void closeButton();
     void namesShownWholeWithTheirConnection();
@@ -361,23 +362,49 @@ void tst_UpdateFirmwareDia::rowsFoundLaterJoinTheWindow()
     LUMTAR_TRY_VERIFY(button(found)->isEnabled());
 }
 
-void tst_UpdateFirmwareDia::departedRowsGoUntilAnUpdateStarts()
+void tst_UpdateFirmwareDia::departedRowsGo_data()
 {
+    // What became of the update of the third row when the devices of the
+    // first and the third are not attached, and which rows stay (by index).
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QList<int>>("staying");
+    QTest::newRow("none started") << "none" << QList<int>{1};
+    QTest::newRow("it runs") << "runs" << QList<int>{1, 2};
+    QTest::newRow("it ended well") << "ended well" << QList<int>{1, 2};
+    QTest::newRow("it failed") << "failed" << QList<int>{1, 2};
+    QTest::newRow("it ended well, then the second row's runs") << "second runs" << QList<int>{1, 2};
+}
+
+void tst_UpdateFirmwareDia::departedRowsGo()
+{
+    QFETCH(QString, update);
+    QFETCH(QList<int>, staying);
     DUpdateFirmwareDia dialog;
     dialog.setDevices(threeCandidates(), {});
     const QList<UpdateFirmwareInfoItem *> rows = dialog.rows();
     QCOMPARE(rows.size(), 3);
-    // The device of the second row left: the others stay, in their order.
-    QPointer<UpdateFirmwareInfoItem> departed = rows[1];
-    dialog.dropDepartedRows({QStringLiteral("p/2"), QStringLiteral("p/3")});
-    QCOMPARE(dialog.rows(), (QList<UpdateFirmwareInfoItem *>{rows[0], rows[2]}));
+    if (update != QLatin1String("none"))
+        press(rows[2]);
+    if (update == QLatin1String("ended well") || update == QLatin1String("second runs"))
+        dialog.reportSuccess();
+    if (update == QLatin1String("failed"))
+        dialog.reportFailure();
+    if (update == QLatin1String("second runs"))
+        press(rows[1]);
+    QCOMPARE(dialog.isUpdateOpen(), update != QLatin1String("none") && update != QLatin1String("ended well"));
+    // The row of the second device stays, and so do the open update's
+    // and a complete one, in their order.
+    QList<UpdateFirmwareInfoItem *> expected;
+    for (int i : staying)
+        expected << rows[i];
+    QPointer<UpdateFirmwareInfoItem> departed = rows[0];
+    dialog.dropDepartedRows({QStringLiteral("p/1")});
+    QCOMPARE(dialog.rows(), expected);
     QVERIFY(departed->isHidden());
     LUMTAR_TRY_VERIFY(!departed);
-    // Once an update was started the rows stay, whatever left.
-    press(rows[2]);
-    QVERIFY(dialog.isUpdateStarted());
-    dialog.dropDepartedRows({});
-    QCOMPARE(dialog.rows(), (QList<UpdateFirmwareInfoItem *>{rows[0], rows[2]}));
+    // A complete row has no button to press; the open update's keeps its own.
+    if (staying.contains(2))
+        QCOMPARE(button(rows[2])->isEnabled(), !rows[2]->isComplete());
 }
 
 void tst_UpdateFirmwareDia::reportsFromAnotherThread()

@@ -3,10 +3,11 @@
 // device page, scan and simulated keyboards: wherever the arrival falls
 // among the check's listing, its scan and the window's opening, the keyboard
 // gets one row in that window, the rows there keep their order and state,
-// and an update from its row succeeds. Once an update was started in the
-// window an arrival is left alone, and so is what a scan that ends then
-// found. Before an update, a row whose device left goes, so that a keyboard
-// plugged back under another path has one row.
+// and an update from its row succeeds. While an update is open in the
+// window (it runs, or it failed and its row may start it again) an arrival
+// is left alone, and so is what a scan that ends then found; once it ended
+// well an arrival has its row again. Before an update, a row whose device
+// left goes, so that a keyboard plugged back under another path has one row.
 #include <QtTest>
 
 #include <QPushButton>
@@ -82,7 +83,8 @@ private slots:
 
     void arrivalDuringTheStartCheck_data();
     void arrivalDuringTheStartCheck();
-    void arrivalOnceAnUpdateStartedIsLeftAlone();
+    void arrivalWhileAnUpdateIsOpenIsLeftAlone_data();
+    void arrivalWhileAnUpdateIsOpenIsLeftAlone();
     void departedRowGoesBeforeAnUpdate_data();
     void departedRowGoesBeforeAnUpdate();
     void scanEndingAfterUpdateWasPressedAddsNothing();
@@ -296,10 +298,26 @@ void tst_UpdateModeArrival::arrivalDuringTheStartCheck()
     QCOMPARE(dialog->rows().size(), slowScan ? 2 : 3);
 }
 
-void tst_UpdateModeArrival::arrivalOnceAnUpdateStartedIsLeftAlone()
+void tst_UpdateModeArrival::arrivalWhileAnUpdateIsOpenIsLeftAlone_data()
 {
+    // How the update ends: well, after which an arrival has its row again,
+    // or in a failure, after which its row may start it again and an
+    // arrival, which may be that keyboard, is still left alone.
+    QTest::addColumn<bool>("endsWell");
+    QTest::newRow("it ends well") << true;
+    QTest::newRow("it fails") << false;
+}
+
+void tst_UpdateModeArrival::arrivalWhileAnUpdateIsOpenIsLeftAlone()
+{
+    QFETCH(bool, endsWell);
     DMainWidget *w = startWindow({"LT68HE"});
     QVERIFY(w);
+    if (!endsWell) {
+        SimFaults refusing;
+        refusing.refuseImages = -1;
+        QVERIFY(SimController::instance().setFaults(SimController::instance().paths().front(), refusing));
+    }
     LogCapture log;
     QVERIFY(w->checkUpgradeableDevices(true));
     DUpdateFirmwareDia *dialog = w->updateFirmwareDia();
@@ -307,26 +325,45 @@ void tst_UpdateModeArrival::arrivalOnceAnUpdateStartedIsLeftAlone()
     QCOMPARE(dialog->rows().size(), 1);
     UpdateFirmwareInfoItem *row = dialog->rows().first();
     QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
     QVERIFY(w->isUpdateUnderWay());
     // While the update runs.
     const std::string during = SimController::instance().plugInUpdateMode("LT108HE");
     LUMTAR_TRY_VERIFY(log.countContaining(kIgnored) + log.countContaining(kOffered) >= 1);
     QCOMPARE(log.countContaining(kOffered), 0);
-    LUMTAR_TRY_VERIFY(!success.isEmpty());
-    QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
+    LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
+    QCOMPARE(success.size(), endsWell ? 1 : 0);
+    if (endsWell)
+        QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
     // Once it ended in the same window.
     QVERIFY(!w->isUpdateUnderWay());
+    QCOMPARE(dialog->isUpdateOpen(), !endsWell);
     const int ignored = log.countContaining(kIgnored);
     const std::string after = SimController::instance().plugInUpdateMode("LT104RGB");
     LUMTAR_TRY_VERIFY(log.countContaining(kIgnored) + log.countContaining(kOffered) > ignored);
-    QCOMPARE(log.countContaining(kOffered), 0);
-    // No check is due for it.
-    QVERIFY(settled());
-    QCOMPARE(dialog->rows(), QList<UpdateFirmwareInfoItem *>{row});
-    QCOMPARE(countOf(during, 0x40), 0);
-    QCOMPARE(countOf(after, 0x40), 0);
-    QVERIFY(!w->m_updateModeScan->isRunning());
+    if (!endsWell) {
+        // Left alone: no check is due for it.
+        QCOMPARE(log.countContaining(kOffered), 0);
+        QVERIFY(settled());
+        QCOMPARE(dialog->rows(), QList<UpdateFirmwareInfoItem *>{row});
+        QCOMPARE(countOf(during, 0x40), 0);
+        QCOMPARE(countOf(after, 0x40), 0);
+        QVERIFY(!w->m_updateModeScan->isRunning());
+        return;
+    }
+    // Offered as before any update: the scan of its check finds it, and the
+    // keyboard that came while the update ran, each with its row below the
+    // others; both asked who they are, neither written.
+    QCOMPARE(log.countContaining(kOffered), 1);
+    LUMTAR_TRY_VERIFY(settled() && rowsOf(dialog, "LT104RGB", true).size() == 1);
+    QCOMPARE(rowsOf(dialog, "LT108HE", true).size(), 1);
+    QCOMPARE(dialog->rows().size(), 3);
+    QCOMPARE(dialog->rows().first(), row);
+    QVERIFY(countOf(during, 0x40) >= 1);
+    QVERIFY(countOf(after, 0x40) >= 1);
+    QCOMPARE(countOf(during, 0x41), 0);
+    QCOMPARE(countOf(after, 0x41), 0);
 }
 
 void tst_UpdateModeArrival::departedRowGoesBeforeAnUpdate_data()
@@ -444,7 +481,7 @@ void tst_UpdateModeArrival::scanEndingAfterUpdateWasPressedAddsNothing()
     QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
     QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     QTest::mouseClick(rows.first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
-    QVERIFY(dialog->isUpdateStarted());
+    QVERIFY(dialog->isUpdateOpen());
     // Update was pressed while the scan ran; it ends now, having found the
     // waiting keyboard, and the running window gets nothing of it.
     QVERIFY(w->m_updateModeScan->isRunning());
@@ -453,7 +490,7 @@ void tst_UpdateModeArrival::scanEndingAfterUpdateWasPressedAddsNothing()
     QCOMPARE(scanned.size(), 1);
     QVERIFY2(scanned.first().contains(QStringLiteral("LT104RGB")), qPrintable(scanned.first().join(", ")));
     QCOMPARE(dialog->rows(), rows);
-    QCOMPARE(log.countContaining(QStringLiteral("found once an update was started in the window: not added")), 1);
+    QCOMPARE(log.countContaining(QStringLiteral("found while an update is open in the window: not added")), 1);
     LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
     QCOMPARE(success.size(), 1);
     QCOMPARE(dialog->rows(), rows);

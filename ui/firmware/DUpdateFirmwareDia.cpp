@@ -145,10 +145,8 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &recor
 
 void DUpdateFirmwareDia::dropDepartedRows(const QSet<QString> &attached)
 {
-    if (isUpdateStarted())
-        return;
     for (UpdateFirmwareInfoItem *row : rows()) {
-        if (attached.contains(row->hidPath()))
+        if (row == m_activeRow || row->isComplete() || attached.contains(row->hidPath()))
             continue;
         qDebug() << "The device of the firmware window's row" << row->hidPath() << "left: its row goes";
         m_rowsLayout->removeWidget(row);
@@ -158,9 +156,9 @@ void DUpdateFirmwareDia::dropDepartedRows(const QSet<QString> &attached)
     }
 }
 
-bool DUpdateFirmwareDia::isUpdateStarted() const
+bool DUpdateFirmwareDia::isUpdateOpen() const
 {
-    return !m_activeRow.isNull();
+    return m_activeRow && !m_activeRow->isComplete();
 }
 
 bool DUpdateFirmwareDia::isInUpdateMode(const QString &path) const
@@ -241,8 +239,9 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 {
     if (m_activeRow)
         m_activeRow->showComplete();
+    // A complete row keeps no button to press.
     for (UpdateFirmwareInfoItem *r : rows())
-        r->setUpdateEnabled(true);
+        r->setUpdateEnabled(!r->isComplete());
     m_notice->showNotice(tr("Update successful"), rect().center());
 }
 

@@ -46,14 +46,19 @@ public:
     // opened; a candidate already shown is left out. While an update runs
     // their buttons are disabled, as the others'.
     void addDevices(const QList<hidStructInfoAll> &candidates, const QSet<QString> &inUpdateMode);
-    // Before an update was started here, the rows whose device is not among
-    // the attached ones (listed keyboards and bootloaders by path, update
-    // volumes by folder) go: a keyboard that left, or came back under
-    // another path, has no row that writes nothing. Once one was started the
-    // rows stay as they are.
+    // The rows whose device is not among the attached ones (listed
+    // keyboards and bootloaders by path, update volumes by folder) go, before
+    // and after an update as while one runs: a keyboard that left, or came
+    // back under another path, has no row that writes nothing. Whatever
+    // left, the row of the open update stays (its keyboard is away in its
+    // update mode on purpose), and so does every row that shows its update
+    // complete (its keyboard may come back under another path; it has
+    // nothing left to press).
     void dropDepartedRows(const QSet<QString> &attached);
-    // Whether a row's update was started since the rows were filled.
-    bool isUpdateStarted() const;
+    // Whether an update is open in the window: one runs, or the last one
+    // failed and its row alone may start it again. The rows then wait for
+    // it; once it ended well they are as before any update.
+    bool isUpdateOpen() const;
     // Whether the row of this path is a keyboard waiting in its update mode.
     bool isInUpdateMode(const QString &path) const;
     // Where a row finds its keyboard's link by device path when its button

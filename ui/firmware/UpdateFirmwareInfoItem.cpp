@@ -162,6 +162,11 @@ void UpdateFirmwareInfoItem::showComplete()
     m_updateSent = false;
 }
 
+bool UpdateFirmwareInfoItem::isComplete() const
+{
+    return ui->stackedWidget->currentWidget() == ui->page_2;
+}
+
 void UpdateFirmwareInfoItem::showUpdatePage()
 {
     ui->stackedWidget->setCurrentWidget(ui->page_1);

@@ -46,6 +46,8 @@ public:
     QString hidName() const { return m_hidName; }
     int usbOrDongle() const { return m_usbOrDongle; }
     bool isUpdateSent() const { return m_updateSent; }
+    // Whether the row shows its update complete (its button is gone).
+    bool isComplete() const;
 
     void setUpdateEnabled(bool enabled);
     void setProgress(int percent);

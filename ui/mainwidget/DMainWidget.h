@@ -127,6 +127,7 @@ protected:
 private:
     friend class tst_MainWidget;
     friend class tst_FirmwareUpdate;
+    friend class tst_FirmwareUpdateRows;
     friend class tst_UpdateModeArrival;
     friend class CheckHeldWindow;
 
@@ -166,8 +167,7 @@ private:
     // window, the window about to open, or a window of their own.
     void offerUpdateModeCandidates(const QList<hidStructInfoAll> &found, DSettingsDia *noticeTo);
     // Whether a bootloader that arrives with no update waiting for it is
-    // offered: no update waits or writes, and none was started in the open
-    // window.
+    // offered: no update waits or writes, and none is open in the window.
     bool offersArrivedBootloaders() const;
     // The check for bootloaders that arrived a moment ago.
     void checkArrivedBootloaders();

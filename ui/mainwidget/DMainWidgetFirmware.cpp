@@ -190,9 +190,9 @@ void DMainWidget::offerUpdateModeCandidates(const QList<hidStructInfoAll> &scann
         paths.insert(recordPath(record));
     if (DUpdateFirmwareDia *dialog = updateFirmwareDia()) {
         // The window opened before the scan ended: below its rows, unless
-        // an update was started there since (its rows then stay as they are).
-        if (dialog->isUpdateStarted()) {
-            qDebug() << "Keyboards in their update mode found once an update was started in the window: not added";
+        // an update is open there (the keyboard found may be its own).
+        if (dialog->isUpdateOpen()) {
+            qDebug() << "Keyboards in their update mode found while an update is open in the window: not added";
             return;
         }
         dialog->addDevices(found, paths);
@@ -307,7 +307,7 @@ void DMainWidget::onBootloaderArrived(const QString &interfaceName)
         return;
     // Nothing waits for it: a keyboard left in its update mode, plugged in.
     // The check offers it, in the window of a check under way too, unless an
-    // update runs or was started in the open window.
+    // update runs or is open in the window.
     if (!offersArrivedBootloaders()) {
         qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: ignored";
         return;
@@ -320,7 +320,7 @@ void DMainWidget::onBootloaderArrived(const QString &interfaceName)
 bool DMainWidget::offersArrivedBootloaders() const
 {
     const DUpdateFirmwareDia *dialog = updateFirmwareDia();
-    return !m_quitting && !isUpdateUnderWay() && !(dialog && dialog->isUpdateStarted());
+    return !m_quitting && !isUpdateUnderWay() && !(dialog && dialog->isUpdateOpen());
 }
 
 void DMainWidget::checkArrivedBootloaders()
