@@ -558,6 +558,8 @@ void tst_SettingsDia::checkBoxWrites_data()
     QTest::newRow("auto start on") << "checkBox_AutoStart" << "" << false << true;
     QTest::newRow("auto start off") << "checkBox_AutoStart" << "" << true << true;
     QTest::newRow("auto start on, autostart folder is a file") << "checkBox_AutoStart" << "autostart" << false << false;
+    QTest::newRow("auto start off, autostart folder read-only")
+        << "checkBox_AutoStart" << "autostart read-only" << true << false;
     QTest::newRow("auto start on, settings not written") << "checkBox_AutoStart" << "settings" << false << false;
     QTest::newRow("auto start off, settings not written") << "checkBox_AutoStart" << "settings" << true << false;
     QTest::newRow("tray on") << "checkBox_Close" << "" << false << true;
@@ -565,6 +567,7 @@ void tst_SettingsDia::checkBoxWrites_data()
     QTest::newRow("tray on, settings not written") << "checkBox_Close" << "settings" << false << false;
     // The old file stays whole, and the failure is told.
     QTest::newRow("auto start on, full disk") << "checkBox_AutoStart" << "full disk" << false << false;
+    QTest::newRow("auto start off, full disk") << "checkBox_AutoStart" << "full disk" << true << false;
     QTest::newRow("tray on, full disk") << "checkBox_Close" << "full disk" << false << false;
     QTest::newRow("tray off, full disk") << "checkBox_Close" << "full disk" << true << false;
     // The hidden box, clicked from code: the picture stays as stored.
@@ -621,6 +624,11 @@ void tst_SettingsDia::checkBoxWrites()
         // A plain file where the folder should be stops even root.
         QFile blocker(autostartFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (fault == QLatin1String("autostart read-only")) {
+        QVERIFY(QFile::setPermissions(autostartFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        // As another user, or root without its override, meets such a folder.
+        asAnotherUser.reset(new NoAccessOverride);
+        QVERIFY(asAnotherUser->applied());
     } else if (fault == QLatin1String("settings")) {
         // A folder in place of the file: it cannot be replaced, even by root.
         QVERIFY(QFile::remove(userSettingsPath()));
@@ -657,11 +665,16 @@ void tst_SettingsDia::checkBoxWrites()
         else
             check->click();
     };
+    const QByteArray entryBefore = fileBytes(entry);
+    const QString entryStamp = fileStamp(entry);
     QSignalSpy themed(&dialog, &DSettingsDia::sigChangAppTheme);
     clickBox();
     QVERIFY(!breaker->fired());
     breaker.reset();
     asAnotherUser.reset();
+    if (fault == QLatin1String("autostart read-only"))
+        QVERIFY(QFile::setPermissions(autostartFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                             | QFileDevice::ExeOwner));
 
     const bool now = done ? !storedBefore : storedBefore;
     QCOMPARE(check->isChecked(), now);
@@ -698,6 +711,11 @@ void tst_SettingsDia::checkBoxWrites()
         QVERIFY(after.contains("entry1000=a value some other program stores here 1000\n"));
         QVERIFY(after.contains("entry0=a value some other program stores here 0\n"));
         QVERIFY(after.contains("\nlastEntry=kept\n"));
+    }
+    if (autoStart && !done) {
+        // A refused click leaves the entry exactly as it was.
+        QCOMPARE(fileBytes(entry), entryBefore);
+        QCOMPARE(fileStamp(entry), entryStamp);
     }
     if (autoStart) {
         // The entry agrees with the box.
