@@ -14,7 +14,7 @@ const char LoginArgument[] = "--AutoUp";
 bool isOn(const UserSettings &settings)
 {
     if (settings.isUnreadable())
-        return AutoStartEntry::exists(QCoreApplication::applicationName());
+        return AutoStartEntry::startsAtLogin(QCoreApplication::applicationName());
     return settings.value(QLatin1String(FlagKey), false).toBool();
 }
 

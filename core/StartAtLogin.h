@@ -16,7 +16,8 @@ extern const char LoginArgument[];
 
 // Whether start at login is on: the stored flag, off where none is stored.
 // While nothing of the settings file can be read, the autostart entry
-// tells: it starts the program at login whatever the file holds.
+// tells: it starts the program at login whatever the file holds, unless
+// turned off in the desktop's start-up settings.
 bool isOn(const UserSettings &settings);
 
 } // namespace StartAtLogin
