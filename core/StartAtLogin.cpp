@@ -13,9 +13,12 @@ const char LoginArgument[] = "--AutoUp";
 
 bool isOn(const UserSettings &settings)
 {
-    if (settings.isUnreadable())
-        return AutoStartEntry::exists(QCoreApplication::applicationName());
-    return settings.value(QLatin1String(FlagKey), false).toBool();
+    const QString key = QLatin1String(FlagKey);
+    if (settings.contains(key))
+        return settings.value(key).toBool();
+    if (settings.takesWrites())
+        return false;
+    return AutoStartEntry::startsAtLogin(QCoreApplication::applicationName());
 }
 
 } // namespace StartAtLogin

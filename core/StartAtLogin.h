@@ -1,7 +1,7 @@
 // Start at login: the autostart entry starts the program with the desktop
 // session, with the login start's argument (its window then stays in the
 // tray); the flag "AutoStart/isAutoStart" of the user settings records the
-// choice, and the program writes the two together.
+// choice, and the program changes the entry only once the flag is stored.
 #ifndef STARTATLOGIN_H
 #define STARTATLOGIN_H
 
@@ -14,9 +14,12 @@ extern const char FlagKey[];
 // The argument the autostart entry starts the program with.
 extern const char LoginArgument[];
 
-// Whether start at login is on: the stored flag, off where none is stored.
-// While nothing of the settings file can be read, the autostart entry
-// tells: it starts the program at login whatever the file holds.
+// Whether start at login is on: the stored flag where one is stored. Where
+// none is and none can be (the settings file or its folder takes no write,
+// nothing of the file could be read), the autostart entry tells, as it is
+// what starts the program at login: on while it is there and not turned off
+// in the desktop's start-up settings. Where one could be stored, none
+// stored is off.
 bool isOn(const UserSettings &settings);
 
 } // namespace StartAtLogin

@@ -261,12 +261,18 @@ bool UserSettings::refusesWrites() const
     return m_shared->refusesWrites();
 }
 
-bool UserSettings::isUnreadable() const
+bool UserSettings::takesWrites() const
 {
-    QMutexLocker lock(&m_shared->mutex);
-    if (!m_shared->pending())
-        m_shared->refresh(m_path);
-    return m_shared->unreadable;
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        if (!m_shared->pending())
+            m_shared->refresh(m_path);
+        if (m_shared->refusesWrites())
+            return false;
+    }
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    return !lockPathRefused(lockPath) && CLumtarXML_OwnFileWritable(QFile::encodeName(m_path).constData())
+           && CLumtarXML_OwnFileWritable(QFile::encodeName(lockPath).constData());
 }
 
 void UserSettings::beginGroup(const QString &prefix)
@@ -352,14 +358,19 @@ bool namesNoProcess(const QString &lockPath)
 
 } // namespace
 
+bool UserSettings::lockPathRefused(const QString &lockPath)
+{
+    const QFileInfo info(lockPath);
+    return info.isSymLink() || (info.exists() && !info.isFile());
+}
+
 std::unique_ptr<QLockFile> UserSettings::takeLock() const
 {
     // One write at a time, of any process, each on the file the last one
     // left: the lock file "LumtarConfig.ini.lock" beside it. Anything else
     // at that path (a folder, a pipe, a link) is never waited for.
     const QString lockPath = m_path + QStringLiteral(".lock");
-    const QFileInfo info(lockPath);
-    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+    if (lockPathRefused(lockPath)) {
         qDebug().noquote() << "Settings not written: the lock" << lockPath << "is not a regular file";
         return nullptr;
     }

@@ -78,15 +78,21 @@ public:
     // else made from the file's contents (an entry it records, a default
     // for a key it lacks) is to be made either.
     bool refusesWrites() const;
-    // The file is there but nothing of it could be read (no access, far too
-    // large, not a regular file, not this text): every key reads as its
-    // default, whatever the file holds. A file read in part is not so.
-    bool isUnreadable() const;
+    // A change could be written now: the file takes writes (refusesWrites()
+    // is false), the file, where there, and its folder let this process
+    // write them (a read-only file or folder does not; a file without any
+    // write bit stops even root), and nothing but a lock file is at the
+    // lock's path. A write may still fail: a lock held past its wait, a
+    // full disk.
+    bool takesWrites() const;
 
     struct Shared;
 
 private:
     QString fullKey(const QString &key) const;
+    // Something other than a lock file is at the lock's path (a folder, a
+    // pipe, a link): it is never waited for, and no write is made.
+    static bool lockPathRefused(const QString &lockPath);
     // The lock beside the file, taken; null (and logged) when it cannot be.
     std::unique_ptr<QLockFile> takeLock() const;
     // Notes a failed write in status().

@@ -6,6 +6,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <string>
+
+#include "platform/hostinput/DesktopEntry.h"
+#include "sdk/include/LumtarXml.h"
+
 namespace {
 
 // A file name made of the application name: no folder separators, never empty.
@@ -93,9 +98,15 @@ bool AutoStartEntry::write(const QString &applicationName, const QString &progra
     return file.commit();
 }
 
-bool AutoStartEntry::exists(const QString &applicationName)
+bool AutoStartEntry::startsAtLogin(const QString &applicationName)
 {
-    return QFileInfo(entryPath(applicationName)).isFile();
+    std::string text;
+    std::string error;
+    if (CLumtarXML_ReadOwnFile(QFile::encodeName(entryPath(applicationName)).constData(),
+                               size_t(DesktopEntry::MaxFileSize), &text, &error)
+        != LumtarOwnFileRead)
+        return false;
+    return DesktopEntry::parse(QByteArray::fromStdString(text)).startsAtLogin();
 }
 
 bool AutoStartEntry::remove(const QString &applicationName)

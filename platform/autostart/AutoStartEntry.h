@@ -16,9 +16,11 @@ public:
     static QString execLine(const QString &programPath, const QString &arguments);
     // Writes (replaces) the entry. False when it cannot be written.
     static bool write(const QString &applicationName, const QString &programPath, const QString &arguments);
-    // Whether the entry is there: a file at its path, which the desktop
-    // session starts at login.
-    static bool exists(const QString &applicationName);
+    // Whether the entry starts the program at login: a file at its path,
+    // read whole (without waiting: a pipe there is refused at once), that
+    // the user has not turned off in the desktop's start-up settings
+    // (Hidden=true, X-GNOME-Autostart-enabled=false).
+    static bool startsAtLogin(const QString &applicationName);
     // Removes the entry; true when none is left.
     static bool remove(const QString &applicationName);
 };

@@ -32,6 +32,16 @@ QString unescapeString(const QString &value)
     return out;
 }
 
+// A boolean value as the desktop reads it; nothing for any other text.
+std::optional<bool> booleanValue(const QString &value)
+{
+    if (value == QLatin1String("true") || value == QLatin1String("1"))
+        return true;
+    if (value == QLatin1String("false") || value == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
+
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
@@ -45,6 +55,8 @@ DesktopEntry DesktopEntry::parse(const QByteArray &text)
     bool inEntryGroup = false;
     bool haveType = false;
     bool haveExec = false;
+    bool haveHidden = false;
+    bool haveAutostartEnabled = false;
     const QList<QByteArray> lines = text.left(MaxFileSize).split('\n');
     for (QByteArray line : lines) {
         line = line.trimmed();
@@ -67,6 +79,12 @@ DesktopEntry DesktopEntry::parse(const QByteArray &text)
         } else if (key == "Exec" && !haveExec) {
             entry.m_exec = unescapeString(value);
             haveExec = true;
+        } else if (key == "Hidden" && !haveHidden) {
+            entry.m_hidden = booleanValue(value).value_or(false);
+            haveHidden = true;
+        } else if (key == "X-GNOME-Autostart-enabled" && !haveAutostartEnabled) {
+            entry.m_autostartEnabled = booleanValue(value).value_or(true);
+            haveAutostartEnabled = true;
         }
     }
     return entry;

@@ -96,6 +96,14 @@ void CLumtarXML_SetStoreFolder(const char *folder);
  * when any step failed; the old file then stays as it was. */
 bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size);
 
+/* Whether CLumtarXML_WriteOwnFile would be let write the file now, by its
+ * rules and this process's own rights (root is held to a file without any
+ * write bit, as the write is): the file, where there, is a regular file (a
+ * link is followed) with a write bit this process may write, and its folder
+ * takes a new file. Nothing is written or logged; a write can still fail for
+ * want of room. */
+bool CLumtarXML_OwnFileWritable(const char *path);
+
 /* How CLumtarXML_ReadOwnFile found the file. */
 enum LumtarOwnFileState {
     LumtarOwnFileMissing = 0,   /* nothing at the path (a dangling link included): data is empty */

@@ -293,6 +293,19 @@ unsigned long long AtomicFileWriter::syncCount()
     return g_syncs.load(std::memory_order_relaxed);
 }
 
+bool AtomicFileWriter::mayReplace(const std::string &path, std::string *error)
+{
+    Target target;
+    if (!findTarget(path, &target, error))
+        return false;
+    // The temporary file is made beside the file, then renamed over it.
+    if (::faccessat(AT_FDCWD, folderOf(target.path).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        *error = errnoText("its folder takes no new file", errno);
+        return false;
+    }
+    return true;
+}
+
 bool AtomicFileWriter::write(const std::string &path, const std::string &data, bool noReplace,
                              FileStamp *stamp, std::string *error, bool withTestFaults)
 {

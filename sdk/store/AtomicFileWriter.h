@@ -40,6 +40,14 @@ public:
     static bool write(const std::string &path, const std::string &data, bool noReplace,
                       FileStamp *stamp, std::string *error, bool withTestFaults = true);
 
+    // Whether a write of path that may replace the file would be let in now,
+    // by the rules above and this process's access as it stands (its
+    // effective rights, not root's fallback): the file, where there, is a
+    // regular file with a write bit this process may write, and the folder
+    // it lies in takes a new file. Nothing is written; a write can still
+    // fail for want of room. error says why not.
+    static bool mayReplace(const std::string &path, std::string *error);
+
     // How many times the writes so far flushed a file or a folder to the
     // disk (benchmarks and tests count them).
     static unsigned long long syncCount();

@@ -3,6 +3,7 @@
 #include "sdk/include/LumtarXml.h"
 #include "sdk/include/LumtarFileStamp.h"
 
+#include "sdk/store/AtomicFileWriter.h"
 #include "sdk/store/CustomLightStore.h"
 #include "sdk/store/MacroStore.h"
 #include "sdk/store/OwnFolder.h"
@@ -46,6 +47,12 @@ bool CLumtarXML_WriteOwnFile(const char *path, const char *data, size_t size)
     if (!lumtar::store::acceptPath(path, &p) || (!data && size > 0))
         return false;
     return lumtar::store::WholeFileWriter::write(p, std::string(data ? data : "", size));
+}
+
+bool CLumtarXML_OwnFileWritable(const char *path)
+{
+    std::string error;
+    return path && *path && lumtar::store::AtomicFileWriter::mayReplace(path, &error);
 }
 
 int CLumtarXML_ReadOwnFile(const char *path, size_t maxBytes, std::string *data, std::string *error)

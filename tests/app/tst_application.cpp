@@ -183,32 +183,38 @@ void tst_Application::loginStartOverAFileNotWritten_data()
 {
     QTest::addColumn<QString>("kind"); // as SettingsFileKinds has them; "0444", "read-only folder": read whole
     QTest::addColumn<QString>("stored"); // the flag of start at login in the file: "true", "false" or none
-    QTest::addColumn<bool>("entry");     // the autostart entry there
+    QTest::addColumn<QString>("entry");  // the autostart entry: "" none, "there", or the line that turned it off
     QTest::addColumn<int>("starts");
     QTest::addColumn<bool>("tray");
     // Nothing of the file is read: the entry tells.
     for (const char *kind : {"UTF-16", "0200", "over 16 MiB"})
-        QTest::addRow("%s, autostart entry there", kind) << kind << "false" << true << 1 << true;
-    QTest::newRow("UTF-16, no autostart entry") << "UTF-16" << "true" << false << 1 << false;
+        QTest::addRow("%s, autostart entry there", kind) << kind << "false" << "there" << 1 << true;
+    QTest::newRow("UTF-16, no autostart entry") << "UTF-16" << "true" << "" << 1 << false;
     // A file read in part: its flag holds.
-    QTest::newRow("stray line, stored off, entry there") << "stray line" << "false" << true << 1 << false;
-    // Read whole, but the flag cannot be stored: every start is a first one,
-    // and start at login stays off.
-    QTest::newRow("0444, no flag, autostart entry there") << "0444" << "" << true << 3 << false;
-    QTest::newRow("read-only folder, no flag, autostart entry removed by hand")
-        << "read-only folder" << "" << false << 3 << false;
+    QTest::newRow("stray line, stored off, entry there") << "stray line" << "false" << "there" << 1 << false;
+    // Read whole, but no flag is stored and none can be: every start is a
+    // first one, and the entry tells, off where the desktop's start-up
+    // settings turned it off.
+    for (const char *kind : {"0444", "read-only folder"}) {
+        QTest::addRow("%s, no flag, autostart entry there", kind) << kind << "" << "there" << 3 << true;
+        QTest::addRow("%s, no flag, autostart entry removed by hand", kind) << kind << "" << "" << 3 << false;
+    }
+    QTest::newRow("0444, no flag, autostart entry Hidden=true") << "0444" << "" << "Hidden=true" << 3 << false;
+    QTest::newRow("read-only folder, no flag, autostart entry X-GNOME-Autostart-enabled=false")
+        << "read-only folder" << "" << "X-GNOME-Autostart-enabled=false" << 3 << false;
 }
 
 // Login starts (the autostart entry's) over a settings file that takes no
 // write, three in a row where a start could change what the next one finds:
 // the window stays in the tray when start at login is on, and the autostart
-// entry is left as it was, the same file where it is there and gone where
-// the user removed it; the settings file stays as it was.
+// entry is left exactly as it was, the same file with the same bytes where
+// it is there and gone where the user removed it; the settings file stays
+// as it was.
 void tst_Application::loginStartOverAFileNotWritten()
 {
     QFETCH(QString, kind);
     QFETCH(QString, stored);
-    QFETCH(bool, entry);
+    QFETCH(QString, entry);
     QFETCH(int, starts);
     QFETCH(bool, tray);
 
@@ -221,11 +227,28 @@ void tst_Application::loginStartOverAFileNotWritten()
     QVERIFY(QDir().mkpath(userDir));
     const QString path = UserSettings::filePath(userDir);
     const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
-    if (entry)
+    if (!entry.isEmpty()) {
         QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
                                       QStringLiteral("--AutoUp")));
+        const QByteArray enabled = "X-GNOME-Autostart-enabled=true\n";
+        QFile file(entryPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        QVERIFY(text.contains(enabled));
+        if (entry == QLatin1String("Hidden=true"))
+            text += "Hidden=true\n";
+        else if (entry != QLatin1String("there"))
+            text.replace(enabled, entry.toLatin1() + '\n');
+        QVERIFY(file.seek(0) && file.resize(0));
+        QCOMPARE(file.write(text), qint64(text.size()));
+    }
     const QString entryBefore = fileStamp(entryPath);
-    QCOMPARE(entryBefore.isEmpty(), !entry);
+    QCOMPARE(entryBefore.isEmpty(), entry.isEmpty());
+    const auto entryBytes = [&entryPath] {
+        QFile file(entryPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QByteArray entryBytesBefore = entryBytes();
 
     // Not a first start of this version, with the other first-start choices.
     QByteArray keys("[CloseToTray]\nisCloseToTray=true\n[MinimizeToTray]\nisMinimizeToTray=true\n"
@@ -265,6 +288,7 @@ void tst_Application::loginStartOverAFileNotWritten()
         QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
         QCOMPARE(copy.exitCode(), 0);
         QVERIFY2(fileStamp(entryPath) == entryBefore, qPrintable(at));
+        QVERIFY2(entryBytes() == entryBytesBefore, qPrintable(at));
         QCOMPARE(QString::fromLatin1(copy.readAllStandardOutput().trimmed()),
                  QLatin1String(tray ? "tray" : "window"));
         QVERIFY(QFile::setPermissions(locked, modes));

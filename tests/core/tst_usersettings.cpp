@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRect>
+#include <QScopeGuard>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -99,6 +100,8 @@ private slots:
     void fileReadWholeOrLeftAlone();
     void lockNeverWaitedForLong_data();
     void lockNeverWaitedForLong();
+    void takesWritesAsTheWriteDoes_data();
+    void takesWritesAsTheWriteDoes();
 
 private:
     QString newFolder()
@@ -434,6 +437,7 @@ void tst_UserSettings::fileReadWholeOrLeftAlone()
         QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(), holdsOwn ? 3 : -1);
         QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(), holdsOwn ? 2 : 0);
         QCOMPARE(user.refusesWrites(), !written);
+        QCOMPARE(user.takesWrites(), written);
         user.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
         user.sync();
         QVERIFY(!breaker.fired());
@@ -626,4 +630,70 @@ void tst_UserSettings::lockNeverWaitedForLong()
 }
 
 QTEST_GUILESS_MAIN(tst_UserSettings)
+void tst_UserSettings::takesWritesAsTheWriteDoes_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("heldToModeBits"); // as another user, or root without its override
+    QTest::addColumn<bool>("takes");
+    QTest::newRow("no file yet") << "none" << true << true;
+    QTest::newRow("a file of mode 0644") << "0644" << true << true;
+    QTest::newRow("a file of mode 0444") << "0444" << true << false;
+    // A file without any write bit was made read-only on purpose.
+    QTest::newRow("a file of mode 0444, root's override kept") << "0444" << false << false;
+    QTest::newRow("a link to a file of mode 0444") << "link to 0444" << true << false;
+    QTest::newRow("its folder of mode 0555") << "folder 0555" << true << false;
+    QTest::newRow("no file, its folder of mode 0555") << "folder 0555, none" << true << false;
+    QTest::newRow("a folder in place of the lock") << "lock folder" << true << false;
+    QTest::newRow("a link to a file in place of the lock") << "lock link" << true << false;
+}
+
+// Whether a change could be written, asked before any is made, answers as
+// the write then does: what it says, a set value's sync does.
+void tst_UserSettings::takesWritesAsTheWriteDoes()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, heldToModeBits);
+    QFETCH(bool, takes);
+
+    const QString folder = newFolder();
+    const QString path = UserSettings::filePath(folder);
+    const QString target = folder + QStringLiteral("/elsewhere.ini");
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (!place.endsWith(QLatin1String("none")))
+        QVERIFY(writeBytes(place.startsWith(QLatin1String("link")) ? target : path, "[Theme]\nselectThemeIndex=2\n"));
+    if (place.startsWith(QLatin1String("link")))
+        QVERIFY(QFile::link(target, path));
+    if (place.endsWith(QLatin1String("0444")))
+        QVERIFY(QFile::setPermissions(place.startsWith(QLatin1String("link")) ? target : path,
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    if (place == QLatin1String("lock folder"))
+        QVERIFY(QDir().mkpath(path + QStringLiteral(".lock")));
+    if (place == QLatin1String("lock link")) {
+        QVERIFY(writeBytes(target, ""));
+        QVERIFY(QFile::link(target, path + QStringLiteral(".lock")));
+    }
+    if (place.startsWith(QLatin1String("folder 0555")))
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+    const QByteArray before = fileBytes(path);
+
+    std::unique_ptr<NoAccessOverride> asAnotherUser;
+    if (heldToModeBits) {
+        asAnotherUser.reset(new NoAccessOverride);
+        QVERIFY(asAnotherUser->applied());
+    }
+    UserSettings user(folder);
+    QCOMPARE(user.takesWrites(), takes);
+    // Asking wrote nothing.
+    QCOMPARE(fileBytes(path), before);
+    user.setValue(QStringLiteral("Theme/selectThemeIndex"), 3);
+    user.sync();
+    QCOMPARE(user.status() == QSettings::NoError, takes);
+    if (!takes)
+        user.revert(QStringLiteral("Theme/selectThemeIndex"));
+}
+
 #include "tst_usersettings.moc"

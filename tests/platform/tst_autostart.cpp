@@ -1,10 +1,14 @@
-// The XDG autostart entry: where it goes, and an Exec line that gives the
-// program path back unchanged whatever characters it holds.
+// The XDG autostart entry: where it goes, an Exec line that gives the
+// program path back unchanged whatever characters it holds, and whether it
+// starts the program at login as the desktop reads it.
 #include <QtTest>
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include "platform/autostart/AutoStartEntry.h"
+#include "support/HangBreaker.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -75,6 +79,8 @@ private slots:
     void entryIsWrittenAndRemoved();
     void applicationNameStaysInsideTheFolder_data();
     void applicationNameStaysInsideTheFolder();
+    void entryStartsAtLogin_data();
+    void entryStartsAtLogin();
 
 private:
     TempHome m_home;
@@ -141,6 +147,76 @@ void tst_AutoStart::applicationNameStaysInsideTheFolder()
     QCOMPARE(path, m_home.configHome() + QStringLiteral("/autostart/") + fileName);
     QVERIFY(AutoStartEntry::write(name, QStringLiteral("/usr/bin/lumtar"), QStringLiteral("--AutoUp")));
     QVERIFY(QFile::exists(path));
+}
+
+void tst_AutoStart::entryStartsAtLogin_data()
+{
+    QTest::addColumn<QString>("place"); // "entry": the program's entry, changed as the row says; else what is there
+    QTest::addColumn<QString>("from");  // a line of the entry ...
+    QTest::addColumn<QString>("to");    // ... and what it becomes ("" drops it)
+    QTest::addColumn<bool>("starts");
+
+    const QString enabled = QStringLiteral("X-GNOME-Autostart-enabled=true");
+    QTest::newRow("as written") << "entry" << "" << "" << true;
+    QTest::newRow("none") << "nothing" << "" << "" << false;
+    // Turned off in the desktop's start-up settings.
+    QTest::newRow("Hidden=true") << "entry" << enabled << enabled + "\nHidden=true" << false;
+    QTest::newRow("Hidden=1") << "entry" << enabled << enabled + "\nHidden=1" << false;
+    QTest::newRow("X-GNOME-Autostart-enabled=false") << "entry" << enabled << "X-GNOME-Autostart-enabled=false"
+                                                      << false;
+    QTest::newRow("X-GNOME-Autostart-enabled = 0") << "entry" << enabled << "X-GNOME-Autostart-enabled = 0"
+                                                    << false;
+    // Turned on again, or said of another group or language.
+    QTest::newRow("Hidden=false") << "entry" << enabled << enabled + "\nHidden=false" << true;
+    QTest::newRow("no X-GNOME-Autostart-enabled") << "entry" << enabled << "" << true;
+    QTest::newRow("Hidden=true in another group")
+        << "entry" << enabled << enabled + "\n[Desktop Action Quit]\nHidden=true" << true;
+    QTest::newRow("Hidden[de]=true") << "entry" << enabled << enabled + "\nHidden[de]=true" << true;
+    // Nothing the session could read as an entry.
+    QTest::newRow("a folder") << "folder" << "" << "" << false;
+    QTest::newRow("a pipe") << "pipe" << "" << "" << false;
+}
+
+// Whether the entry starts the program at login: there, and not turned off
+// by the keys the desktop's start-up settings write; anything at its path
+// that is no file reads as off, a pipe at once.
+void tst_AutoStart::entryStartsAtLogin()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, starts);
+
+    const QString name = QStringLiteral("lumtar");
+    const QString path = AutoStartEntry::entryPath(name);
+    const auto cleanup = qScopeGuard([&path] {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    });
+    QVERIFY(AutoStartEntry::write(name, QStringLiteral("/usr/bin/lumtar"), QStringLiteral("--AutoUp")));
+    if (place == QLatin1String("entry")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        if (!from.isEmpty()) {
+            QVERIFY(text.contains(from + QLatin1Char('\n')));
+            text.replace(from + QLatin1Char('\n'), to.isEmpty() ? QString() : to + QLatin1Char('\n'));
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(text.toUtf8()) == text.toUtf8().size());
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (place == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (place == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    const std::function<void()> openPipe = HangBreaker::openPipe(path);
+    HangBreaker breaker(openPipe);
+    QCOMPARE(AutoStartEntry::startsAtLogin(name), starts);
+    QVERIFY(!breaker.fired());
 }
 
 QTEST_GUILESS_MAIN(tst_AutoStart)

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 
@@ -137,6 +138,8 @@ private slots:
     void choiceNotStored();
     void refusedChangeWaitsForTheLockOnce();
     void autoStartOffWhereItsEntryCannotBeWritten();
+    void entryTellsWhereNoFlagCanBeStored_data();
+    void entryTellsWhereNoFlagCanBeStored();
     void hiddenThemeSection();
     void aboutFallbacks_data();
     void aboutFallbacks();
@@ -558,6 +561,8 @@ void tst_SettingsDia::checkBoxWrites_data()
     QTest::newRow("auto start on") << "checkBox_AutoStart" << "" << false << true;
     QTest::newRow("auto start off") << "checkBox_AutoStart" << "" << true << true;
     QTest::newRow("auto start on, autostart folder is a file") << "checkBox_AutoStart" << "autostart" << false << false;
+    QTest::newRow("auto start off, autostart folder read-only")
+        << "checkBox_AutoStart" << "autostart read-only" << true << false;
     QTest::newRow("auto start on, settings not written") << "checkBox_AutoStart" << "settings" << false << false;
     QTest::newRow("auto start off, settings not written") << "checkBox_AutoStart" << "settings" << true << false;
     QTest::newRow("tray on") << "checkBox_Close" << "" << false << true;
@@ -565,6 +570,7 @@ void tst_SettingsDia::checkBoxWrites_data()
     QTest::newRow("tray on, settings not written") << "checkBox_Close" << "settings" << false << false;
     // The old file stays whole, and the failure is told.
     QTest::newRow("auto start on, full disk") << "checkBox_AutoStart" << "full disk" << false << false;
+    QTest::newRow("auto start off, full disk") << "checkBox_AutoStart" << "full disk" << true << false;
     QTest::newRow("tray on, full disk") << "checkBox_Close" << "full disk" << false << false;
     QTest::newRow("tray off, full disk") << "checkBox_Close" << "full disk" << true << false;
     // The hidden box, clicked from code: the picture stays as stored.
@@ -621,6 +627,11 @@ void tst_SettingsDia::checkBoxWrites()
         // A plain file where the folder should be stops even root.
         QFile blocker(autostartFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (fault == QLatin1String("autostart read-only")) {
+        QVERIFY(QFile::setPermissions(autostartFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        // As another user, or root without its override, meets such a folder.
+        asAnotherUser.reset(new NoAccessOverride);
+        QVERIFY(asAnotherUser->applied());
     } else if (fault == QLatin1String("settings")) {
         // A folder in place of the file: it cannot be replaced, even by root.
         QVERIFY(QFile::remove(userSettingsPath()));
@@ -657,11 +668,16 @@ void tst_SettingsDia::checkBoxWrites()
         else
             check->click();
     };
+    const QByteArray entryBefore = fileBytes(entry);
+    const QString entryStamp = fileStamp(entry);
     QSignalSpy themed(&dialog, &DSettingsDia::sigChangAppTheme);
     clickBox();
     QVERIFY(!breaker->fired());
     breaker.reset();
     asAnotherUser.reset();
+    if (fault == QLatin1String("autostart read-only"))
+        QVERIFY(QFile::setPermissions(autostartFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                             | QFileDevice::ExeOwner));
 
     const bool now = done ? !storedBefore : storedBefore;
     QCOMPARE(check->isChecked(), now);
@@ -698,6 +714,11 @@ void tst_SettingsDia::checkBoxWrites()
         QVERIFY(after.contains("entry1000=a value some other program stores here 1000\n"));
         QVERIFY(after.contains("entry0=a value some other program stores here 0\n"));
         QVERIFY(after.contains("\nlastEntry=kept\n"));
+    }
+    if (autoStart && !done) {
+        // A refused click leaves the entry exactly as it was.
+        QCOMPARE(fileBytes(entry), entryBefore);
+        QCOMPARE(fileStamp(entry), entryStamp);
     }
     if (autoStart) {
         // The entry agrees with the box.
@@ -900,6 +921,107 @@ void tst_SettingsDia::autoStartOffWhereItsEntryCannotBeWritten()
     QCOMPARE(storedValue("AutoStart/isAutoStart").toBool(), true);
     QVERIFY(QFileInfo(entry).isFile());
     QCOMPARE(log.countContaining(QStringLiteral("Autostart entry not written")), 1);
+}
+
+void tst_SettingsDia::entryTellsWhereNoFlagCanBeStored_data()
+{
+    QTest::addColumn<QString>("fault"); // "file": the settings file 0444; "folder": its folder 0555;
+                                        // "autostart": a file where the entry's folder goes; "": none
+    QTest::addColumn<QString>("entry"); // the autostart entry: "absent", "edited" (on, by the user's hand) or
+                                        // the line that turned it off in the desktop's start-up settings
+    QTest::addColumn<bool>("shown");    // the box, before the click and after a refused one
+
+    for (const char *readOnly : {"file", "folder"}) {
+        QTest::addRow("read-only %s, entry there, a click off", readOnly) << readOnly << "edited" << true;
+        QTest::addRow("read-only %s, no entry, a click on", readOnly) << readOnly << "absent" << false;
+    }
+    QTest::newRow("read-only file, entry Hidden=true, a click on") << "file" << "Hidden=true" << false;
+    QTest::newRow("read-only folder, entry X-GNOME-Autostart-enabled=false, a click on")
+        << "folder" << "X-GNOME-Autostart-enabled=false" << false;
+    // Where the flag can be stored it decides: none stored is off. The click
+    // stores it and writes the program's entry; where the entry cannot be
+    // written, the flag goes again.
+    QTest::newRow("file written, entry there, a click on") << "" << "edited" << false;
+    QTest::newRow("file written, entry's folder a file, a click on") << "autostart" << "absent" << false;
+}
+
+// A settings file read whole that stores no start at login, where no flag
+// can be stored (the file or its folder read-only): the autostart entry
+// tells whether start at login is on, off where the user turned it off in
+// the desktop's start-up settings. A click is told failed and leaves the
+// entry exactly as it was, its bytes and its file, or absent; the settings
+// file too.
+void tst_SettingsDia::entryTellsWhereNoFlagCanBeStored()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, entry);
+    QFETCH(bool, shown);
+
+    const QString userDir = DDataManager::getInstance()->userConfigDir();
+    const QString entryPath = AutoStartEntry::entryPath(QCoreApplication::applicationName());
+    if (entry != QLatin1String("absent")) {
+        QVERIFY(AutoStartEntry::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                      QStringLiteral("--AutoUp")));
+        QByteArray text = fileBytes(entryPath);
+        const QByteArray enabled = "X-GNOME-Autostart-enabled=true\n";
+        QVERIFY(text.contains(enabled));
+        if (entry == QLatin1String("edited"))
+            text = text.replace("--AutoUp", "--AutoUp --my-option") + "Comment=kept by hand\n";
+        else if (entry == QLatin1String("Hidden=true"))
+            text += "Hidden=true\n";
+        else
+            text.replace(enabled, entry.toLatin1() + '\n');
+        QVERIFY(writeFileBytes(entryPath, text));
+    }
+    if (fault == QLatin1String("autostart"))
+        QVERIFY(writeFileBytes(autostartFolder(), "not a folder\n"));
+    const QByteArray entryBefore = fileBytes(entryPath);
+    const QString entryStamp = fileStamp(entryPath);
+    const QString autostartStamp = fileStamp(autostartFolder());
+
+    // As the program writes it: a flag stored and taken back leaves these bytes.
+    const QByteArray before("[CloseToTray]\nisCloseToTray=true\n\n[Theme]\nselectThemeIndex=2\n");
+    QVERIFY(writeFileBytes(userSettingsPath(), before));
+    const QString locked = fault == QLatin1String("folder") ? userDir : userSettingsPath();
+    const QFileDevice::Permissions modes = QFileInfo(locked).permissions();
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(locked, modes);
+        QFile::remove(entryPath);
+        QFile::remove(autostartFolder());
+    });
+    if (fault == QLatin1String("file") || fault == QLatin1String("folder"))
+        QVERIFY(QFile::setPermissions(locked, modes & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                        | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+
+    const bool refused = !fault.isEmpty();
+    {
+        // As another user, or root without its override, meets a read-only
+        // file or folder.
+        NoAccessOverride asAnotherUser;
+        QVERIFY(asAnotherUser.applied());
+        DSettingsDia dialog;
+        dialog.show();
+        QAbstractButton *box = form(&dialog)->checkBox_AutoStart;
+        QCOMPARE(box->isChecked(), shown);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QCOMPARE(box->isChecked(), refused ? shown : !shown);
+        QCOMPARE(noticeOf(&dialog)->text(),
+                 refused ? QStringLiteral("Set config failed") : QStringLiteral("Set config success"));
+    }
+    QVERIFY(QFile::setPermissions(locked, modes));
+    if (refused) {
+        QCOMPARE(fileBytes(entryPath), entryBefore);
+        QCOMPARE(fileStamp(entryPath), entryStamp);
+        QCOMPARE(fileStamp(autostartFolder()), autostartStamp);
+        QCOMPARE(fileBytes(userSettingsPath()), before);
+    } else {
+        QCOMPARE(storedValue("AutoStart/isAutoStart").toBool(), true);
+        QVERIFY(!fileBytes(entryPath).contains("kept by hand"));
+        QVERIFY(fileBytes(entryPath).contains(
+            "\nExec=" + AutoStartEntry::execLine(QCoreApplication::applicationFilePath(), QStringLiteral("--AutoUp"))
+                            .toUtf8()
+            + "\n"));
+    }
 }
 
 void tst_SettingsDia::hiddenThemeSection()

@@ -289,10 +289,10 @@ void DMainWidget::writeFirstRunDefaults()
     const QString appName = QCoreApplication::applicationName();
     if (!stored) {
         // Nothing of start at login is left waiting to be written: the flag
-        // would show on with no entry.
+        // would show on with no entry. The entry, as it is, tells.
         m_userSettings->revert(autoStartKey);
         qDebug().noquote() << "Autostart entry not written:" << AutoStartEntry::entryPath(appName)
-                           << "- start at login could not be stored, and is left off";
+                           << "- start at login could not be stored; the entry is left as it is";
         return;
     }
     if (AutoStartEntry::write(appName, QCoreApplication::applicationFilePath(),

@@ -213,7 +213,10 @@ bool DSettingsDia::storeSetting(const QString &key, const QVariant &value)
         delete m_userSettings;
         m_userSettings = new UserSettings(DDataManager::getInstance()->userConfigDir());
     }
-    m_userSettings->setValue(key, value);
+    if (value.isValid())
+        m_userSettings->setValue(key, value);
+    else
+        m_userSettings->remove(key);
     m_userSettings->sync();
     if (m_userSettings->status() == QSettings::NoError)
         return true;
@@ -323,28 +326,25 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool on = ui->checkBox_AutoStart->isChecked();
     const QString name = QCoreApplication::applicationName();
-    const QString program = QCoreApplication::applicationFilePath();
-    const QString arguments = QLatin1String(StartAtLogin::LoginArgument);
+    const QString key = QLatin1String(StartAtLogin::FlagKey);
+    // What to put back should the entry not follow: the flag as stored, or
+    // none.
+    const QVariant flagBefore = m_userSettings->contains(key) ? m_userSettings->value(key) : QVariant();
 
-    if (m_userSettings->refusesWrites()) {
-        // The flag could not follow the entry: the entry is left as it is.
-        qDebug() << "Settings not written:" << QString::fromLatin1(StartAtLogin::FlagKey) << "to"
-                 << m_userSettings->fileName()
-                 << "- the file takes no write; the autostart entry is left as it is";
-        ui->checkBox_AutoStart->setChecked(!on);
-        showCentredNotice(QObject::tr("Set config failed"));
-        return;
-    }
-    const bool entryDone = on ? AutoStartEntry::write(name, program, arguments) : AutoStartEntry::remove(name);
-    if (!entryDone)
-        qDebug() << "Autostart entry not" << (on ? "written:" : "removed:") << AutoStartEntry::entryPath(name);
-    const bool done = entryDone && storeSetting(QLatin1String(StartAtLogin::FlagKey), on);
-    if (entryDone && !done) {
-        // The stored flag and the entry keep agreeing.
-        if (on)
-            AutoStartEntry::remove(name);
-        else
-            AutoStartEntry::write(name, program, arguments);
+    // The flag first: a refused one leaves the entry as it was, whichever
+    // of the two told the box.
+    bool done = storeSetting(key, on);
+    if (done) {
+        done = on ? AutoStartEntry::write(name, QCoreApplication::applicationFilePath(),
+                                          QLatin1String(StartAtLogin::LoginArgument))
+                  : AutoStartEntry::remove(name);
+        if (!done) {
+            // Neither written nor removed, the entry is as it was: so is the
+            // flag again.
+            qDebug() << "Autostart entry not" << (on ? "written:" : "removed:") << AutoStartEntry::entryPath(name);
+            if (!storeSetting(key, flagBefore))
+                qDebug() << "Start at login's flag could not be taken back in" << m_userSettings->fileName();
+        }
     }
     if (!done)
         ui->checkBox_AutoStart->setChecked(!on);

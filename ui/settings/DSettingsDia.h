@@ -65,9 +65,9 @@ private:
     void fillThemeBox();
     void selectRunningLanguage();
     void selectThemeEntry();
-    // Writes one value and checks that it reached the file. On failure the
-    // change is taken back, so the stored value stays in force, and false
-    // is returned.
+    // Writes one value (an invalid one removes the key) and checks that it
+    // reached the file. On failure the change is taken back, so the stored
+    // value stays in force, and false is returned.
     bool storeSetting(const QString &key, const QVariant &value);
     void showCentredNotice(const QString &text);
     void updateAppTheme();
