@@ -140,6 +140,7 @@ void DDevicePage::runDeferredTask(KeyboardRoster::Task task)
     case Task::Arrival: updateHidDeviceList(DeviceArrived, QString()); break;
     case Task::Removal: updateHidDeviceList(DeviceRemoved, QString()); break;
     case Task::DongleRecheck: recheckReceivers(); break;
+    case Task::ChosenKeyboard: takeUpChosenKeyboard(); break;
     }
 }
 
@@ -295,7 +296,7 @@ void DDevicePage::finishRescan()
         const hidStructInfoAll record = m_roster->record(path);
         const bool nothingShown = !m_currentHidItem || !m_currentKeyboardLink;
         if (record.connectType == LUMTAR_CONNECT_USB && (m_roster->deviceInfoMap().size() == 1 || nothingShown))
-            onHidItemMouseClicked(record);
+            showKeyboard(record);
     }
     if (m_replacementHeld) {
         m_replacementHeld = false;
