@@ -2,11 +2,14 @@
 // before: the keyboard clicked last is the one shown once the open is over;
 // the open itself runs to its end, a keyboard being opened is not opened
 // again for a click on it, and one chosen against in between is never
-// opened. Drives the real page and I/O threads against simulated keyboards.
+// opened, also when the keyboard being opened goes, or goes and comes back,
+// before its open is over. Drives the real page and I/O threads against
+// simulated keyboards.
 #include <QtTest>
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -34,6 +37,9 @@ namespace {
 // and the offline item of a model without a keyboard.
 enum class Role { Shown, Opened, Other, Offline };
 
+// What becomes of the keyboard being opened right after the later clicks.
+enum class Then { Nothing, Unplugged, UnpluggedAndBack };
+
 QString roleName(Role role)
 {
     switch (role) {
@@ -48,6 +54,7 @@ QString roleName(Role role)
 } // namespace
 
 Q_DECLARE_METATYPE(Role)
+Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(QList<Role>)
 
 class tst_BusyClick : public QObject
@@ -88,21 +95,28 @@ void tst_BusyClick::lastClickWinsOverAnOpen_data()
     QTest::addColumn<QList<Role>>("clicks");
     QTest::addColumn<Role>("expected");
     QTest::addColumn<QList<Role>>("opened");
+    QTest::addColumn<Then>("then");
     using R = Role;
     QTest::newRow("another online keyboard")
-        << QList<R>{R::Other} << R::Other << QList<R>{R::Opened, R::Other};
+        << QList<R>{R::Other} << R::Other << QList<R>{R::Opened, R::Other} << Then::Nothing;
     QTest::newRow("the keyboard shown before")
-        << QList<R>{R::Shown} << R::Shown << QList<R>{R::Opened, R::Shown};
+        << QList<R>{R::Shown} << R::Shown << QList<R>{R::Opened, R::Shown} << Then::Nothing;
     QTest::newRow("the keyboard being opened")
-        << QList<R>{R::Opened} << R::Opened << QList<R>{R::Opened};
+        << QList<R>{R::Opened} << R::Opened << QList<R>{R::Opened} << Then::Nothing;
     QTest::newRow("an offline keyboard")
-        << QList<R>{R::Offline} << R::Opened << QList<R>{R::Opened};
+        << QList<R>{R::Offline} << R::Opened << QList<R>{R::Opened} << Then::Nothing;
     QTest::newRow("another, then the keyboard being opened")
-        << QList<R>{R::Other, R::Opened} << R::Opened << QList<R>{R::Opened};
+        << QList<R>{R::Other, R::Opened} << R::Opened << QList<R>{R::Opened} << Then::Nothing;
     QTest::newRow("another, then an offline keyboard")
-        << QList<R>{R::Other, R::Offline} << R::Opened << QList<R>{R::Opened};
+        << QList<R>{R::Other, R::Offline} << R::Opened << QList<R>{R::Opened} << Then::Nothing;
     QTest::newRow("another, then the keyboard shown before")
-        << QList<R>{R::Other, R::Shown} << R::Shown << QList<R>{R::Opened, R::Shown};
+        << QList<R>{R::Other, R::Shown} << R::Shown << QList<R>{R::Opened, R::Shown} << Then::Nothing;
+    // The keyboard being opened goes: the one chosen meanwhile takes its
+    // place, also when it is back at once; it is not opened again.
+    QTest::newRow("another, then the keyboard being opened goes")
+        << QList<R>{R::Other} << R::Other << QList<R>{R::Opened, R::Other} << Then::Unplugged;
+    QTest::newRow("another, then the keyboard being opened goes and is back 150 ms later")
+        << QList<R>{R::Other} << R::Other << QList<R>{R::Opened, R::Other} << Then::UnpluggedAndBack;
 }
 
 void tst_BusyClick::lastClickWinsOverAnOpen()
@@ -110,6 +124,7 @@ void tst_BusyClick::lastClickWinsOverAnOpen()
     QFETCH(QList<Role>, clicks);
     QFETCH(Role, expected);
     QFETCH(QList<Role>, opened);
+    QFETCH(Then, then);
 
     // Three keyboards by cable, one of them shown; the fourth model is listed offline.
     auto &sim = SimController::instance();
@@ -160,6 +175,14 @@ void tst_BusyClick::lastClickWinsOverAnOpen()
         QCOMPARE(probe.currentItem(), item(Role::Opened));
     }
     QVERIFY(page->roster()->isWorking(KeyboardRoster::Work::Opening));
+    bool back = then != Then::UnpluggedAndBack;
+    const std::string opening = keys[Role::Opened].toStdString();
+    if (then != Then::Nothing) {
+        QVERIFY(sim.unplug(opening));
+        if (then == Then::UnpluggedAndBack)
+            QTimer::singleShot(150, page, [&] { back = sim.replug(opening) == opening; });
+    }
+    LUMTAR_TRY_VERIFY(back);
 
     QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(probe.currentItem(), item(expected));

@@ -32,6 +32,14 @@
 
 void DDevicePage::chooseReplacementKeyboard()
 {
+    // The keyboard the user chose while the work ran, when it can be shown;
+    // else the first listed.
+    const DDeviceListItem *chosen = m_hidItemMap.value(m_chosenWhileBusy);
+    if (chosen && chosen->deviceInfo().isOnline == 1 && m_roster->link(m_chosenWhileBusy)
+        && !m_roster->hasLostDevice(m_chosenWhileBusy)) {
+        showKeyboard(chosen->deviceInfo());
+        return;
+    }
     hidStructInfoAll record;
     if (m_roster->findReplacement(&record))
         showKeyboard(record);

@@ -235,8 +235,10 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
             const QString opening = recordPath(m_openingRecord);
             if (m_isOpeningDevice
                 && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening))) {
-                // Opened afresh if it is back within this change.
-                m_awaitedKeyboard = opening;
+                // Opened afresh if it is back within this change, unless the
+                // user chose another keyboard since.
+                if (m_awaitedKeyboard.isEmpty() && m_chosenWhileBusy.isEmpty())
+                    m_awaitedKeyboard = opening;
                 abortOpen();
             }
         }
