@@ -400,9 +400,11 @@ void tst_KeyboardRoster::deferredTasksWaitTheirTurn()
     LUMTAR_TRY_COMPARE(due, (QList<Task>{Task::LoadList, Task::Arrival}));
     QVERIFY(roster.isIdle());
 
-    // While work runs everything waits, each task once, then in their order.
+    // While work runs everything waits, each task once, then in their
+    // order: a keyboard chosen meanwhile after every device change.
     due.clear();
     roster.setWorking(Work::Opening, true);
+    roster.defer(Task::ChosenKeyboard);
     roster.defer(Task::DongleRecheck);
     roster.defer(Task::Removal);
     roster.defer(Task::Removal);
@@ -411,7 +413,7 @@ void tst_KeyboardRoster::deferredTasksWaitTheirTurn()
     QVERIFY(due.isEmpty());
     QVERIFY(roster.isBusy());
     roster.setWorking(Work::Opening, false);
-    LUMTAR_TRY_COMPARE(due, (QList<Task>{Task::Arrival, Task::Removal, Task::DongleRecheck}));
+    LUMTAR_TRY_COMPARE(due, (QList<Task>{Task::Arrival, Task::Removal, Task::DongleRecheck, Task::ChosenKeyboard}));
     QVERIFY(roster.isIdle());
 }
 

@@ -1,12 +1,14 @@
 // A click on the item of a keyboard behind a receiver that was unplugged
 // and plugged back a moment before: whenever the click comes, while the
 // page still holds the old link, while the new one opens or once all is
-// done, the keyboard clicked last is the one shown. Drives the real page and
-// I/O threads against simulated keyboards.
+// done, the keyboard clicked last is the one shown, also when a later click
+// lands while the page takes the keyboard in. Drives the real page and I/O
+// threads against simulated keyboards.
 #include <QtTest>
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "core/DDataManager.h"
@@ -23,7 +25,9 @@
 #include "ui/mainwidget/DeviceChangeRouter.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/KeyboardRoster.h"
 
+#include <functional>
 #include <memory>
 
 using lumtar::sim::SimController;
@@ -35,13 +39,33 @@ QString qpath(const std::string &path)
     return QString::fromStdString(path);
 }
 
-// What the user clicks right after the receiver's item, while its new link
-// is awaited.
-enum class ThenClick { Nothing, ShownKeyboard, OfflineKeyboard };
+// What the user clicks after the receiver's item, while its new link is
+// awaited: nothing, the keyboard shown, the other keyboard by cable, the
+// offline item of a model without a keyboard, or the receiver's item again.
+enum class ThenClick { Nothing, ShownKeyboard, OtherKeyboard, OfflineKeyboard, Replugged };
+
+// When that later click comes: at once, while the page still waits for the
+// change; while the page lists the receiver again and its new link waits
+// for the keyboard's first replies; or while the receiver's open runs.
+enum class When { AtOnce, WhileItsLinkComesUp, WhileItOpens };
+
+QString keyName(ThenClick key)
+{
+    switch (key) {
+    case ThenClick::ShownKeyboard: return QStringLiteral("shown");
+    case ThenClick::OtherKeyboard: return QStringLiteral("other");
+    case ThenClick::OfflineKeyboard: return QStringLiteral("offline");
+    case ThenClick::Replugged: return QStringLiteral("replugged");
+    case ThenClick::Nothing: break;
+    }
+    return QString();
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(ThenClick)
+Q_DECLARE_METATYPE(When)
+Q_DECLARE_METATYPE(QList<ThenClick>)
 
 class tst_ReplugClick : public QObject
 {
@@ -56,8 +80,10 @@ private slots:
 
 private:
     // One unplug, replug and click; waitTaken: the click found the new link
-    // awaited (the page's log line).
-    void replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, bool *waitTaken);
+    // awaited (the page's log line); landed: the later click came when it
+    // was meant to.
+    void replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, When when, bool *waitTaken,
+                        bool *landed);
 
     std::unique_ptr<DMainWidget> m_window;
 };
@@ -89,21 +115,62 @@ void tst_ReplugClick::clickOnAReceiverPluggedBack_data()
     // the new link is awaited. Those rows are run until the click found it
     // so; then the user may click once more, the keyboard shown or an offline
     // one, and the page stays on the one clicked last.
+    //
+    // A later click may also land while the page is busy taking the receiver
+    // in: still the keyboard clicked last is shown once the work is over
+    // (the receiver is not switched to when another was clicked while its
+    // link came up), an open that runs goes to its end, and the receiver's
+    // own open is not started again for a click on it. expected: the
+    // keyboard shown at the end; opened: the keyboards opened after the
+    // replug, in their order.
     QTest::addColumn<int>("gapMs");
     QTest::addColumn<int>("clickAfterMs");
     QTest::addColumn<bool>("mustAwait");
     QTest::addColumn<ThenClick>("then");
+    QTest::addColumn<When>("when");
+    QTest::addColumn<ThenClick>("expected");
+    QTest::addColumn<QList<ThenClick>>("opened");
+    using T = ThenClick;
     for (int gapMs : {0, 150}) {
         QTest::addRow("back after %d ms, clicked just before it went", gapMs)
-            << gapMs << -1 << false << ThenClick::Nothing;
+            << gapMs << -1 << false << T::Nothing << When::AtOnce << T::Replugged << QList<T>();
         for (int clickAfterMs : {20, 150, 400, 700})
             QTest::addRow("back after %d ms, clicked %d ms later", gapMs, clickAfterMs)
-                << gapMs << clickAfterMs << (gapMs > 0 && clickAfterMs <= 150) << ThenClick::Nothing;
+                << gapMs << clickAfterMs << (gapMs > 0 && clickAfterMs <= 150) << T::Nothing << When::AtOnce
+                << T::Replugged << QList<T>();
     }
     QTest::addRow("back after 150 ms, clicked 20 ms later, then the keyboard shown")
-        << 150 << 20 << true << ThenClick::ShownKeyboard;
+        << 150 << 20 << true << T::ShownKeyboard << When::AtOnce << T::ShownKeyboard << QList<T>();
     QTest::addRow("back after 150 ms, clicked 20 ms later, then an offline keyboard")
-        << 150 << 20 << true << ThenClick::OfflineKeyboard;
+        << 150 << 20 << true << T::OfflineKeyboard << When::AtOnce << T::ShownKeyboard << QList<T>();
+    struct Later
+    {
+        const char *name;
+        When when;
+        ThenClick then;
+        ThenClick expected;
+        QList<ThenClick> opened;
+    };
+    const QList<Later> later = {
+        {"while its link comes up, the keyboard shown", When::WhileItsLinkComesUp, T::ShownKeyboard,
+         T::ShownKeyboard, {}},
+        {"while its link comes up, the other keyboard", When::WhileItsLinkComesUp, T::OtherKeyboard,
+         T::OtherKeyboard, {T::OtherKeyboard}},
+        {"while its link comes up, an offline keyboard", When::WhileItsLinkComesUp, T::OfflineKeyboard,
+         T::ShownKeyboard, {}},
+        {"while its link comes up, the receiver again", When::WhileItsLinkComesUp, T::Replugged, T::Replugged,
+         {T::Replugged}},
+        {"while it opens, the keyboard shown before", When::WhileItOpens, T::ShownKeyboard, T::ShownKeyboard,
+         {T::Replugged, T::ShownKeyboard}},
+        {"while it opens, the other keyboard", When::WhileItOpens, T::OtherKeyboard, T::OtherKeyboard,
+         {T::Replugged, T::OtherKeyboard}},
+        {"while it opens, an offline keyboard", When::WhileItOpens, T::OfflineKeyboard, T::Replugged,
+         {T::Replugged}},
+        {"while it opens, the receiver again", When::WhileItOpens, T::Replugged, T::Replugged, {T::Replugged}},
+    };
+    for (const Later &row : later)
+        QTest::addRow("back after 150 ms, clicked 20 ms later, then %s", row.name)
+            << 150 << 20 << true << row.then << row.when << row.expected << row.opened;
 }
 
 void tst_ReplugClick::clickOnAReceiverPluggedBack()
@@ -112,18 +179,21 @@ void tst_ReplugClick::clickOnAReceiverPluggedBack()
     QFETCH(int, clickAfterMs);
     QFETCH(bool, mustAwait);
     QFETCH(ThenClick, then);
+    QFETCH(When, when);
     // The timing of the I/O threads decides whether a click finds the new
-    // link awaited: a row meant for it tries again until it did.
+    // link awaited, and whether a later click lands while the page is at
+    // the step it is meant for: a row meant for it tries again until it did.
     QElapsedTimer tried;
     tried.start();
     for (int attempt = 1;; ++attempt) {
         bool waitTaken = false;
-        replugAndClick(gapMs, clickAfterMs, mustAwait, then, &waitTaken);
+        bool landed = false;
+        replugAndClick(gapMs, clickAfterMs, mustAwait, then, when, &waitTaken, &landed);
         if (QTest::currentTestFailed())
             return;
         if (!mustAwait)
             return;
-        if (waitTaken) {
+        if (waitTaken && (then == ThenClick::Nothing || landed)) {
             qDebug("the click found the new link awaited at attempt %d", attempt);
             return;
         }
@@ -132,7 +202,8 @@ void tst_ReplugClick::clickOnAReceiverPluggedBack()
     }
 }
 
-void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, bool *waitTaken)
+void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, When when,
+                                     bool *waitTaken, bool *landed)
 {
     // Two keyboards by cable, one of them shown, and one behind a receiver;
     // the receiver is unplugged, plugged back, and its item clicked as a
@@ -163,11 +234,25 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     QVERIFY(probe.isPlaceholderKey("LT104RGB"));
     const QPointer<DDeviceKeyboardLink> old = probe.links().value(receiver);
     QVERIFY(old);
+    const QString otherPath = shownPath == cable ? otherCable : cable;
+    const QMap<ThenClick, QString> keys = {{ThenClick::ShownKeyboard, shownPath},
+                                           {ThenClick::OtherKeyboard, otherPath},
+                                           {ThenClick::OfflineKeyboard, QStringLiteral("LT104RGB")},
+                                           {ThenClick::Replugged, receiver}};
+    const QPointer<DDeviceListItem> later = probe.itemMap().value(keys.value(then));
+    QVERIFY(then == ThenClick::Nothing || later);
+    if (when == When::WhileItsLinkComesUp) {
+        // Late replies keep the new link waiting a while.
+        lumtar::sim::SimFaults faults;
+        faults.replyDelayMs = 150;
+        QVERIFY(sim.setFaults(receiverPath, faults));
+    }
 
     LogCapture log;
     const QString waitLine = QStringLiteral("Chosen keyboard waits for its new link: ") + receiver;
     bool back = false;
     bool thenClicked = false;
+    bool laterClickArmed = false;
     qint64 clickedAfterMs = -1;
     QElapsedTimer sinceBack;
     QTimer clickWhenReadable;
@@ -186,10 +271,44 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
         *waitTaken = log.count(waitLine) == waitsBefore + 1;
         if (!*waitTaken || then == ThenClick::Nothing)
             return;
-        // The user changes their mind while the new link is awaited.
-        QTest::mouseClick(then == ThenClick::ShownKeyboard ? shown.data() : offline.data(), Qt::LeftButton);
+        // The user changes their mind while the new link is awaited: at
+        // once, or once the page is at the step the row is for.
+        if (when != When::AtOnce) {
+            laterClickArmed = true;
+            return;
+        }
+        QTest::mouseClick(later, Qt::LeftButton);
         thenClicked = true;
+        *landed = true;
     });
+    // The later click comes in the next turn of the event loop after the
+    // receiver's new link was made, or after the page began to show the
+    // receiver: before the link's wait or the open's next step.
+    QObject hooks;
+    const auto clickLater = [&](const std::function<bool()> &meant) {
+        if (!laterClickArmed)
+            return;
+        laterClickArmed = false;
+        QTimer::singleShot(0, &hooks, [&, meant] {
+            *landed = meant();
+            QTest::mouseClick(later, Qt::LeftButton);
+            thenClicked = true;
+        });
+    };
+    if (when == When::WhileItsLinkComesUp)
+        connect(page->roster(), &KeyboardRoster::linkCreated, &hooks, [&] {
+            clickLater([&] {
+                const DDeviceKeyboardLink *link = probe.links().value(receiver);
+                return page->roster()->isWorking(KeyboardRoster::Work::Updating) && link && link != old.data()
+                    && !link->isDeviceInfoReady();
+            });
+        });
+    else if (when == When::WhileItOpens)
+        connect(page, &DDevicePage::sigReturnHidLikeName, &hooks, [&] {
+            clickLater([&] {
+                return page->roster()->isWorking(KeyboardRoster::Work::Opening) && probe.currentItem() == item.data();
+            });
+        });
     const auto replug = [&] {
         back = sim.replug(receiverPath) == receiverPath;
         sinceBack.start();
@@ -210,7 +329,7 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     if (clickAfterMs >= 0)
         qDebug("clicked %lld ms after the receiver was back, %s", clickedAfterMs,
                *waitTaken ? "its new link awaited" : "no new link awaited");
-    if (thenClicked) {
+    if (thenClicked && when == When::AtOnce) {
         // The second click is heeded at once: the shown keyboard stays.
         QCOMPARE(probe.currentItem(), shown.data());
         QCOMPARE(probe.currentLink(), probe.links().value(shownPath));
@@ -225,12 +344,35 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     LUMTAR_TRY_VERIFY(relinked());
     QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));
-    const QString expected = thenClicked ? shownPath : receiver;
-    QCOMPARE(probe.currentItem(), probe.itemMap().value(expected));
-    QCOMPARE(probe.currentLink(), probe.links().value(expected));
-    QVERIFY(probe.isDevicePageShown());
-    QVERIFY(probe.links().value(shownPath)->hidInterface()->isOpen());
     QCOMPARE(log.count(waitLine), *waitTaken ? 1 : 0);
+    if (*waitTaken && then != ThenClick::Nothing && !*landed)
+        return; // tried again
+    QFETCH(ThenClick, expected);
+    const QString expectedPath = *waitTaken ? keys.value(expected) : receiver;
+    QCOMPARE(probe.currentItem(), probe.itemMap().value(expectedPath));
+    QCOMPARE(probe.currentLink(), probe.links().value(expectedPath));
+    QVERIFY(probe.isDevicePageShown());
+    // Its open came to its end, and no link was left closed.
+    QCOMPARE(probe.currentSerialNumber(), probe.links().value(expectedPath)->serialNumber());
+    QVERIFY(!probe.xmlProfilePath().isEmpty());
+    for (DDeviceKeyboardLink *link : probe.links())
+        QVERIFY(link->hidInterface()->isOpen());
+    if (!thenClicked)
+        return;
+    // The keyboards opened since the replug, in their order.
+    QFETCH(QList<ThenClick>, opened);
+    QStringList expectedOpens;
+    for (ThenClick key : opened)
+        expectedOpens << keyName(key);
+    static const QRegularExpression openLine(QStringLiteral("^Start chang device,.* Path: (\\S+)$"));
+    QStringList opens;
+    for (const QString &message : log.messages()) {
+        const QRegularExpressionMatch open = openLine.match(message);
+        if (open.hasMatch())
+            opens << (keys.values().contains(open.captured(1)) ? keyName(keys.key(open.captured(1)))
+                                                                : open.captured(1));
+    }
+    QCOMPARE(opens, expectedOpens);
 }
 
 int main(int argc, char **argv)

@@ -353,6 +353,12 @@ private:
     void leaveShownKeyboard();
     void chooseReplacementKeyboard();
     void showAwaitedKeyboard();
+    // A click on an item of the strip: the user's latest choice.
+    void chooseKeyboard(DDeviceListItem *item, const hidStructInfoAll &record);
+    // Shows an online keyboard unless an open runs (the page's own sequences).
+    void showKeyboard(const hidStructInfoAll &record);
+    // The keyboard chosen while device work ran, once none runs.
+    void takeUpChosenKeyboard();
     void showNoDevice();
     void arrangeDeviceStrip(bool offlineReceiversWithReceivers);
     void applyDongleStatus(const QString &path, int status);
@@ -391,6 +397,9 @@ private:
     // clicked while its link had lost its device, or one whose open the loss
     // cut short. Dropped when it is not back within the change that took it.
     QString m_awaitedKeyboard;
+    // The keyboard the user chose last while device work ran (by path),
+    // shown once none runs.
+    QString m_chosenWhileBusy;
     // The keyboard being opened went in this re-enumeration and is awaited:
     // another is shown at its end if it cannot be.
     bool m_replacementHeld = false;

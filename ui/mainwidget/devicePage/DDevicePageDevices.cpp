@@ -140,6 +140,7 @@ void DDevicePage::runDeferredTask(KeyboardRoster::Task task)
     case Task::Arrival: updateHidDeviceList(DeviceArrived, QString()); break;
     case Task::Removal: updateHidDeviceList(DeviceRemoved, QString()); break;
     case Task::DongleRecheck: recheckReceivers(); break;
+    case Task::ChosenKeyboard: takeUpChosenKeyboard(); break;
     }
 }
 
@@ -234,8 +235,10 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
             const QString opening = recordPath(m_openingRecord);
             if (m_isOpeningDevice
                 && (!KeyboardRoster::attachedPaths().contains(opening) || m_roster->hasLostDevice(opening))) {
-                // Opened afresh if it is back within this change.
-                m_awaitedKeyboard = opening;
+                // Opened afresh if it is back within this change, unless the
+                // user chose another keyboard since.
+                if (m_awaitedKeyboard.isEmpty() && m_chosenWhileBusy.isEmpty())
+                    m_awaitedKeyboard = opening;
                 abortOpen();
             }
         }
@@ -295,7 +298,7 @@ void DDevicePage::finishRescan()
         const hidStructInfoAll record = m_roster->record(path);
         const bool nothingShown = !m_currentHidItem || !m_currentKeyboardLink;
         if (record.connectType == LUMTAR_CONNECT_USB && (m_roster->deviceInfoMap().size() == 1 || nothingShown))
-            onHidItemMouseClicked(record);
+            showKeyboard(record);
     }
     if (m_replacementHeld) {
         m_replacementHeld = false;

@@ -343,6 +343,8 @@ void KeyboardRoster::runDue()
         task = Task::Removal;
     else if (m_deferred.contains(Task::DongleRecheck))
         task = Task::DongleRecheck;
+    else if (m_deferred.contains(Task::ChosenKeyboard))
+        task = Task::ChosenKeyboard;
     else
         return;
     m_deferred.remove(task);

@@ -40,8 +40,9 @@ public:
     enum { DonglePresent = 0, DongleAbsent = 1 };
     // Device work that runs over time.
     enum class Work { Loading, Updating, Opening };
-    // Work that waits until none runs, in the order it is taken up.
-    enum class Task { LoadList, Arrival, Removal, DongleRecheck };
+    // Work that waits until none runs, in the order it is taken up; a
+    // keyboard the user chose meanwhile comes last, after every change.
+    enum class Task { LoadList, Arrival, Removal, DongleRecheck, ChosenKeyboard };
     Q_ENUM(Task)
 
     struct Difference
