@@ -294,6 +294,13 @@ for old in "$tmp"/lumtar-home.*; do
     remove_if_free "$old"
   fi
 done
+# A temporary folder whose home is gone: that home's sweep was cut short, or
+# was one that knew no temporary folders (an older clone's).
+for old in "$tmp"/lumtar-tmp.*; do
+  [ -d "$old" ] && [ ! -L "$old" ] && [ -O "$old" ] && [ ! -e "$tmp/lumtar-home.${old##*/lumtar-tmp.}" ] || continue
+  chmod -R u+rwx -- "$old" 2>/dev/null
+  rm -rf -- "$old"
+done
 
 # The home's name holds this process's id and start time: they stay
 # PROGRAM's through the exec.

@@ -293,17 +293,27 @@ void tst_OwnHome::homeOfARunningTestStays()
     QVERIFY(LUMTAR_WAIT_STARTED(running));
     LUMTAR_TRY_COMPARE((homesIn(m_homes.path()) - before).size(), 1);
     const QString runningHome = m_homes.path() + QLatin1Char('/') + *(homesIn(m_homes.path()) - before).cbegin();
+    const QString runningTemporary = temporaryOf(runningHome);
+    // A temporary folder whose home is gone, as a sweep cut short leaves it.
+    const QString orphan = temporaryOf(m_homes.path() + QStringLiteral("/lumtar-home.1-1.gone00"));
+    QVERIFY(QDir().mkpath(orphan + QStringLiteral("/made")));
 
     InnerProject other(m_homes.path());
-    QVERIFY(other.write({{QStringLiteral("other"), {QStringLiteral("test"), QStringLiteral("-d"), runningHome}}}));
+    QVERIFY(other.write({{QStringLiteral("other"),
+                          {QStringLiteral("test"), QStringLiteral("-d"), runningHome, QStringLiteral("-a"),
+                           QStringLiteral("-d"), runningTemporary, QStringLiteral("-a"), QStringLiteral("!"),
+                           QStringLiteral("-e"), orphan}}}));
     QString output = other.run();
     QVERIFY2(resultLine(output, QStringLiteral("other")).contains(QStringLiteral("Passed")), qPrintable(output));
     QVERIFY(QFileInfo(runningHome).isDir());
+    QVERIFY(QFileInfo(runningTemporary).isDir());
 
-    // Ended, its home goes at the next start.
+    // Ended, its home and temporary folder go at the next start.
     running.kill();
     QVERIFY(LUMTAR_WAIT_FINISHED(running));
-    QVERIFY(other.write({{QStringLiteral("other"), {QStringLiteral("test"), QStringLiteral("!"), QStringLiteral("-e"), runningHome}}}));
+    QVERIFY(other.write({{QStringLiteral("other"),
+                          {QStringLiteral("test"), QStringLiteral("!"), QStringLiteral("-e"), runningHome,
+                           QStringLiteral("-a"), QStringLiteral("!"), QStringLiteral("-e"), runningTemporary}}}));
     output = other.run();
     QVERIFY2(resultLine(output, QStringLiteral("other")).contains(QStringLiteral("Passed")), qPrintable(output));
 }
