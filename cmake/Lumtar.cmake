@@ -16,7 +16,10 @@ elseif(LUMTAR_SANITIZE)
   add_link_options(${LUMTAR_SANITIZER_FLAGS})
 endif()
 
-# The kind of library every layer (and the resources) is built as.
+# The kind of library every layer (and the resources) is built as: static
+# in the program users build (tools/run-app.sh) and in the users' build of
+# tools/run-tests.sh, which sets LUMTAR_SHARED_LAYERS off; shared in the
+# test build.
 if(LUMTAR_SHARED_LAYERS)
   set(LUMTAR_LAYER_TYPE SHARED)
 else()

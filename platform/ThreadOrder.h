@@ -58,6 +58,11 @@ inline void takeOver(const void *what)
 // of the functor, the receiving thread's event list, which two threads of
 // ours may fill at once) is ordered by Qt's own locks. Only for a call that
 // is queued: code run directly inside `queue` would go unchecked too.
+// Its blind spot: a block Qt allocates inside `queue` loses its history, as
+// the allocation is left out with the rest. A buffer this thread freed just
+// before, whose block Qt takes again for the call (the 48 bytes of a queued
+// signal's three int arguments, say), read by another thread through a stale
+// pointer after the call was queued, is not reported.
 template <typename Queue>
 void queueThroughQt(Queue &&queue)
 {

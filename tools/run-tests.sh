@@ -2,7 +2,8 @@
 # Sets up, builds the test configuration (clang, with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test with CTest, as the user who
 # runs it. It builds the program as users get it too (tools/run-app.sh's
-# build: RelWithDebInfo, the default compiler), with the tests labelled
+# build: RelWithDebInfo, the default compiler, the layers linked in
+# statically), with the tests labelled
 # "desktop", those that drive the real window under a compositor or a window
 # manager, and runs them there as well: a fault that shows only in the
 # optimised program fails the run.
@@ -79,11 +80,14 @@ tests_dir=$build_dir
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$tests_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DLUMTAR_SANITIZE=ON -DLUMTAR_BUILD_TESTS=ON -DLUMTAR_BUILD_BENCH=ON
 cmake --build "$tests_dir" -j "$jobs"
-# The users' build: the compiler and build type of tools/run-app.sh, and of
-# the tests only those labelled "desktop" (the target desktop_tests).
+# The users' build: the compiler, build type and static layers of
+# tools/run-app.sh (the tests would otherwise make the layers shared
+# libraries), and of the tests only those labelled "desktop" (the target
+# desktop_tests).
 build_paths run-tests "$users_build"
 users_dir=$build_dir
-cmake -S "$source_dir" -B "$users_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMTAR_BUILD_TESTS=ON
+cmake -S "$source_dir" -B "$users_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMTAR_BUILD_TESTS=ON \
+  -DLUMTAR_SHARED_LAYERS=OFF
 cmake --build "$users_dir" -j "$jobs" --target desktop_tests
 
 status=0

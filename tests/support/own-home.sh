@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs one test in a home of its own: an empty folder made for it in the
 # temporary folder, with the XDG folders inside it (the runtime folder
-# absolute and 0700). Whatever the test builds (a main window writing its
-# first-run defaults, a crash report, a child program) then writes there and
-# never into the home of whoever runs the tests. Nor does it meet that user's
+# absolute and 0700), and a temporary folder of its own beside it (TMPDIR,
+# open to other users as the system's is, for the users a test makes).
+# Whatever the test builds (a main window writing its first-run defaults, a
+# crash report, a child program, a QTemporaryDir) then writes there and
+# never into the home of whoever runs the tests, nor loose in the system's
+# temporary folder: what a test that never ran its destructors (a crash,
+# CTest's time limit, Ctrl-C) left in its temporary folder goes with its
+# home. Nor does it meet that user's
 # desktop session: a test that needs a display or a bus starts its own, as on
 # a machine with no desktop. CTest starts every test through it:
 #
@@ -25,7 +30,10 @@
 # test starts inherits it, also a server in a session of its own that closes
 # its files) and those holding a file or folder in the home open (the lock
 # passes on too, also to a program started with a cleared environment). They
-# get SIGTERM, and SIGKILL a few seconds later if still there. The watcher
+# get SIGTERM, and SIGKILL a few seconds later if still there; once they are
+# gone, so are the X display files of those that were X servers (a socket
+# file in /tmp/.X11-unix no socket is bound to any more, a /tmp/.X<n>-lock
+# naming the dead server), and the lock files naming the test. The watcher
 # holds no lock and ends right after; CTest, which reads the test's output
 # until its last writer closes it, reports the test ended once the watcher
 # is done. Should the watcher not get to it (CTest's time limit does not wait
@@ -54,6 +62,23 @@ now_ms() {
   echo $((us / 1000))
 }
 
+# Field $2 of /proc/$1/stat (3: the state, 4: the parent, 22: the start
+# time), or nothing once the process is gone.
+stat_field() {
+  local stat fields
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  read -ra fields <<<"$stat"
+  echo "${fields[$2 - 3]-}"
+}
+
+# Whether process $1 that started at $2 still runs: neither gone, nor
+# another process of the same id, nor a zombie (whose files are closed).
+still_runs() {
+  local start
+  start=$(stat_field "$1" 22) && [ -n "$start" ] && [ "$start" = "$2" ] && [ "$(stat_field "$1" 3)" != Z ]
+}
+
 # The X display socket files process $1 listens on, as "path device:inode"
 # lines. An X server killed leaves its file behind; left there, its display
 # number is lost to another user's X servers that go by the file alone, such
@@ -69,38 +94,96 @@ x_socket_files() {
   done
 }
 
+# Whether a socket is bound at path $1: a live server's, whichever file is
+# there now. A file at that path is stale only when none is; its device and
+# inode alone cannot tell, as a file made there later may get the inode
+# number of the one removed.
+x_socket_bound() {
+  awk -v path="$1" '$8 == path { found = 1 } END { exit !found }' /proc/net/unix 2>/dev/null
+}
+
+# The X lock files in /tmp that name process $1, as "path device:inode"
+# lines: ours, plain files. An X server writes its id there as it takes a
+# display, and the weston fixture writes the test's for a display it passes
+# over.
+x_lock_files() {
+  local path named
+  for path in /tmp/.X[0-9]*-lock; do
+    [[ $path =~ ^/tmp/\.X[0-9]+-lock$ ]] && [ -f "$path" ] && [ ! -L "$path" ] && [ -O "$path" ] || continue
+    read -r named 2>/dev/null <"$path" || continue
+    [ "$named" = "$1" ] && echo "$path $(stat -c %d:%i -- "$path")"
+  done
+}
+
+# Removes the X files of process $1 (gone) recorded in $2 ("path
+# device:inode" lines), each while it is still the file recorded: a socket
+# file no socket is bound to any more, a lock file that still names $1.
+remove_x_files() {
+  local pid=$1 path file named
+  while read -r path file; do
+    [ -n "$path" ] && [ "$(stat -c %d:%i -- "$path" 2>/dev/null)" = "$file" ] || continue
+    if [ -S "$path" ]; then
+      x_socket_bound "$path" || rm -f -- "$path"
+    elif read -r named 2>/dev/null <"$path" && [ "$named" = "$pid" ]; then
+      rm -f -- "$path"
+    fi
+  done <<<"$2"
+}
+
+# Removes the X lock files that name the test of home $1, once it has ended:
+# those the weston fixture makes for the displays it passes over.
+remove_test_locks() {
+  local id=${1##*/lumtar-home.}
+  id=${id%.*}
+  [[ $id =~ ^([0-9]+)-([0-9]+)$ ]] || return 0
+  still_runs "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" ||
+    remove_x_files "${BASH_REMATCH[1]}" "$(x_lock_files "${BASH_REMATCH[1]}")"
+}
+
 # Ends every process of the test whose home is $1 (its test has ended):
-# SIGTERM first, SIGKILL to one still there a few seconds after its SIGTERM.
-# Each grace counts from that process's own signal, however long a look
-# through /proc takes on a busy machine. Says on standard error what it
-# ended; false when some would not go: still there a few seconds after
-# SIGKILL, or one that may not be signalled (another user's, where this is
-# not root), which is not waited for. The X socket files of those it
-# ended go as well, each while it is still the one its server made.
+# SIGTERM first, SIGKILL to one still there a few seconds after its SIGTERM,
+# and waits until each is gone or a zombie (its files closed). Each grace
+# counts from that process's own signal, however long a look through /proc
+# takes on a busy machine. Says on standard error what it ended; false when
+# some would not go: still there a few seconds after SIGKILL, or one that
+# may not be signalled (another user's, where this is not root), which is
+# not waited for. Then the X files of those it ended go, and the lock files
+# naming the test itself: each only while it is still the file that process
+# made and, for a socket file, while no server has taken the display since.
 end_leftovers() {
-  local home=$1 pid pids name now waiting path file
-  local -a found=() sockets=()
-  local -A termed=() killed=() foreign=()
+  local home=$1 pid name now waiting
+  local -a found=() stuck=()
+  local -A started=() termed=() killed=() foreign=() xfiles=()
   while :; do
-    pids=$(test_processes "$home")
     now=$(now_ms)
     waiting=0
-    for pid in $pids; do
-      [ -z "${foreign[$pid]-}" ] || continue
+    for pid in $(test_processes "$home"); do
+      [ -z "${foreign[$pid]-}" ] && [ -z "${termed[$pid]-}" ] || continue
       if ! kill -s 0 "$pid" 2>/dev/null; then
         # Gone since the look: one more look finds what it left.
         [ -d "/proc/$pid" ] && foreign[$pid]=1 || waiting=1
         continue
       fi
-      if [ -z "${termed[$pid]-}" ]; then
-        termed[$pid]=$now
-        name=$(cat "/proc/$pid/comm" 2>/dev/null) || name=gone
-        found+=("$pid ($name)")
-        mapfile -t -O ${#sockets[@]} sockets < <(x_socket_files "$pid")
-        kill -s TERM "$pid" 2>/dev/null
-      elif [ -z "${killed[$pid]-}" ]; then
+      if ! started[$pid]=$(stat_field "$pid" 22) || [ -z "${started[$pid]}" ]; then
+        unset "started[$pid]"
+        waiting=1
+        continue
+      fi
+      termed[$pid]=$now
+      name=$(cat "/proc/$pid/comm" 2>/dev/null) || name=gone
+      found+=("$pid ($name)")
+      xfiles[$pid]=$(x_socket_files "$pid"; x_lock_files "$pid")
+      kill -s TERM "$pid" 2>/dev/null
+      kill -s CONT "$pid" 2>/dev/null
+      waiting=1
+    done
+    stuck=()
+    for pid in "${!termed[@]}"; do
+      still_runs "$pid" "${started[$pid]}" || continue
+      if [ -z "${killed[$pid]-}" ]; then
         ((now - termed[$pid] >= term_grace_ms)) && killed[$pid]=$now && kill -s KILL "$pid" 2>/dev/null
       elif ((now - killed[$pid] >= kill_grace_ms)); then
+        stuck+=("$pid")
         continue
       fi
       kill -s CONT "$pid" 2>/dev/null
@@ -109,29 +192,18 @@ end_leftovers() {
     ((waiting)) || break
     sleep 0.1
   done
-  for path in "${sockets[@]}"; do
-    file=${path##* }
-    path=${path% *}
-    [ "$(stat -c %d:%i -- "$path" 2>/dev/null)" = "$file" ] && rm -f -- "$path"
+  for pid in "${!xfiles[@]}"; do
+    still_runs "$pid" "${started[$pid]}" || remove_x_files "$pid" "${xfiles[$pid]}"
   done
+  remove_test_locks "$home"
   if [ ${#found[@]} -gt 0 ]; then
     echo "own-home: ended what the test left running in $home: ${found[*]}" >&2
   fi
-  if [ -n "$pids" ]; then
-    echo "own-home: cannot end what the test left running in $home:" $pids >&2
+  if [ ${#stuck[@]} -gt 0 ] || [ ${#foreign[@]} -gt 0 ]; then
+    echo "own-home: cannot end what the test left running in $home:" "${stuck[@]}" "${!foreign[@]}" >&2
     return 1
   fi
   return 0
-}
-
-# Field $2 of /proc/$1/stat (3: the state, 4: the parent, 22: the start
-# time), or nothing once the process is gone.
-stat_field() {
-  local stat fields
-  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-  stat=${stat##*) }
-  read -ra fields <<<"$stat"
-  echo "${fields[$2 - 3]-}"
 }
 
 # Whether the test of home $1 has ended: the process its name holds is gone,
@@ -146,14 +218,24 @@ test_ended() {
   [ "$(stat_field "$pid" 22)" != "$start" ] || [ "$(stat_field "$pid" 3)" = Z ]
 }
 
-# Removes home $1 if no process holds its lock; false otherwise.
+# The temporary folder of home $1: beside it, named after it.
+temporary_of() {
+  echo "${1%/*}/lumtar-tmp.${1##*/lumtar-home.}"
+}
+
+# Removes home $1 and its temporary folder if no process holds its lock;
+# false otherwise. The temporary folder goes first: a sweep cut short leaves
+# the home, which a later one finds.
 remove_if_free() {
-  local held
+  local held folder
   exec {held}<"$1" || return 1
   if flock -n "$held"; then
     # A test may leave folders it made unwritable behind.
-    chmod -R u+rwx -- "$1" 2>/dev/null
-    rm -rf -- "$1"
+    for folder in "$(temporary_of "$1")" "$1"; do
+      [ -d "$folder" ] && [ ! -L "$folder" ] && [ -O "$folder" ] || continue
+      chmod -R u+rwx -- "$folder" 2>/dev/null
+      rm -rf -- "$folder"
+    done
     exec {held}<&-
     return 0
   fi
@@ -203,11 +285,21 @@ fi
 for old in "$tmp"/lumtar-home.*; do
   [ -d "$old" ] && [ ! -L "$old" ] && [ -O "$old" ] || continue
   # Still locked once its test has ended: what the test left runs on (its
-  # watcher has not got to it yet); end it here.
-  if ! remove_if_free "$old" && test_ended "$old"; then
+  # watcher has not got to it yet); end it here. Free, its test has ended,
+  # and so has its watcher unless it was killed: what names the test goes.
+  if remove_if_free "$old"; then
+    remove_test_locks "$old"
+  elif test_ended "$old"; then
     end_leftovers "$old"
     remove_if_free "$old"
   fi
+done
+# A temporary folder whose home is gone: that home's sweep was cut short, or
+# was one that knew no temporary folders (an older clone's).
+for old in "$tmp"/lumtar-tmp.*; do
+  [ -d "$old" ] && [ ! -L "$old" ] && [ -O "$old" ] && [ ! -e "$tmp/lumtar-home.${old##*/lumtar-tmp.}" ] || continue
+  chmod -R u+rwx -- "$old" 2>/dev/null
+  rm -rf -- "$old"
 done
 
 # The home's name holds this process's id and start time: they stay
@@ -227,6 +319,11 @@ mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache
   echo "own-home: cannot make the XDG folders in $home" >&2
   exit 1
 }
+temporary=$(temporary_of "$home")
+if ! mkdir -m 1777 -- "$temporary"; then
+  echo "own-home: cannot make the temporary folder $temporary" >&2
+  exit 1
+fi
 
 # The watcher holds neither lock, nor the home's variable: it is none of the
 # test's processes. It keeps standard error, for what it says.
@@ -243,6 +340,7 @@ export XDG_DATA_HOME=$home/.local/share
 export XDG_STATE_HOME=$home/.local/state
 export XDG_CACHE_HOME=$home/.cache
 export XDG_RUNTIME_DIR=$home/.run
+export TMPDIR=$temporary
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
   XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION
 

@@ -3,15 +3,16 @@
 // at its time limit leaves no home behind once the next run has started, and
 // the home of a test still running is never taken from it.
 //
-// And nothing a test started outlives it, however it ended.
+// And nothing a test started outlives it, however it ended, nor what it made
+// in the temporary folder.
 //
 // Each case writes a tiny CTest project (its CTestTestfile.cmake alone) and
 // runs ctest on it, with the homes made in a temporary folder of the case's
-// own, so only its own homes are listed and swept. Started with
-// --leave-running, this program is such a test itself: it starts the servers
-// of the test fixtures and a few programs of its own, and dies with them
-// running. Started with --hold-x-socket, it stands for an X server that has
-// to be killed, which leaves its socket file behind.
+// own, so only its own homes are listed and swept. The tests of those
+// projects are this program started as a stand-in (OwnHomeStandIns.h),
+// which dies in its own way with something left behind.
+#include "OwnHomeStandIns.h"
+
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
 #include "support/PulseServer.h"
@@ -19,18 +20,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
-#include <cstddef>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
+
+using namespace StandIn;
 
 namespace {
 
@@ -81,13 +81,16 @@ public:
         return m_dir.isValid() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
     }
 
-    // ctest's output, or why there is none.
+    // ctest's output, or why there is none. In a session of its own, ctest
+    // and its tests are a process group of their own, as a run started in a
+    // terminal is: what a test sends to its group (SIGINT, as Ctrl-C does)
+    // reaches only this run.
     QString run() const
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(m_dir.path());
-        p.start(QStringLiteral(LUMTAR_CTEST_COMMAND), QStringList());
+        p.start(QStringLiteral("setsid"), {QStringLiteral("--wait"), QStringLiteral(LUMTAR_CTEST_COMMAND)});
         if (!p.waitForFinished(kRunLimitMs)) {
             p.kill();
             p.waitForFinished();
@@ -125,40 +128,6 @@ QStringList sortedList(const QSet<QString> &set)
     return list;
 }
 
-// The fields of /proc/PID/stat after the name, from the state on; none once
-// the process is gone.
-QList<QByteArray> statOf(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    return text.mid(text.lastIndexOf(')') + 2).split(' ');
-}
-
-// A process as a test left it: its id, its start time (which tells it from
-// a later process of the same id) and what it is.
-struct Started
-{
-    qint64 pid = 0;
-    QByteArray startTime;
-    QString what;
-};
-
-Started startedOf(qint64 pid, const QString &what)
-{
-    const QList<QByteArray> fields = statOf(pid);
-    return {pid, fields.size() > 19 ? fields.at(19) : QByteArray(), what};
-}
-
-// Whether the process still runs: the same one (its start time), not a
-// zombie.
-bool stillRuns(const Started &p)
-{
-    const QList<QByteArray> fields = statOf(p.pid);
-    return fields.size() > 19 && fields.at(19) == p.startTime && fields.at(0) != "Z";
-}
-
 // Those of started still running, for a message; none: empty.
 QString running(const QList<Started> &started, bool withWatcher = true)
 {
@@ -170,150 +139,72 @@ QString running(const QList<Started> &started, bool withWatcher = true)
     return names.join(QStringLiteral(", "));
 }
 
-QList<Started> readStarted(const QString &path)
+// The X files a stand-in left (a lock file naming it, a socket file), which
+// the case removes when it ends should the sweep have left them: a failing
+// case leaves nothing in /tmp either.
+class LeftXFiles
+{
+public:
+    LeftXFiles() = default;
+    LeftXFiles(const LeftXFiles &) = delete;
+    LeftXFiles &operator=(const LeftXFiles &) = delete;
+    ~LeftXFiles()
+    {
+        if (!m_lock.isEmpty() && m_owner > 0 && lockOwner(m_lock) == m_owner)
+            ::unlink(m_lock.constData());
+        if (!m_socket.isEmpty() && staleSocketFile(m_socket) && fileIdentity(m_socket) == m_socketIdentity)
+            ::unlink(m_socket.constData());
+    }
+    void setLock(const QByteArray &path, qint64 owner)
+    {
+        m_lock = path;
+        m_owner = owner;
+    }
+    void setSocket(const QByteArray &path, const QByteArray &identity)
+    {
+        m_socket = path;
+        m_socketIdentity = identity;
+    }
+
+private:
+    QByteArray m_lock, m_socket, m_socketIdentity;
+    qint64 m_owner = 0;
+};
+
+// The lines of file `path` that start with `key`, the key left out.
+QList<QByteArray> linesOf(const QString &path, const QByteArray &key)
 {
     QFile file(path);
-    QList<Started> started;
+    QList<QByteArray> found;
     if (!file.open(QIODevice::ReadOnly))
-        return started;
+        return found;
     for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3)
-            started.append({fields.at(0).toLongLong(), fields.at(1), QString::fromLocal8Bit(fields.at(2))});
+        if (line.startsWith(key + ' '))
+            found << line.mid(key.size() + 1);
     }
-    return started;
+    return found;
 }
 
-// Programs such as a test may leave behind, started by a detached shell:
-// one that ignores SIGTERM, one with an empty environment (in the home), and
-// one in a session of its own with none of its parent's files open. Their
-// ids go to $1, one a line.
-const char kLeftPrograms[] = R"(
-(trap '' TERM; exec sleep 600) </dev/null >/dev/null 2>&1 &
-echo "$! ignores-sigterm" >>"$1"
-(cd "$HOME" && exec env -i /bin/sleep 600) </dev/null >/dev/null 2>&1 &
-echo "$! empty-environment" >>"$1"
-setsid bash -c 'for f in /proc/$$/fd/*; do n=${f##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done; exec sleep 600' \
-  </dev/null >/dev/null 2>&1 &
-echo "$! own-session" >>"$1"
-(trap '' TERM; exec "$2" --hold-x-socket "$1.x") </dev/null >/dev/null 2>&1 &
-echo "$! x-server-ignoring-sigterm" >>"$1"
-)";
-
-// Which file is at path: "device:inode", or empty when there is none. Once
-// its server is gone, another may take the display and make a file of its
-// own there.
-QByteArray fileIdentity(const QByteArray &path)
+// The temporary folder own-home.sh makes beside home for its test.
+QString temporaryOf(const QString &home)
 {
-    struct stat info;
-    if (::lstat(path.constData(), &info) != 0)
-        return QByteArray();
-    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
+    const QFileInfo info(home);
+    return info.path() + QStringLiteral("/lumtar-tmp.") + info.fileName().mid(int(qstrlen("lumtar-home.")));
 }
 
-// Binds and listens on the lowest free X display's sockets as an X server
-// does (the abstract one, then the file), ignoring SIGTERM; writes the
-// file's path and identity to pathFile and waits to be killed.
-int holdXSocket(const char *pathFile)
+// What is in `folder` beside the homes, their temporary folders and the
+// lock file of their starts.
+QStringList besideHomes(const QString &folder)
 {
-    std::signal(SIGTERM, SIG_IGN);
-    auto listening = [](const QByteArray &name, bool abstract) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + (abstract ? 1 : 0), name.constData(), size_t(name.size()));
-        const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + (abstract ? 1 : 0) + size_t(name.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0 && ::listen(fd, 1) == 0)
-            return fd;
-        if (fd >= 0)
-            ::close(fd);
-        return -1;
-    };
-    for (int display = 0; display < 1000; ++display) {
-        const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(display);
-        const int abstractFd = listening(path, true);
-        if (abstractFd < 0)
-            continue;
-        if (listening(path, false) < 0) {
-            ::close(abstractFd);
-            continue;
-        }
-        const QByteArray line = path + ' ' + fileIdentity(path);
-        QFile out(QFile::decodeName(pathFile));
-        if (!out.open(QIODevice::WriteOnly) || out.write(line) != line.size())
-            return 2;
-        out.close();
-        for (;;)
-            ::pause();
-    }
-    return 2;
-}
-
-// The test of a case: starts a private X server and sound server as the
-// fixtures do, and the programs above; writes what runs to list ("pid start
-// what" lines); then ends as ending says: "crash" (SIGSEGV), "exit" (_exit,
-// as ThreadSanitizer's halt ends a test) or "hang" (until CTest's limit).
-// No destructor runs.
-int leaveRunning(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    const QByteArray ending = argv[2];
-    const QString list = QFile::decodeName(argv[3]);
-    XvfbServer xvfb;
-    if (XvfbServer::available() && !xvfb.start())
-        return 2;
-    PulseServer pulse;
-    if (PulseServer::available() && !pulse.start())
-        return 2;
-    const QString ids = list + QStringLiteral(".ids");
-    if (!QProcess::startDetached(QStringLiteral("bash"),
-                                 {QStringLiteral("-c"), QString::fromLatin1(kLeftPrograms), QStringLiteral("left"), ids,
-                                  QCoreApplication::applicationFilePath()}))
-        return 2;
-    auto idLines = [&ids] {
-        QFile file(ids);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
-    };
-    if (!EventWait::until([&] { return idLines().size() > 4; }, "the left programs' ids"))
-        return 2;
-    if (!EventWait::until([&ids] { return QFileInfo(ids + QStringLiteral(".x")).size() > 0; }, "the X socket's path"))
-        return 2;
-    QList<Started> started;
-    for (const QByteArray &line : idLines()) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 2)
-            started.append(startedOf(fields.at(0).toLongLong(), QString::fromLatin1(fields.at(1))));
-    }
-    // The servers, and the watcher that own-home.sh forked: children of this
-    // process.
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        const qint64 pid = entry.toLongLong();
-        const QList<QByteArray> fields = statOf(pid);
-        if (pid <= 0 || fields.size() < 2 || fields.at(1).toLongLong() != ::getpid())
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        cmdline.open(QIODevice::ReadOnly);
-        const QList<QByteArray> args = cmdline.readAll().split('\0');
-        const QString what = args.contains("--watch") ? QStringLiteral("watcher")
-                                                      : QFileInfo(QFile::decodeName(args.value(0))).fileName();
-        started.append(startedOf(pid, what));
-    }
-    QFile out(list);
-    if (!out.open(QIODevice::WriteOnly))
-        return 2;
-    for (const Started &p : started)
-        out.write(QByteArray::number(p.pid) + ' ' + p.startTime + ' ' + p.what.toLocal8Bit() + '\n');
-    out.close();
-
-    if (ending == "crash") {
-        std::signal(SIGSEGV, SIG_DFL);
-        std::raise(SIGSEGV);
-    } else if (ending == "exit") {
-        ::_exit(66);
-    }
-    for (;;)
-        ::pause();
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString &name) {
+                                   return name.startsWith(QLatin1String("lumtar-home."))
+                                       || name.startsWith(QLatin1String("lumtar-tmp."))
+                                       || (name.startsWith(QLatin1String("lumtar-homes.")) && name.endsWith(QLatin1String(".lock")));
+                               }),
+                names.end());
+    return names;
 }
 
 } // namespace
@@ -330,6 +221,9 @@ private slots:
     void homeOfARunningTestStays();
     void whatATestLeftRunningEndsWithIt_data();
     void whatATestLeftRunningEndsWithIt();
+    void whatATestMadeInTheTemporaryFolderGoesWithItsHome_data();
+    void whatATestMadeInTheTemporaryFolderGoesWithItsHome();
+    void displayTakenSinceKeepsItsFile();
     void killedXServerLeavesNoSocketFile();
 
 private:
@@ -399,17 +293,27 @@ void tst_OwnHome::homeOfARunningTestStays()
     QVERIFY(LUMTAR_WAIT_STARTED(running));
     LUMTAR_TRY_COMPARE((homesIn(m_homes.path()) - before).size(), 1);
     const QString runningHome = m_homes.path() + QLatin1Char('/') + *(homesIn(m_homes.path()) - before).cbegin();
+    const QString runningTemporary = temporaryOf(runningHome);
+    // A temporary folder whose home is gone, as a sweep cut short leaves it.
+    const QString orphan = temporaryOf(m_homes.path() + QStringLiteral("/lumtar-home.1-1.gone00"));
+    QVERIFY(QDir().mkpath(orphan + QStringLiteral("/made")));
 
     InnerProject other(m_homes.path());
-    QVERIFY(other.write({{QStringLiteral("other"), {QStringLiteral("test"), QStringLiteral("-d"), runningHome}}}));
+    QVERIFY(other.write({{QStringLiteral("other"),
+                          {QStringLiteral("test"), QStringLiteral("-d"), runningHome, QStringLiteral("-a"),
+                           QStringLiteral("-d"), runningTemporary, QStringLiteral("-a"), QStringLiteral("!"),
+                           QStringLiteral("-e"), orphan}}}));
     QString output = other.run();
     QVERIFY2(resultLine(output, QStringLiteral("other")).contains(QStringLiteral("Passed")), qPrintable(output));
     QVERIFY(QFileInfo(runningHome).isDir());
+    QVERIFY(QFileInfo(runningTemporary).isDir());
 
-    // Ended, its home goes at the next start.
+    // Ended, its home and temporary folder go at the next start.
     running.kill();
     QVERIFY(LUMTAR_WAIT_FINISHED(running));
-    QVERIFY(other.write({{QStringLiteral("other"), {QStringLiteral("test"), QStringLiteral("!"), QStringLiteral("-e"), runningHome}}}));
+    QVERIFY(other.write({{QStringLiteral("other"),
+                          {QStringLiteral("test"), QStringLiteral("!"), QStringLiteral("-e"), runningHome,
+                           QStringLiteral("-a"), QStringLiteral("!"), QStringLiteral("-e"), runningTemporary}}}));
     output = other.run();
     QVERIFY2(resultLine(output, QStringLiteral("other")).contains(QStringLiteral("Passed")), qPrintable(output));
 }
@@ -439,19 +343,32 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
                             {QCoreApplication::applicationFilePath(), QStringLiteral("--leave-running"), ending, list},
                             timeoutSeconds}}));
     const QString output = project.run();
+    const QList<Started> started = readStarted(list);
+    // The X server's files: "socket-path identity lock-path".
+    QFile xFiles(list + QStringLiteral(".ids.x"));
+    const QList<QByteArray> x = xFiles.open(QIODevice::ReadOnly) ? xFiles.readAll().split(' ') : QList<QByteArray>();
+    qint64 server = 0;
+    for (const Started &p : started) {
+        if (p.what == QLatin1String("x-server-ignoring-sigterm"))
+            server = p.pid;
+    }
+    LeftXFiles xLeft;
+    if (x.size() == 3) {
+        xLeft.setSocket(x.at(0), x.at(1));
+        xLeft.setLock(x.at(2), server);
+    }
     // CTest sees the test's own end.
     QVERIFY2(resultLine(output, QStringLiteral("leaves")).contains(result), qPrintable(output));
     const QSet<QString> left = homesIn(m_homes.path()) - before;
     QVERIFY2(left.size() == 1, qPrintable(sortedList(left).join(QLatin1Char(' '))));
     const QString home = m_homes.path() + QLatin1Char('/') + *left.cbegin();
 
-    const QList<Started> started = readStarted(list);
     QStringList kinds;
     for (const Started &p : started)
         kinds << p.what;
     QStringList expected{QStringLiteral("ignores-sigterm"), QStringLiteral("empty-environment"),
-                         QStringLiteral("own-session"), QStringLiteral("x-server-ignoring-sigterm"),
-                         QStringLiteral("watcher")};
+                         QStringLiteral("own-session"), QStringLiteral("drops-its-environment"),
+                         QStringLiteral("x-server-ignoring-sigterm"), QStringLiteral("watcher")};
     if (XvfbServer::available())
         expected << QStringLiteral("Xvfb");
     if (PulseServer::available())
@@ -474,13 +391,123 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     QVERIFY2(running(started, false).isEmpty(), qPrintable(running(started)));
     // The watcher, had it not got to it, ends once it finds nothing left.
     LUMTAR_TRY_VERIFY2(running(started).isEmpty(), qPrintable(running(started)));
-    // Nor is the socket file of the X server that had to be killed left.
-    QFile socketFile(list + QStringLiteral(".ids.x"));
-    QVERIFY(socketFile.open(QIODevice::ReadOnly));
-    const QList<QByteArray> socket = socketFile.readAll().split(' ');
-    QVERIFY2(socket.size() == 2 && socket.at(0).startsWith("/tmp/.X11-unix/X") && !socket.at(1).isEmpty(),
-             socket.join(' ').constData());
-    QVERIFY2(fileIdentity(socket.at(0)) != socket.at(1), socket.at(0).constData());
+    // Nor are the socket and lock files of the X server that had to be
+    // killed left.
+    QVERIFY2(x.size() == 3 && x.at(0).startsWith("/tmp/.X11-unix/X") && !x.at(1).isEmpty()
+                 && x.at(2).startsWith("/tmp/.X") && server > 0,
+             x.join(' ').constData());
+    QVERIFY2(!staleSocketFile(x.at(0)), (x.at(0) + ' ' + fileIdentity(x.at(0))).constData());
+    QVERIFY2(lockOwner(x.at(2)) != server, x.at(2).constData());
+}
+
+void tst_OwnHome::whatATestMadeInTheTemporaryFolderGoesWithItsHome_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("segmentation fault") << QStringLiteral("crash") << QStringLiteral("***Exception: SegFault");
+    QTest::newRow("_exit") << QStringLiteral("exit") << QStringLiteral("***Failed");
+    // Ctrl-C ends CTest too, before it says anything of the test.
+    QTest::newRow("Ctrl-C") << QStringLiteral("interrupt") << QString();
+}
+
+void tst_OwnHome::whatATestMadeInTheTemporaryFolderGoesWithItsHome()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, result);
+
+    const QSet<QString> before = homesIn(m_homes.path());
+    const QString list = m_lists.filePath(QStringLiteral("temporary-") + ending);
+    InnerProject project(m_homes.path());
+    QVERIFY(project.write({{QStringLiteral("makes"),
+                            {QCoreApplication::applicationFilePath(), QStringLiteral("--make-temporary"), ending, list}}}));
+    const QString output = project.run();
+    const QList<QByteArray> temporary = linesOf(list, "temporary");
+    const QList<QByteArray> lock = linesOf(list, "lock").value(0).split(' ');
+    LeftXFiles left;
+    if (lock.size() == 2)
+        left.setLock(lock.at(0), lock.at(1).toLongLong());
+    if (!result.isEmpty())
+        QVERIFY2(resultLine(output, QStringLiteral("makes")).contains(result), qPrintable(output));
+    QVERIFY2(temporary.size() == 1 && lock.size() == 2, qPrintable(output));
+    const QSet<QString> made = homesIn(m_homes.path()) - before;
+    QVERIFY2(made.size() == 1, qPrintable(sortedList(made).join(QLatin1Char(' '))));
+    const QString home = m_homes.path() + QLatin1Char('/') + *made.cbegin();
+
+    // The test made its temporary folder in the one of its home, nothing
+    // loose beside the homes.
+    const QString folder = QFile::decodeName(temporary.at(0));
+    QVERIFY2(folder.startsWith(temporaryOf(home) + QLatin1Char('/')) && QFileInfo(folder).isDir(), qPrintable(folder));
+    QVERIFY2(besideHomes(m_homes.path()).isEmpty(), qPrintable(besideHomes(m_homes.path()).join(QLatin1Char(' '))));
+    // The lock file naming the test goes as the test ends, by its watcher
+    // (which an interrupted CTest does not wait for).
+    LUMTAR_TRY_VERIFY2(lockOwner(lock.at(0)) != lock.at(1).toLongLong(), lock.at(0).constData());
+
+    // The next run's start takes the home and its temporary folder.
+    InnerProject next(m_homes.path());
+    QVERIFY(next.write({{QStringLiteral("next"), {QStringLiteral("test"), QStringLiteral("!"), QStringLiteral("-e"), home}}}));
+    const QString nextOutput = next.run();
+    QVERIFY2(resultLine(nextOutput, QStringLiteral("next")).contains(QStringLiteral("Passed")), qPrintable(nextOutput));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(temporaryOf(home)));
+    QVERIFY(!QFileInfo::exists(home));
+}
+
+void tst_OwnHome::displayTakenSinceKeepsItsFile()
+{
+    // An X server the test left is killed, and another server (another
+    // test's) takes its display before the sweep looks: the file there is
+    // the new server's, though it may have the inode number of the one it
+    // replaced, and stays.
+    const QString list = m_lists.filePath(QStringLiteral("taken"));
+    InnerProject project(m_homes.path());
+    QVERIFY(project.write({{QStringLiteral("leaves"),
+                            {QCoreApplication::applicationFilePath(), QStringLiteral("--leave-x-server"), list,
+                             qEnvironmentVariable("LUMTAR_OWN_HOME")}}}));
+    const QString output = project.run();
+    // The taker, which the case ends.
+    struct Taker
+    {
+        QString report;
+        qint64 pid = 0;
+        QByteArray identity;
+        QByteArray path;
+        bool read()
+        {
+            QFile file(report);
+            const QList<QByteArray> fields = file.open(QIODevice::ReadOnly) ? file.readAll().split(' ') : QList<QByteArray>();
+            if (fields.size() == 2) {
+                pid = fields.at(0).toLongLong();
+                identity = fields.at(1);
+            }
+            return pid > 0;
+        }
+        ~Taker()
+        {
+            if (pid <= 0)
+                return;
+            const Started taker = startedOf(pid, QStringLiteral("taker"));
+            ::kill(pid, SIGTERM);
+            EventWait::until([&taker] { return !stillRuns(taker); }, "the other X server to end");
+            if (staleSocketFile(path) && fileIdentity(path) == identity)
+                ::unlink(path.constData());
+        }
+    } taker;
+    taker.report = list + QStringLiteral(".taken");
+    QFile xFile(list + QStringLiteral(".x"));
+    const QList<QByteArray> x = xFile.open(QIODevice::ReadOnly) ? xFile.readAll().split(' ') : QList<QByteArray>();
+    QVERIFY2(x.size() == 3 && x.at(0).startsWith("/tmp/.X11-unix/X"), qPrintable(output));
+    taker.path = x.at(0);
+    QVERIFY2(resultLine(output, QStringLiteral("leaves")).contains(QStringLiteral("***Failed")), qPrintable(output));
+    LUMTAR_TRY_VERIFY(taker.read());
+
+    // The server killed, its lock file is gone; the file at its display is
+    // the one the other server made, and it listens there.
+    QVERIFY2(!QFileInfo::exists(QFile::decodeName(x.at(2))), x.at(2).constData());
+    QVERIFY2(fileIdentity(x.at(0)) == taker.identity,
+             (x.at(0) + " is " + fileIdentity(x.at(0)) + ", the other server's " + taker.identity + ", the killed one's "
+              + x.at(1)).constData());
+    QVERIFY(!staleSocketFile(x.at(0)));
 }
 
 void tst_OwnHome::killedXServerLeavesNoSocketFile()
@@ -497,15 +524,14 @@ void tst_OwnHome::killedXServerLeavesNoSocketFile()
     QVERIFY2(!identity.isEmpty(), socket.constData());
     QCOMPARE(::kill(xvfb.pid(), SIGSTOP), 0);
     xvfb.stop();
-    QVERIFY2(fileIdentity(socket) != identity, socket.constData());
+    QVERIFY2(!staleSocketFile(socket), (socket + ' ' + fileIdentity(socket)).constData());
 }
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--leave-running") == 0)
-        return leaveRunning(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--hold-x-socket") == 0)
-        return holdXSocket(argv[2]);
+    const int standIn = StandIn::run(argc, argv);
+    if (standIn >= 0)
+        return standIn;
     QCoreApplication app(argc, argv);
     tst_OwnHome test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,0 +1,62 @@
+// The programs tst_ownhome runs as the tests of its cases (through
+// tests/support/own-home.sh, as CTest runs every test), each dying in its own
+// way with something left behind, and what the cases read of what they
+// left: processes, and X display files.
+//
+//   --leave-running ENDING LIST   starts the fixtures' X and sound servers and a
+//                                 few programs that resist ending, then ends
+//   --hold-x-socket PATHFILE [TAKEN CASEHOME]
+//                                 an X server that has to be killed, which
+//                                 leaves its socket and lock files behind
+//   --take-x-display PATH TAKEN   another test's X server, taking a display
+//                                 once it is free
+//   --leave-x-server LIST CASEHOME
+//                                 leaves a --hold-x-socket that another server
+//                                 follows on its display, then ends
+//   --make-temporary ENDING LIST  makes a temporary folder and a lock file
+//                                 naming itself, then ends
+#ifndef OWNHOMESTANDINS_H
+#define OWNHOMESTANDINS_H
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace StandIn {
+
+// This program started as a stand-in (its first argument names one): its
+// exit status, once it ends by itself. -1 when the arguments name none.
+int run(int argc, char **argv);
+
+// A process as a test left it: its id, its start time (which tells it from
+// a later process of the same id) and what it is.
+struct Started
+{
+    qint64 pid = 0;
+    QByteArray startTime;
+    QString what;
+};
+
+Started startedOf(qint64 pid, const QString &what);
+
+// Whether the process still runs: the same one (its start time), not a
+// zombie.
+bool stillRuns(const Started &p);
+
+// The processes --leave-running lists in LIST ("pid start what" lines).
+QList<Started> readStarted(const QString &path);
+
+// Which file is at path: "device:inode", or empty when there is none.
+QByteArray fileIdentity(const QByteArray &path);
+
+// Whether a socket file no socket is bound to is at path: what a killed X
+// server leaves. A file another server made there since is not one, though
+// it may well have the inode number of the file removed before it.
+bool staleSocketFile(const QByteArray &path);
+
+// The id a lock file at path names, or 0.
+qint64 lockOwner(const QByteArray &path);
+
+} // namespace StandIn
+
+#endif
