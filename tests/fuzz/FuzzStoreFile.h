@@ -23,11 +23,16 @@ inline const char *inputFile(const uint8_t *data, size_t size)
 {
     static std::string path;
     if (path.empty()) {
-        // A memory file system when there is one: the input is rewritten
-        // for every run.
+        // The run's own temporary folder where it has one (a test's);
+        // else a memory file system when there is one: the input is
+        // rewritten for every run.
+        const char *own = getenv("TMPDIR");
+        std::string ownTemplate = own && *own ? std::string(own) + "/lumtar-fuzz-XXXXXX" : std::string();
         char shm[] = "/dev/shm/lumtar-fuzz-XXXXXX";
         char tmp[] = "/tmp/lumtar-fuzz-XXXXXX";
-        char *folder = mkdtemp(shm);
+        char *folder = ownTemplate.empty() ? nullptr : mkdtemp(&ownTemplate[0]);
+        if (!folder)
+            folder = mkdtemp(shm);
         if (!folder)
             folder = mkdtemp(tmp);
         if (!folder)

@@ -2,6 +2,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/EventWait.h"
+#include "support/SocketFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -178,10 +179,12 @@ void XvfbServer::stop()
     // A server killed leaves its socket file. Left, it keeps the display
     // number from another user's X servers that look only at the file, as
     // weston's XWayland does (the sticky folder lets no one else remove it).
-    // The file is ours only while it is the one the server made.
+    // The file is ours only while it is the one the server made, and no
+    // server has bound a socket at that path since (a new file there may
+    // well have the removed one's inode).
     struct stat info;
     if (m_socketFile.second != 0 && lstat(m_socketPath.constData(), &info) == 0
-        && std::make_pair(info.st_dev, info.st_ino) == m_socketFile)
+        && std::make_pair(info.st_dev, info.st_ino) == m_socketFile && SocketFile::isStale(m_socketPath))
         unlink(m_socketPath.constData());
     m_socketFile = {};
     if (!m_displayName.isEmpty()) {

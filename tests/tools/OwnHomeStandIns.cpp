@@ -375,22 +375,6 @@ QByteArray StandIn::fileIdentity(const QByteArray &path)
     return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
 }
 
-bool StandIn::staleSocketFile(const QByteArray &path)
-{
-    struct stat info;
-    if (::lstat(path.constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
-        return false;
-    QFile table(QStringLiteral("/proc/net/unix"));
-    if (!table.open(QIODevice::ReadOnly))
-        return true;
-    for (const QByteArray &line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 8 && fields.at(7) == path)
-            return false;
-    }
-    return true;
-}
-
 qint64 StandIn::lockOwner(const QByteArray &path)
 {
     QFile file(QFile::decodeName(path));

@@ -49,11 +49,6 @@ QList<Started> readStarted(const QString &path);
 // Which file is at path: "device:inode", or empty when there is none.
 QByteArray fileIdentity(const QByteArray &path);
 
-// Whether a socket file no socket is bound to is at path: what a killed X
-// server leaves. A file another server made there since is not one, though
-// it may well have the inode number of the file removed before it.
-bool staleSocketFile(const QByteArray &path);
-
 // The id a lock file at path names, or 0.
 qint64 lockOwner(const QByteArray &path);
 

@@ -15,6 +15,7 @@
 
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
+#include "support/SocketFile.h"
 #include "support/PulseServer.h"
 #include "support/XvfbServer.h"
 
@@ -152,7 +153,7 @@ public:
     {
         if (!m_lock.isEmpty() && m_owner > 0 && lockOwner(m_lock) == m_owner)
             ::unlink(m_lock.constData());
-        if (!m_socket.isEmpty() && staleSocketFile(m_socket) && fileIdentity(m_socket) == m_socketIdentity)
+        if (!m_socket.isEmpty() && SocketFile::isStale(m_socket) && fileIdentity(m_socket) == m_socketIdentity)
             ::unlink(m_socket.constData());
     }
     void setLock(const QByteArray &path, qint64 owner)
@@ -396,7 +397,7 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     QVERIFY2(x.size() == 3 && x.at(0).startsWith("/tmp/.X11-unix/X") && !x.at(1).isEmpty()
                  && x.at(2).startsWith("/tmp/.X") && server > 0,
              x.join(' ').constData());
-    QVERIFY2(!staleSocketFile(x.at(0)), (x.at(0) + ' ' + fileIdentity(x.at(0))).constData());
+    QVERIFY2(!SocketFile::isStale(x.at(0)), (x.at(0) + ' ' + fileIdentity(x.at(0))).constData());
     QVERIFY2(lockOwner(x.at(2)) != server, x.at(2).constData());
 }
 
@@ -489,7 +490,7 @@ void tst_OwnHome::displayTakenSinceKeepsItsFile()
             const Started taker = startedOf(pid, QStringLiteral("taker"));
             ::kill(pid, SIGTERM);
             EventWait::until([&taker] { return !stillRuns(taker); }, "the other X server to end");
-            if (staleSocketFile(path) && fileIdentity(path) == identity)
+            if (SocketFile::isStale(path) && fileIdentity(path) == identity)
                 ::unlink(path.constData());
         }
     } taker;
@@ -507,7 +508,7 @@ void tst_OwnHome::displayTakenSinceKeepsItsFile()
     QVERIFY2(fileIdentity(x.at(0)) == taker.identity,
              (x.at(0) + " is " + fileIdentity(x.at(0)) + ", the other server's " + taker.identity + ", the killed one's "
               + x.at(1)).constData());
-    QVERIFY(!staleSocketFile(x.at(0)));
+    QVERIFY(!SocketFile::isStale(x.at(0)));
 }
 
 void tst_OwnHome::killedXServerLeavesNoSocketFile()
@@ -524,7 +525,7 @@ void tst_OwnHome::killedXServerLeavesNoSocketFile()
     QVERIFY2(!identity.isEmpty(), socket.constData());
     QCOMPARE(::kill(xvfb.pid(), SIGSTOP), 0);
     xvfb.stop();
-    QVERIFY2(!staleSocketFile(socket), (socket + ' ' + fileIdentity(socket)).constData());
+    QVERIFY2(!SocketFile::isStale(socket), (socket + ' ' + fileIdentity(socket)).constData());
 }
 
 int main(int argc, char **argv)

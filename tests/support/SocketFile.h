@@ -1,0 +1,20 @@
+// A Unix socket's file left in a shared folder (an X server's in
+// /tmp/.X11-unix): whether a socket is still bound to it. A file made again
+// at the same path right after one was removed can have the removed one's
+// device and inode, so a file's identity alone cannot tell a dead server's
+// file from a new server's.
+#ifndef SOCKETFILE_H
+#define SOCKETFILE_H
+
+#include <QByteArray>
+
+namespace SocketFile {
+
+// Whether path is a socket file no socket of this network namespace is
+// bound to (as /proc/net/unix lists them); false where it is none, or the
+// table cannot be read (then nothing can tell, and the file is left).
+bool isStale(const QByteArray &path);
+
+} // namespace SocketFile
+
+#endif
