@@ -9,7 +9,9 @@
 // the keyboard focus off the window beneath it, the window manager does not
 // give it back, and a click on a field there then gives that field no focus.
 // Where the desktop cannot show translucent windows (X11 without a
-// compositing manager) it is drawn opaque, cut to its shape by a mask.
+// compositing manager) it is drawn opaque, cut to its shape by a mask; a
+// translucent one takes presses only on what it draws (an X input shape), so
+// a press on its transparent margin reaches what lies beneath.
 #ifndef ARROWWIDGET_H
 #define ARROWWIDGET_H
 
