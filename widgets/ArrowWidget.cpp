@@ -198,6 +198,13 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
             if (watched == m_opener)
                 dismiss();
             break;
+        case QEvent::WindowDeactivate:
+            // The user turned to another program or window: the window the
+            // panel belongs to lost activation, which the panel, never
+            // activated itself, does not see.
+            if (m_opener && watched == m_opener->window())
+                dismiss();
+            break;
         default:
             break;
         }
