@@ -159,11 +159,12 @@ bool DTargetKeyPage::eventFilter(QObject *watched, QEvent *event)
         // whatever came between, and typed keys never land in it as text.
         if (!isPopupOpen())
             openPopup();
+        // Handed on the way it came (Tab or Backtab); where nothing else
+        // takes it, the page itself does.
         const bool backwards = static_cast<QFocusEvent *>(event)->reason() == Qt::BacktabFocusReason;
         focusNextPrevChild(!backwards);
-        if (m_field->hasFocus())
-            m_field->clearFocus();
-        // Gone already: the field does not start a cursor of its own.
+        // The field, which lost the focus again already, does not act on
+        // having gained it.
         return true;
     }
     return DKeyFunctionPage::eventFilter(watched, event);
