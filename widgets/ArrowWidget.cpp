@@ -2,6 +2,7 @@
 
 #include "core/DDataManager.h"
 #include "platform/x11/TranslucentWindows.h"
+#include "platform/x11/X11InputShape.h"
 #include "widgets/ThemeColorText.h"
 
 #include <QApplication>
@@ -155,6 +156,8 @@ void ArrowWidget::watchProgram(bool watch)
 void ArrowWidget::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The window exists now and is not mapped yet.
+    updateMask();
     watchProgram(bool(m_opener));
 }
 
@@ -193,6 +196,13 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::Hide:
             if (watched == m_opener)
+                dismiss();
+            break;
+        case QEvent::WindowDeactivate:
+            // The user turned to another program or window: the window the
+            // panel belongs to lost activation, which the panel, never
+            // activated itself, does not see.
+            if (m_opener && watched == m_opener->window())
                 dismiss();
             break;
         default:
@@ -234,9 +244,18 @@ QPainterPath ArrowWidget::shapePath() const
 
 void ArrowWidget::updateMask()
 {
+    const QRegion drawn(shapePath().toFillPolygon().toPolygon());
     // An opaque window shows nothing outside the panel and its arrow.
-    if (!m_translucent)
-        setMask(QRegion(shapePath().toFillPolygon().toPolygon()));
+    if (!m_translucent) {
+        setMask(drawn);
+        return;
+    }
+    // A translucent one shows its soft edges there, but takes no press:
+    // one on its transparent margin reaches what lies beneath, such as the
+    // control that opened it.
+    QWindow *window = windowHandle();
+    if (window && window->handle())
+        X11InputShape::set(window, drawn);
 }
 
 void ArrowWidget::resizeEvent(QResizeEvent *event)

@@ -2,14 +2,17 @@
 // at the control that opened it. It hides itself when it loses activation.
 // A panel opened by a click that waits for the user (a menu, the key capture
 // pop-up) is told its opener, and closes as well on a press anywhere in the
-// program outside it and its opener, on Escape, and when its opener is
-// hidden (its page or window goes) or destroyed: a window manager may never
+// program outside it and its opener, on Escape, when its opener is hidden
+// (its page or window goes) or destroyed, and when its opener's window loses
+// activation (the user turns to another program): a window manager may never
 // activate a tool-tip window, which then never loses activation either.
 // Such a panel is shown, never activated: activating a tool-tip window moves
 // the keyboard focus off the window beneath it, the window manager does not
 // give it back, and a click on a field there then gives that field no focus.
 // Where the desktop cannot show translucent windows (X11 without a
-// compositing manager) it is drawn opaque, cut to its shape by a mask.
+// compositing manager) it is drawn opaque, cut to its shape by a mask; a
+// translucent one takes presses only on what it draws (an X input shape), so
+// a press on its transparent margin reaches what lies beneath.
 #ifndef ARROWWIDGET_H
 #define ARROWWIDGET_H
 

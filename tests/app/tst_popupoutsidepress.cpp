@@ -3,33 +3,42 @@
 // manager: openbox on an X server, and mutter through its XWayland. Neither
 // activates these tool-tip windows, so they never lose activation; yet a
 // press elsewhere in the program closes each, Escape closes the menus (the
-// key capture takes its keys as keys to capture), and so does their page or
-// window going. After the profile menu was shown, the first click on the key
-// field opens the key capture, whether the menu was still open or closed by
-// Escape.
+// key capture takes its keys as keys to capture), and so do their page or
+// window going and the user turning to another program's window. A second
+// press on a menu's button closes its menu, also where the menu's
+// transparent margin lies over the button. Whatever the order of presses on
+// the key field, elsewhere, Escape and page switches, the next click on the
+// field opens the key capture, and a key typed meanwhile never lands in the
+// field; after the profile menu was shown, the first click on the field
+// opens it too, whether the menu was still open or closed by Escape.
 //
 // Each row runs the main window, over a simulated keyboard, in a child copy
 // of this test started in a desktop of its own; the clicks and keys reach it
 // through the X server's XTEST, as a user's do, at the places its widgets
-// show. The child is a Qt Test of its own: its log tells each step.
+// show. The child is a Qt Test of its own: its log tells each step. It
+// counts only once the window manager runs.
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include "support/EventWait.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/MutterSession.h"
+#include "support/OtherXClientWindow.h"
 #include "support/ProcessWait.h"
 #include "support/TempHome.h"
 #include "support/WindowWait.h"
 #include "support/XTestInput.h"
+#include "support/XWindowManager.h"
 #include "support/XvfbServer.h"
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
@@ -44,14 +53,20 @@
 
 namespace {
 
-// Set for the child copy: the row it runs.
+// Set for the child copy: the row it runs, and the name of the window
+// manager it runs under.
 const char kScenarioVariable[] = "LUMTAR_POPUP_SCENARIO";
+const char kWindowManagerVariable[] = "LUMTAR_POPUP_WM";
 const QSize kScreen(1920, 1080);
 const int kKeyA = 4;
-// X's key code of Escape.
+// X's key codes of Escape and of the letter Q.
 const int kXEscape = 9;
+const int kXLetterQ = 24;
 
-const char *const kScenarios[] = {"profile menu", "macro item menu", "key capture pop-up",
+const char *const kScenarios[] = {"profile menu",
+                                  "macro item menu",
+                                  "key capture: a second press on the field",
+                                  "key capture: Escape and page switches",
                                   "key capture after the profile menu"};
 
 // The popup open now whose opener is `opener`.
@@ -68,6 +83,83 @@ ArrowWidget *openedBy(const QWidget *opener)
 QPoint centreOf(const QWidget *widget)
 {
     return widget->mapToGlobal(widget->rect().center());
+}
+
+// What reaches the program's widgets: each press of a mouse button and each
+// key pressed, with the widget that got it first (after the window, which
+// hands it on).
+class InputLog : public QObject
+{
+public:
+    int presses() const { return m_pressed.size(); }
+    // Whether a press since the first `from` landed on widget or within it.
+    bool pressedWithin(const QWidget *widget, int from = 0) const
+    {
+        for (int i = from; i < m_pressed.size(); ++i) {
+            const QWidget *pressed = m_pressed.at(i);
+            if (pressed && widget && (pressed == widget || widget->isAncestorOf(pressed)))
+                return true;
+        }
+        return false;
+    }
+    int keys() const { return m_keyed.size(); }
+    QWidget *keyReceiver(int index) const { return m_keyed.value(index); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // An event not taken goes on to the receiver's parents, and a
+        // double click follows its press: the first delivery of each press
+        // counts, told by its time.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && watched->isWidgetType()) {
+            const ulong time = static_cast<const QInputEvent *>(event)->timestamp();
+            if (time != m_lastPress)
+                m_pressed << QPointer<QWidget>(static_cast<QWidget *>(watched));
+            m_lastPress = time;
+        } else if (type == QEvent::KeyPress && watched->isWidgetType()) {
+            const ulong time = static_cast<const QInputEvent *>(event)->timestamp();
+            if (time != m_lastKey)
+                m_keyed << QPointer<QWidget>(static_cast<QWidget *>(watched));
+            m_lastKey = time;
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_pressed;
+    QList<QPointer<QWidget>> m_keyed;
+    ulong m_lastPress = 0;
+    ulong m_lastKey = 0;
+};
+
+// What the user does around the key field, in the order of a row.
+enum class FieldStep {
+    Open,       // a click on the field, which opens the capture
+    FieldAgain, // a press on the field while the capture is open
+    Elsewhere,  // a press on an empty place of the page
+    Escape,
+    PageSwitch, // to another function's page and back
+    Type,       // a letter typed while the capture is closed
+};
+
+const char *nameOf(FieldStep step)
+{
+    switch (step) {
+    case FieldStep::Open:
+        return "a click on the field";
+    case FieldStep::FieldAgain:
+        return "a second press on the field";
+    case FieldStep::Elsewhere:
+        return "a press elsewhere";
+    case FieldStep::Escape:
+        return "Escape";
+    case FieldStep::PageSwitch:
+        return "a page switch";
+    case FieldStep::Type:
+        return "a letter typed";
+    }
+    return "?";
 }
 
 } // namespace
@@ -102,24 +194,40 @@ private:
     // Clicks the opener once and waits for its popup.
     void open(QWidget *opener) { open(held(opener)); }
     void open(const WidgetOf &opener);
+    // Opens the popup, then presses its opener once more: the popup closes
+    // and takes no press.
+    void secondPressCloses(const WidgetOf &opener);
+    // Opens the popup while another program's window shows, then clicks
+    // that window: once the window manager gave it the focus, the popup has
+    // closed. back is a quiet place of the opener's window, clicked first.
+    void anotherProgramCloses(const WidgetOf &opener, QPoint back);
     // A place of the main window's device page that does nothing when
     // pressed: the middle of its bottom strip, below the keyboard.
     QPoint quietPlace() const;
-    // The Remap page of key A, its field shown; null where it does not show.
-    DTargetKeyPage *showRemapPage();
+    // The page of key A of a function (a CustomKeysPageTable id), its field
+    // shown; null where it does not show.
+    DTargetKeyPage *showTargetPage(int pageId);
+    // Runs the steps on the Key Combination page, each checked.
+    void fieldSteps(const QVector<FieldStep> &steps);
 
     void profileMenu();
     void macroItemMenu();
-    void keyCapture();
+    void keyCaptureSecondPress();
+    void keyCaptureEscapeAndPageSwitches();
     void keyCaptureAfterProfileMenu();
 
     KeyAssignmentWindow m_window;
     XTestInput m_input;
+    InputLog m_log;
 };
 
 void PopupsInDesktop::initTestCase()
 {
     QVERIFY2(m_input.open(), "no X server with XTEST");
+    // Rows without their window manager would count for nothing.
+    const QString wanted = qEnvironmentVariable(kWindowManagerVariable);
+    QVERIFY(!wanted.isEmpty());
+    LUMTAR_TRY_COMPARE(XWindowManager::running(), wanted);
     QVERIFY(SimMainWindow::initialise());
     QVERIFY(m_window.start("LT108HE"));
     QWidget *main = m_window.page()->window();
@@ -127,10 +235,14 @@ void PopupsInDesktop::initTestCase()
     // The update offer of a fresh home opens on top of everything.
     QVERIFY(m_window.dismissFirmwareOffer());
     QVERIFY(WindowWait::active(main, LUMTAR_EVENT_WAIT_HERE));
+    qApp->installEventFilter(&m_log);
 }
 
 void PopupsInDesktop::cleanupTestCase()
 {
+    qApp->removeEventFilter(&m_log);
+    // The window manager ran throughout.
+    QCOMPARE(XWindowManager::running(), qEnvironmentVariable(kWindowManagerVariable));
     m_window.stop();
     m_input.close();
 }
@@ -165,25 +277,90 @@ void PopupsInDesktop::open(const WidgetOf &opener)
     LUMTAR_TRY_VERIFY2(opener() && openedBy(opener()), "the opener opened nothing");
 }
 
+void PopupsInDesktop::secondPressCloses(const WidgetOf &opener)
+{
+    open(opener);
+    const QPointer<ArrowWidget> popup = openedBy(opener());
+    const int from = m_log.presses();
+    click(opener);
+    // Closed on the click; a press the popup took would leave it open.
+    LUMTAR_TRY_VERIFY(!popup || !popup->isVisible() || m_log.pressedWithin(popup, from));
+    QVERIFY2(!m_log.pressedWithin(popup, from), "the popup took the press on its opener");
+    QVERIFY(m_log.pressedWithin(opener(), from));
+    QVERIFY(!openedBy(opener()));
+}
+
+void PopupsInDesktop::anotherProgramCloses(const WidgetOf &opener, QPoint back)
+{
+    // A corner of the screen that none of the program's windows covers.
+    QList<QRect> ours;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) {
+            ours << top->frameGeometry();
+            qInfo("%s at %d,%d %dx%d", top->metaObject()->className(), ours.last().x(), ours.last().y(),
+                  ours.last().width(), ours.last().height());
+        }
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Small: the main window leaves a narrow margin of a 1920 x 1080 screen.
+    const QSize size(80, 60);
+    const int margin = 10;
+    QRect place;
+    for (const QPoint corner : {screen.topLeft() + QPoint(margin, margin),
+                                screen.topRight() + QPoint(1 - margin - size.width(), margin),
+                                screen.bottomLeft() + QPoint(margin, 1 - margin - size.height()),
+                                screen.bottomRight() + QPoint(1 - margin - size.width(), 1 - margin - size.height())}) {
+        const QRect candidate(corner, size);
+        if (std::none_of(ours.cbegin(), ours.cend(), [&](const QRect &r) { return r.intersects(candidate); })) {
+            place = candidate;
+            break;
+        }
+    }
+    QVERIFY2(place.isValid(), "the program's windows cover every corner of the screen");
+    OtherXClientWindow other;
+    QVERIFY(other.show(place, LUMTAR_EVENT_WAIT_HERE));
+    // Where the window manager put it, once it holds still.
+    QRect shown;
+    int same = 0;
+    EventWait::until(
+        [&] {
+            const QRect now = other.geometry();
+            same = now == shown && now.isValid() ? same + 1 : 0;
+            shown = now;
+            return same >= 20;
+        },
+        "the other program's window holds still", LUMTAR_EVENT_WAIT_HERE);
+    qInfo("the other program's window at %d,%d %dx%d", shown.x(), shown.y(), shown.width(), shown.height());
+    QVERIFY(std::none_of(ours.cbegin(), ours.cend(), [&](const QRect &r) { return r.intersects(shown); }));
+    // The program has the focus still, which the new window did not take.
+    clickAt(back);
+    LUMTAR_TRY_VERIFY(!other.hasFocus() && opener() && opener()->isActiveWindow());
+    open(opener);
+    clickAt(shown.center());
+    LUMTAR_TRY_VERIFY2(other.hasFocus(), "the other program's window was not activated");
+    LUMTAR_TRY_VERIFY2(!opener() || !openedBy(opener()), "the popup stays over the other program");
+    QVERIFY(!opener() || !opener()->isActiveWindow());
+}
+
 QPoint PopupsInDesktop::quietPlace() const
 {
     const QWidget *page = m_window.page();
     return page->mapToGlobal(QPoint(page->width() / 2, page->height() - 6));
 }
 
-DTargetKeyPage *PopupsInDesktop::showRemapPage()
+DTargetKeyPage *PopupsInDesktop::showTargetPage(int pageId)
 {
     keyboardButCustom *key = KeyAssignmentWindow::viewKey(kKeyA);
     DCustomKeysPage *host = m_window.host();
     if (!key || !host)
         return nullptr;
     key->click();
-    host->functionButton(CustomKeysPageTable::RemapKeyPage)->click();
-    auto *remap = qobject_cast<DTargetKeyPage *>(host->functionPage(CustomKeysPageTable::RemapKeyPage));
-    if (!remap)
+    host->functionButton(pageId)->click();
+    auto *page = qobject_cast<DTargetKeyPage *>(host->functionPage(pageId));
+    if (!page)
         return nullptr;
-    EventWait::until([remap] { return remap->isVisible(); }, "the Remap page shows", LUMTAR_EVENT_WAIT_HERE);
-    return remap->isVisible() ? remap : nullptr;
+    EventWait::until([page] { return page->isVisible(); }, "the page shows", LUMTAR_EVENT_WAIT_HERE);
+    return page->isVisible() ? page : nullptr;
 }
 
 void PopupsInDesktop::run()
@@ -195,8 +372,10 @@ void PopupsInDesktop::run()
     else if (scenario == kScenarios[1])
         macroItemMenu();
     else if (scenario == kScenarios[2])
-        keyCapture();
+        keyCaptureSecondPress();
     else if (scenario == kScenarios[3])
+        keyCaptureEscapeAndPageSwitches();
+    else if (scenario == kScenarios[4])
         keyCaptureAfterProfileMenu();
     else
         QFAIL("no such scenario");
@@ -215,9 +394,9 @@ void PopupsInDesktop::profileMenu()
     escape();
     LUMTAR_TRY_VERIFY(!openedBy(operate));
     qInfo("\"...\" once more");
-    open(operate);
-    click(operate);
-    LUMTAR_TRY_VERIFY(!openedBy(operate));
+    secondPressCloses(held(operate));
+    qInfo("another program's window activated");
+    anotherProgramCloses(held(operate), quietPlace());
     qInfo("the window goes (to the tray)");
     open(operate);
     m_window.page()->window()->hide();
@@ -253,33 +432,103 @@ void PopupsInDesktop::macroItemMenu()
     escape();
     LUMTAR_TRY_VERIFY(closed());
     QVERIFY(macros->isVisible());
+    qInfo("the menu's button once more");
+    secondPressCloses(operate);
+    qInfo("another program's window activated");
+    anotherProgramCloses(operate, quiet);
     qInfo("the editor goes");
     open(operate);
     macros->hide();
     LUMTAR_TRY_VERIFY(closed());
 }
 
-void PopupsInDesktop::keyCapture()
+void PopupsInDesktop::fieldSteps(const QVector<FieldStep> &steps)
 {
-    DTargetKeyPage *remap = showRemapPage();
-    QVERIFY2(remap, "the Remap page is not shown");
-    auto *field = remap->findChild<QLineEdit *>();
+    DTargetKeyPage *page = showTargetPage(CustomKeysPageTable::CombinationKeyPage);
+    QVERIFY2(page, "the Key Combination page is not shown");
+    auto *field = page->findChild<QLineEdit *>();
     QVERIFY(field);
-    qInfo("a press elsewhere on the page");
-    click(field);
-    LUMTAR_TRY_VERIFY2(remap->isPopupOpen(), "the first click on the field opened no key capture");
-    clickAt(quietPlace());
-    LUMTAR_TRY_VERIFY(!remap->isPopupOpen());
-    qInfo("the page goes");
-    click(field);
-    LUMTAR_TRY_VERIFY2(remap->isPopupOpen(), "the first click on the field opened no key capture");
-    m_window.host()->functionButton(CustomKeysPageTable::CombinationKeyPage)->click();
-    LUMTAR_TRY_VERIFY(!remap->isPopupOpen());
+    for (int i = 0; i < steps.size(); ++i) {
+        const FieldStep step = steps.at(i);
+        qInfo("step %d: %s", i + 1, nameOf(step));
+        const int pressesBefore = m_log.presses();
+        switch (step) {
+        case FieldStep::Open:
+            QVERIFY(!page->isPopupOpen());
+            click(field);
+            LUMTAR_TRY_VERIFY2(page->isPopupOpen(), "the click on the field opened no key capture");
+            break;
+        case FieldStep::FieldAgain:
+            QVERIFY(page->isPopupOpen());
+            click(field);
+            LUMTAR_TRY_VERIFY(m_log.pressedWithin(field, pressesBefore));
+            QVERIFY2(page->isPopupOpen(), "the press on the field closed the key capture");
+            break;
+        case FieldStep::Elsewhere:
+            clickAt(quietPlace());
+            LUMTAR_TRY_VERIFY(m_log.pressedWithin(m_window.page(), pressesBefore));
+            LUMTAR_TRY_VERIFY(!page->isPopupOpen());
+            break;
+        case FieldStep::Escape: {
+            // The capture, while open, takes it as a key to capture, and
+            // the program sees nothing of it.
+            const bool open = page->isPopupOpen();
+            const int keys = m_log.keys();
+            escape();
+            if (!open)
+                LUMTAR_TRY_VERIFY(m_log.keys() > keys);
+            break;
+        }
+        case FieldStep::PageSwitch: {
+            DCustomKeysPage *host = m_window.host();
+            click(host->functionButton(CustomKeysPageTable::RemapKeyPage));
+            LUMTAR_TRY_VERIFY(!page->isVisible());
+            LUMTAR_TRY_VERIFY(!page->isPopupOpen());
+            click(host->functionButton(CustomKeysPageTable::CombinationKeyPage));
+            LUMTAR_TRY_VERIFY(page->isVisible());
+            break;
+        }
+        case FieldStep::Type: {
+            QVERIFY(!page->isPopupOpen());
+            const QString text = field->text();
+            const int keys = m_log.keys();
+            m_input.tap(kXLetterQ);
+            LUMTAR_TRY_VERIFY2(m_log.keys() > keys, "the typed letter reached no widget of the program");
+            QVERIFY2(m_log.keyReceiver(keys) != field, "the typed letter went to the field");
+            QCOMPARE(field->text(), text);
+            break;
+        }
+        }
+        QVERIFY2(!field->hasFocus(), "the field holds the keyboard focus");
+    }
+    if (page->isPopupOpen()) {
+        clickAt(quietPlace());
+        LUMTAR_TRY_VERIFY(!page->isPopupOpen());
+    }
+}
+
+void PopupsInDesktop::keyCaptureSecondPress()
+{
+    QVector<FieldStep> steps;
+    for (int cycle = 0; cycle < 5; ++cycle)
+        steps << FieldStep::Open << FieldStep::FieldAgain << FieldStep::Elsewhere << FieldStep::Type;
+    steps << FieldStep::Open;
+    fieldSteps(steps);
+}
+
+void PopupsInDesktop::keyCaptureEscapeAndPageSwitches()
+{
+    using S = FieldStep;
+    fieldSteps({S::Open, S::FieldAgain, S::Escape, S::Elsewhere, S::Type,    // Escape, captured
+                S::Open, S::FieldAgain, S::PageSwitch, S::Type,               // the page goes
+                S::Open, S::Elsewhere, S::Escape, S::Type,                    // Escape while closed
+                S::Open, S::FieldAgain, S::FieldAgain, S::Elsewhere, S::Type, // two more presses
+                S::Open, S::PageSwitch, S::Escape, S::Type, S::Open});        // Escape after the page came back
 }
 
 void PopupsInDesktop::keyCaptureAfterProfileMenu()
 {
-    DTargetKeyPage *remap = showRemapPage();
+    DTargetKeyPage *remap = showTargetPage(CustomKeysPageTable::RemapKeyPage);
     QVERIFY2(remap, "the Remap page is not shown");
     auto *field = remap->findChild<QLineEdit *>();
     auto *operate = m_window.page()->findChild<QAbstractButton *>(QStringLiteral("pushButton_ProfileOperate"));
@@ -334,6 +583,9 @@ void tst_PopupOutsidePress::closesAndCaptureOpens()
     QProcessEnvironment env = home.environment();
     env.insert(QString::fromLatin1(kScenarioVariable), scenario);
     env.insert(QStringLiteral("LUMTAR_POPUP_DESKTOP"), desktop);
+    // The name each window manager gives itself.
+    env.insert(QString::fromLatin1(kWindowManagerVariable),
+               mutter ? QStringLiteral("Mutter") : QStringLiteral("Openbox"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // The tray and the rest stay off the desktop's own session bus.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));

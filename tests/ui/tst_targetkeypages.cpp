@@ -2,11 +2,14 @@
 // sequences on the virtual keyboard and from captured keys as tables, what
 // a stored value shows (malformed ones included), the light / heavy press
 // fallback and the selector hidden for good, one start and one stop of the
-// capture per pop-up, and a store that cannot write.
+// capture per pop-up, the field reached by Tab and left at once, and a store
+// that cannot write.
 #include <QtTest>
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -103,6 +106,8 @@ private slots:
     void popupStaysOnTheScreen();
     void pressElsewhereClosesAPopupNeverActivated_data();
     void pressElsewhereClosesAPopupNeverActivated();
+    void tabPassesOverTheFieldOpeningThePopup_data();
+    void tabPassesOverTheFieldOpeningThePopup();
     void failedStoreIsReported_data();
     void failedStoreIsReported();
 
@@ -550,6 +555,60 @@ void tst_TargetKeyPages::pressElsewhereClosesAPopupNeverActivated()
     QCOMPARE(hook.last().first().toBool(), false);
     QTest::mouseClick(page->findChild<QFrame *>(QStringLiteral("frame")), Qt::LeftButton);
     QCOMPARE(hook.count(), 2);
+}
+
+void tst_TargetKeyPages::tabPassesOverTheFieldOpeningThePopup_data()
+{
+    QTest::addColumn<bool>("combination");
+    QTest::addColumn<bool>("backwards");
+    for (bool backwards : {false, true}) {
+        const char *key = backwards ? "Backtab" : "Tab";
+        QTest::addRow("Remap, %s", key) << false << backwards;
+        QTest::addRow("Key Combination, %s", key) << true << backwards;
+    }
+}
+
+void tst_TargetKeyPages::tabPassesOverTheFieldOpeningThePopup()
+{
+    QFETCH(bool, combination);
+    QFETCH(bool, backwards);
+
+    // The page between two buttons, as in its window.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("before"));
+    DTargetKeyPage *page = combination ? static_cast<DTargetKeyPage *>(new DKeyCombinationPage)
+                                       : static_cast<DTargetKeyPage *>(new DChangeKeyPage);
+    auto *after = new QPushButton(QStringLiteral("after"));
+    layout->addWidget(before);
+    layout->addWidget(page);
+    layout->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    page->loadKeyOperateInfo();
+    QLineEdit *field = page->findChild<QLineEdit *>();
+    // The widgets on either side of the field in the Tab order.
+    const auto tabStop = [](const QWidget *w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *previous = field->previousInFocusChain();
+    while (previous != field && !tabStop(previous))
+        previous = previous->previousInFocusChain();
+    QWidget *next = field->nextInFocusChain();
+    while (next != field && !tabStop(next))
+        next = next->nextInFocusChain();
+    QVERIFY(previous != field && next != field && previous != next);
+
+    QWidget *from = backwards ? next : previous;
+    from->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), from);
+    QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+    // Opened, and the focus went on the way it came.
+    QVERIFY(page->isPopupOpen());
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), backwards ? previous : next);
+    page->closePopup();
 }
 
 void tst_TargetKeyPages::failedStoreIsReported_data()

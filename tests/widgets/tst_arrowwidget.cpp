@@ -4,8 +4,10 @@
 #include "support/EventWait.h"
 #include "support/TempHome.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -25,6 +27,8 @@ private slots:
     void placedWithinTheScreen();
     void deactivationHidesWithOneSignal();
     void anotherWindowTakingFocusHidesThePanel();
+    void openersWindowLosingActivationHidesThePanel_data();
+    void openersWindowLosingActivationHidesThePanel();
     void enterAndLeaveAreReported();
     void paintsBothDirections();
 
@@ -163,6 +167,62 @@ void TestArrowWidget::anotherWindowTakingFocusHidesThePanel()
     QApplication::setActiveWindow(&other);
     LUMTAR_TRY_VERIFY(!panel.isVisible());
     QCOMPARE(hidden.count(), 1);
+}
+
+void TestArrowWidget::openersWindowLosingActivationHidesThePanel_data()
+{
+    QTest::addColumn<bool>("inDialog");   // the opener lies in a dialog over the main window
+    QTest::addColumn<bool>("withOpener"); // the panel is told its opener
+    QTest::addColumn<int>("activated");   // then: 0 no window of the program, 1 another one of its windows
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("the program loses activation") << false << true << 0 << true;
+    QTest::newRow("another window of the program activated") << false << true << 1 << true;
+    QTest::newRow("its dialog loses activation") << true << true << 0 << true;
+    QTest::newRow("the main window activated over its dialog") << true << true << 1 << true;
+    QTest::newRow("a panel told no opener stays") << false << false << 0 << false;
+}
+
+void TestArrowWidget::openersWindowLosingActivationHidesThePanel()
+{
+    QFETCH(bool, inDialog);
+    QFETCH(bool, withOpener);
+    QFETCH(int, activated);
+    QFETCH(bool, hides);
+
+    QWidget main;
+    main.resize(300, 200);
+    main.show();
+    QDialog dialog(&main);
+    QWidget *holder = &main;
+    if (inDialog) {
+        dialog.resize(200, 100);
+        dialog.show();
+        holder = &dialog;
+    }
+    auto *opener = new QPushButton(QStringLiteral("..."), holder);
+    opener->show();
+    QApplication::setActiveWindow(holder);
+    QCOMPARE(QApplication::activeWindow(), holder);
+
+    ArrowWidget panel(0, holder);
+    panel.setWidgetSize(165, 130);
+    if (withOpener)
+        panel.setOpener(opener);
+    QSignalSpy hidden(&panel, &ArrowWidget::sigArrowWidgetHide);
+    panel.show();
+    QVERIFY(panel.isVisible());
+    QCOMPARE(QApplication::activeWindow(), holder); // shown, not activated
+
+    QWidget other;
+    QWidget *next = nullptr;
+    if (activated == 1) {
+        next = inDialog ? &main : &other;
+        next->show();
+    }
+    QApplication::setActiveWindow(next);
+    QCOMPARE(QApplication::activeWindow(), next);
+    QCOMPARE(panel.isVisible(), !hides);
+    QCOMPARE(hidden.count(), hides ? 1 : 0);
 }
 
 void TestArrowWidget::enterAndLeaveAreReported()

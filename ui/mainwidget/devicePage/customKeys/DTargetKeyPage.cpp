@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,21 +153,35 @@ void DTargetKeyPage::setLightHeavySelectVisible(bool visible)
 
 bool DTargetKeyPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field && event->type() == QEvent::FocusIn && !isPopupOpen()) {
-        buildPopup();
-        m_popup->setPopupShown(true);
-        popupOpened();
-        // The field gives the focus away, so the next click opens the pop-up again.
-        focusNextPrevChild(true);
-        // Kept on the screen: near its right edge the pop-up moves left and
-        // its arrow still points at the field.
-        const QPoint bottomCentre = m_field->mapToGlobal(QPoint(m_field->width() / 2, m_field->height()));
-        m_popup->moveOnScreen(bottomCentre - kPopupOffset, kArrowPos, bottomCentre);
-        // Shown, not activated (see ArrowWidget).
-        m_popup->show();
-        emit sigMesgStartOrStopHook(true);
+    if (watched == m_field && event->type() == QEvent::FocusIn) {
+        // The field only shows the keys: it opens the pop-up and never keeps
+        // the focus, so that the next click on it opens the pop-up again
+        // whatever came between, and typed keys never land in it as text.
+        if (!isPopupOpen())
+            openPopup();
+        // Handed on the way it came (Tab or Backtab); where nothing else
+        // takes it, the page itself does.
+        const bool backwards = static_cast<QFocusEvent *>(event)->reason() == Qt::BacktabFocusReason;
+        focusNextPrevChild(!backwards);
+        // The field, which lost the focus again already, does not act on
+        // having gained it.
+        return true;
     }
     return DKeyFunctionPage::eventFilter(watched, event);
+}
+
+void DTargetKeyPage::openPopup()
+{
+    buildPopup();
+    m_popup->setPopupShown(true);
+    popupOpened();
+    // Kept on the screen: near its right edge the pop-up moves left and
+    // its arrow still points at the field.
+    const QPoint bottomCentre = m_field->mapToGlobal(QPoint(m_field->width() / 2, m_field->height()));
+    m_popup->moveOnScreen(bottomCentre - kPopupOffset, kArrowPos, bottomCentre);
+    // Shown, not activated (see ArrowWidget).
+    m_popup->show();
+    emit sigMesgStartOrStopHook(true);
 }
 
 void DTargetKeyPage::onArrowWidgetHide()

@@ -3,8 +3,10 @@
 // keys by the host while the panel is open, and the page may offer a
 // Light Press / Heavy Press choice.
 //
-// The panel opens when the page's line edit gains the focus and asks the
-// host to capture (sigMesgStartOrStopHook(true)); whenever it closes, for
+// The panel opens when the page's line edit gains the focus (a click, Tab)
+// and asks the host to capture (sigMesgStartOrStopHook(true)); the field
+// hands the focus on at once, every time, so it never takes typed text and
+// the next click on it opens the panel again. Whenever the panel closes, for
 // whatever reason (it lost activation, a mouse press elsewhere in the
 // program, the page was hidden or destroyed, the host closed it), the
 // capture is ended (false), so the keyboard is never left grabbed.
@@ -90,6 +92,7 @@ protected:
 private:
     void setTexts();
     void buildPopup();
+    void openPopup();
     void applyPopupTheme();
 
     QLabel *m_title = nullptr;
