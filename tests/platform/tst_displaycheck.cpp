@@ -7,12 +7,10 @@
 
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <thread>
 #include <vector>
 
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/DisplayCheck.h"
@@ -20,6 +18,7 @@
 #include "platform/x11/X11DisplayCheck.h"
 #include "platform/x11/X11DisplayName.h"
 #include "support/MuteListener.h"
+#include "support/SocketFile.h"
 
 namespace {
 
@@ -46,14 +45,8 @@ public:
     bool listenAt(const QString &path)
     {
         const QByteArray file = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(file.size()) >= sizeof(address.sun_path))
-            return false;
-        std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
-            || ::listen(m_fd, 16) != 0)
+        m_fd = SocketFile::listenAt(file);
+        if (m_fd < 0)
             return false;
         m_path = file;
         const int fd = m_fd;

@@ -1,5 +1,7 @@
 #include "support/MuteListener.h"
 
+#include "support/SocketFile.h"
+
 #include <QFile>
 
 #include <cstddef>
@@ -74,18 +76,9 @@ QString MuteListener::listenAsLocalXDisplay()
 bool MuteListener::listenAt(const QString &path)
 {
     const QByteArray file = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(file.size()) >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = SocketFile::listenAt(file);
     if (fd < 0)
         return false;
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 16) != 0) {
-        ::close(fd);
-        return false;
-    }
     m_fd = fd;
     m_path = file;
     return true;

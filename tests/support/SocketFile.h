@@ -15,6 +15,10 @@ namespace SocketFile {
 // table cannot be read (then nothing can tell, and the file is left).
 bool isStale(const QByteArray &path);
 
+// A Unix stream socket bound to a new file at path and listening: its
+// descriptor (close-on-exec), or -1 where the path is too long or taken.
+int listenAt(const QByteArray &path);
+
 } // namespace SocketFile
 
 #endif
