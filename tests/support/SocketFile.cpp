@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -44,6 +46,20 @@ int listenAt(const QByteArray &path)
         return -1;
     }
     return fd;
+}
+
+bool takeXLock(int display)
+{
+    const QByteArray lock = "/tmp/.X" + QByteArray::number(display) + "-lock";
+    const QByteArray pid = QByteArray::number(qint64(::getpid())).rightJustified(10, ' ') + '\n';
+    const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0444);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, pid.constData(), size_t(pid.size())) == pid.size();
+    ::close(fd);
+    if (!written)
+        ::unlink(lock.constData());
+    return written;
 }
 
 } // namespace SocketFile

@@ -19,6 +19,11 @@ bool isStale(const QByteArray &path);
 // descriptor (close-on-exec), or -1 where the path is too long or taken.
 int listenAt(const QByteArray &path);
 
+// Takes display number's X lock file (/tmp/.X<n>-lock) for this process,
+// as an X server writes it: made new (never over a file or through a link),
+// read-only, holding the process id. Whether it was taken.
+bool takeXLock(int display);
+
 } // namespace SocketFile
 
 #endif

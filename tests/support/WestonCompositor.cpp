@@ -1,6 +1,7 @@
 #include "support/WestonCompositor.h"
 
 #include "support/EventWait.h"
+#include "support/SocketFile.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -171,7 +172,6 @@ void WestonCompositor::passOverDeadDisplays()
 {
     if (::geteuid() == 0)
         return; // root replaces any file
-    const QByteArray pid = QByteArray::number(::getpid()).rightJustified(10, ' ') + '\n';
     for (int display = 0; display < kDisplaysLooked; ++display) {
         const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(display);
         const QByteArray lock = "/tmp/.X" + QByteArray::number(display) + "-lock";
@@ -179,15 +179,8 @@ void WestonCompositor::passOverDeadDisplays()
         if (::lstat(socket.constData(), &info) != 0 || info.st_uid == ::geteuid() || ::access(lock.constData(), F_OK) == 0
             || displayServed(socket))
             continue;
-        const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0444);
-        if (fd < 0)
-            continue;
-        const bool written = ::write(fd, pid.constData(), size_t(pid.size())) == pid.size();
-        ::close(fd);
-        if (written)
+        if (SocketFile::takeXLock(display))
             m_locks << lock;
-        else
-            ::unlink(lock.constData());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/EventWait.h"
 #include "support/PulseServer.h"
+#include "support/SocketFile.h"
 #include "support/XvfbServer.h"
 
 #include <QCoreApplication>
@@ -66,20 +67,10 @@ echo "$! x-server-ignoring-sigterm" >>"$1"
 // this process as an X server makes it; its display, or -1.
 int takeDisplayLock()
 {
-    const QByteArray pid = QByteArray::number(qint64(::getpid())).rightJustified(10, ' ') + '\n';
     for (int display = kFirstDisplay; display < kFirstDisplay + 400; ++display) {
-        const QByteArray lock = "/tmp/.X" + QByteArray::number(display) + "-lock";
         const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(display);
-        if (!fileIdentity(socket).isEmpty())
-            continue;
-        const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0444);
-        if (fd < 0)
-            continue;
-        const bool written = ::write(fd, pid.constData(), size_t(pid.size())) == pid.size();
-        ::close(fd);
-        if (written)
+        if (fileIdentity(socket).isEmpty() && SocketFile::takeXLock(display))
             return display;
-        ::unlink(lock.constData());
     }
     return -1;
 }
