@@ -33,6 +33,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/CrashHandler.h"
+#include "platform/x11/X11DisplayCheck.h"
 #include "support/ChildProcess.h"
 #include "support/EventWait.h"
 #include "support/MuteListener.h"
@@ -481,10 +482,12 @@ static void startsInAWaylandSession(ProgramRun &run, const WestonCompositor &wes
 // In a Wayland session whose compositor answers, the program starts on the
 // X display when it answers, natively on the compositor when it does not,
 // and never waits on a display that stays mute: started beside a mute one,
-// it comes up (or ends, where the user chose the X platform alone) at most
-// 12 s later than when started alike without it. The check waits 5 s for
-// the X display; the rest is room for two starts of the whole program on a
-// loaded machine, the first of them from cold.
+// it comes up (or ends, where the user chose the X platform alone) once the
+// check's 5 s for the X display are over, taking at most twice as long as a
+// start alike without it beside them (on an idle machine, 12 s in all). The
+// twice is room for two starts of the whole program on a loaded machine,
+// the first of them from cold; a program that waits on the mute display
+// never comes up.
 void tst_Termination::startsOnTheDisplayThatAnswers()
 {
     QFETCH(QString, x);
@@ -524,7 +527,7 @@ void tst_Termination::startsOnTheDisplayThatAnswers()
     startsInAWaylandSession(control, weston, QString(), userPlatform, platformArgument, platform, &controlTook);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(took <= controlTook + 12000,
+    QVERIFY2(took <= X11DisplayCheck::kAnswerMs + 2 * controlTook,
              qPrintable(QStringLiteral("took %1 ms, the control %2 ms").arg(took).arg(controlTook)));
 }
 
