@@ -397,7 +397,12 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     QVERIFY2(x.size() == 3 && x.at(0).startsWith("/tmp/.X11-unix/X") && !x.at(1).isEmpty()
                  && x.at(2).startsWith("/tmp/.X") && server > 0,
              x.join(' ').constData());
-    QVERIFY2(!SocketFile::isStale(x.at(0)), (x.at(0) + ' ' + fileIdentity(x.at(0))).constData());
+    // A file there now that is not the one the server made is another
+    // server's, which may take the display as soon as it is free (the tests
+    // of another run beside this one, also another user's) and leave it for
+    // a moment as it ends.
+    QVERIFY2(!SocketFile::isStale(x.at(0)) || fileIdentity(x.at(0)) != x.at(1),
+             (x.at(0) + " now " + fileIdentity(x.at(0)) + ", the server's " + x.at(1)).constData());
     QVERIFY2(lockOwner(x.at(2)) != server, x.at(2).constData());
 }
 
