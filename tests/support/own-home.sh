@@ -115,6 +115,26 @@ x_lock_files() {
   done
 }
 
+# The X display files of process $1, as "path device:inode" lines: the
+# socket files it listens on, the lock files naming it, and the socket file
+# of each display such a lock holds. The socket table is read a page at a
+# time, and an entry may be missed while other sockets come and go; the lock
+# file names the server whatever the table says.
+x_display_files() {
+  local locks path
+  locks=$(x_lock_files "$1")
+  {
+    x_socket_files "$1"
+    while read -r path _; do
+      [ -n "$path" ] || continue
+      path=${path#/tmp/.X}
+      path=/tmp/.X11-unix/X${path%-lock}
+      [ -S "$path" ] && [ -O "$path" ] && echo "$path $(stat -c %d:%i -- "$path")"
+    done <<<"$locks"
+  } | sort -u
+  [ -z "$locks" ] || echo "$locks"
+}
+
 # Removes the X files of process $1 (gone) recorded in $2 ("path
 # device:inode" lines), each while it is still the file recorded: a socket
 # file no socket is bound to any more, a lock file that still names $1.
@@ -155,7 +175,6 @@ end_leftovers() {
   local -a found=() stuck=()
   local -A started=() termed=() killed=() foreign=() xfiles=()
   while :; do
-    now=$(now_ms)
     waiting=0
     for pid in $(test_processes "$home"); do
       [ -z "${foreign[$pid]-}" ] && [ -z "${termed[$pid]-}" ] || continue
@@ -169,19 +188,25 @@ end_leftovers() {
         waiting=1
         continue
       fi
-      termed[$pid]=$now
       name=$(cat "/proc/$pid/comm" 2>/dev/null) || name=gone
       found+=("$pid ($name)")
-      xfiles[$pid]=$(x_socket_files "$pid"; x_lock_files "$pid")
+      xfiles[$pid]=$(x_display_files "$pid")
       kill -s TERM "$pid" 2>/dev/null
+      termed[$pid]=$(now_ms)
       kill -s CONT "$pid" 2>/dev/null
       waiting=1
     done
     stuck=()
     for pid in "${!termed[@]}"; do
+      # The time before the look: a process still there at the look has
+      # had at least that long since its signal.
+      now=$(now_ms)
       still_runs "$pid" "${started[$pid]}" || continue
       if [ -z "${killed[$pid]-}" ]; then
-        ((now - termed[$pid] >= term_grace_ms)) && killed[$pid]=$now && kill -s KILL "$pid" 2>/dev/null
+        if ((now - termed[$pid] >= term_grace_ms)); then
+          kill -s KILL "$pid" 2>/dev/null
+          killed[$pid]=$(now_ms)
+        fi
       elif ((now - killed[$pid] >= kill_grace_ms)); then
         stuck+=("$pid")
         continue
@@ -245,9 +270,11 @@ remove_if_free() {
 
 # The watcher: own-home.sh --watch HOME PID. PID is the test; it is this
 # process's parent until it ends (then the parent is whoever adopts orphans).
-# The parent-death signal (USR1) cuts the wait short at once; a look every
+# The parent-death signal (URG) cuts the wait short at once; a look every
 # two seconds covers one that came just before the wait began, and a test
-# that ended before this watcher had set it up. Then, with the lock of the
+# that ended before this watcher had set it up. URG, whose default is to be
+# ignored: a test that ends while this script is still starting, before its
+# trap is set, must not end the watcher with it. Then, with the lock of the
 # starts (so that no sweep has the home open meanwhile), it ends what the
 # test left.
 if [ "${1-}" = --watch ] && [ $# -eq 3 ]; then
@@ -255,12 +282,13 @@ if [ "${1-}" = --watch ] && [ $# -eq 3 ]; then
   test=$3
   cd / || exit 1
   trap '' INT QUIT HUP TERM PIPE
-  trap ':' USR1
+  trap ':' URG
   while [ "$(stat_field "$$" 4)" = "$test" ]; do
     sleep 2 </dev/null >/dev/null 2>&1 &
     sleeper=$!
     wait "$sleeper"
-    kill "$sleeper" 2>/dev/null
+    # KILL: the sleeper ignores TERM, as this script does.
+    kill -s KILL "$sleeper" 2>/dev/null
     wait "$sleeper" 2>/dev/null
   done
   exec {starts}>>"${home%/*}/lumtar-homes.$(id -u).lock" && flock -w 60 "$starts"
@@ -329,7 +357,7 @@ fi
 # test's processes. It keeps standard error, for what it says.
 (
   exec {starts}>&- {lock}<&-
-  exec setpriv --pdeathsig USR1 -- bash "${BASH_SOURCE[0]}" --watch "$home" "$$" </dev/null >/dev/null
+  exec setpriv --pdeathsig URG -- bash "${BASH_SOURCE[0]}" --watch "$home" "$$" </dev/null >/dev/null
 ) &
 exec {starts}>&-
 

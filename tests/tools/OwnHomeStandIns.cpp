@@ -63,11 +63,11 @@ echo "$! drops-its-environment" >>"$1"
 echo "$! x-server-ignoring-sigterm" >>"$1"
 )";
 
-// The X lock file of the first free display from kFirstDisplay, made naming
-// this process as an X server makes it; its display, or -1.
-int takeDisplayLock()
+// The X lock file of the first free display from `from`, made naming this
+// process as an X server makes it; its display, or -1.
+int takeDisplayLock(int from = kFirstDisplay)
 {
-    for (int display = kFirstDisplay; display < kFirstDisplay + 400; ++display) {
+    for (int display = from; display < kFirstDisplay + 400; ++display) {
         const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(display);
         if (fileIdentity(socket).isEmpty() && SocketFile::takeXLock(display))
             return display;
@@ -134,8 +134,8 @@ bool startTaker(const char *path, const char *taken, const char *caseHome)
 
 // Takes a display from kFirstDisplay as an X server does (its lock file
 // naming this process, then the abstract socket and the file), ignoring
-// SIGTERM; writes the socket file's path and identity and the lock file's
-// path to pathFile and waits to be killed. With taken and caseHome, its
+// SIGTERM; writes the socket file's path and identity, the lock file's path
+// and its own id to pathFile and waits to be killed. With taken and caseHome, its
 // SIGTERM closes its sockets, the file left, and starts another server
 // that takes the display at once (startTaker), before SIGKILL ends it.
 int holdXSocket(const char *pathFile, const char *taken, const char *caseHome)
@@ -147,10 +147,10 @@ int holdXSocket(const char *pathFile, const char *taken, const char *caseHome)
         ::sigprocmask(SIG_BLOCK, &term, nullptr);
     else
         std::signal(SIGTERM, SIG_IGN);
-    for (int tries = 0; tries < 400; ++tries) {
-        const int display = takeDisplayLock();
-        if (display < 0)
-            return 2;
+    // A display whose sockets cannot be made is another server's, one
+    // ending (its file gone, its abstract socket not yet): as an X server
+    // does, go on to the next.
+    for (int display = takeDisplayLock(); display >= 0; display = takeDisplayLock(display + 1)) {
         const QByteArray lock = "/tmp/.X" + QByteArray::number(display) + "-lock";
         const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(display);
         const int abstractFd = listeningSocket(path, true);
@@ -161,7 +161,7 @@ int holdXSocket(const char *pathFile, const char *taken, const char *caseHome)
             ::unlink(lock.constData());
             continue;
         }
-        if (!writeFile(pathFile, path + ' ' + fileIdentity(path) + ' ' + lock))
+        if (!writeFile(pathFile, path + ' ' + fileIdentity(path) + ' ' + lock + ' ' + QByteArray::number(qint64(::getpid()))))
             return 2;
         if (taken) {
             int signal = 0;

@@ -85,13 +85,14 @@ public:
     // ctest's output, or why there is none. In a session of its own, ctest
     // and its tests are a process group of their own, as a run started in a
     // terminal is: what a test sends to its group (SIGINT, as Ctrl-C does)
-    // reaches only this run.
+    // reaches only this run. Verbose, so that what own-home.sh says (what
+    // it ended, what it could not) is there for a failing case to show.
     QString run() const
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(m_dir.path());
-        p.start(QStringLiteral("setsid"), {QStringLiteral("--wait"), QStringLiteral(LUMTAR_CTEST_COMMAND)});
+        p.start(QStringLiteral("setsid"), {QStringLiteral("--wait"), QStringLiteral(LUMTAR_CTEST_COMMAND), QStringLiteral("-V")});
         if (!p.waitForFinished(kRunLimitMs)) {
             p.kill();
             p.waitForFinished();
@@ -224,6 +225,7 @@ private slots:
     void whatATestLeftRunningEndsWithIt();
     void whatATestMadeInTheTemporaryFolderGoesWithItsHome_data();
     void whatATestMadeInTheTemporaryFolderGoesWithItsHome();
+    void watcherOutlivesATestThatEndsAsItStarts();
     void displayTakenSinceKeepsItsFile();
     void killedXServerLeavesNoSocketFile();
 
@@ -345,7 +347,7 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
                             timeoutSeconds}}));
     const QString output = project.run();
     const QList<Started> started = readStarted(list);
-    // The X server's files: "socket-path identity lock-path".
+    // The X server's files and id: "socket-path identity lock-path pid".
     QFile xFiles(list + QStringLiteral(".ids.x"));
     const QList<QByteArray> x = xFiles.open(QIODevice::ReadOnly) ? xFiles.readAll().split(' ') : QList<QByteArray>();
     qint64 server = 0;
@@ -354,7 +356,7 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
             server = p.pid;
     }
     LeftXFiles xLeft;
-    if (x.size() == 3) {
+    if (x.size() == 4) {
         xLeft.setSocket(x.at(0), x.at(1));
         xLeft.setLock(x.at(2), server);
     }
@@ -394,15 +396,16 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     LUMTAR_TRY_VERIFY2(running(started).isEmpty(), qPrintable(running(started)));
     // Nor are the socket and lock files of the X server that had to be
     // killed left.
-    QVERIFY2(x.size() == 3 && x.at(0).startsWith("/tmp/.X11-unix/X") && !x.at(1).isEmpty()
-                 && x.at(2).startsWith("/tmp/.X") && server > 0,
+    QVERIFY2(x.size() == 4 && x.at(0).startsWith("/tmp/.X11-unix/X") && !x.at(1).isEmpty()
+                 && x.at(2).startsWith("/tmp/.X") && server > 0 && x.at(3).toLongLong() == server,
              x.join(' ').constData());
     // A file there now that is not the one the server made is another
     // server's, which may take the display as soon as it is free (the tests
     // of another run beside this one, also another user's) and leave it for
     // a moment as it ends.
     QVERIFY2(!SocketFile::isStale(x.at(0)) || fileIdentity(x.at(0)) != x.at(1),
-             (x.at(0) + " now " + fileIdentity(x.at(0)) + ", the server's " + x.at(1)).constData());
+             (x.at(0) + " now " + fileIdentity(x.at(0)) + ", the server's " + x.at(1) + '\n' + nextOutput.toLocal8Bit())
+                 .constData());
     QVERIFY2(lockOwner(x.at(2)) != server, x.at(2).constData());
 }
 
@@ -459,6 +462,34 @@ void tst_OwnHome::whatATestMadeInTheTemporaryFolderGoesWithItsHome()
     QVERIFY(!QFileInfo::exists(home));
 }
 
+void tst_OwnHome::watcherOutlivesATestThatEndsAsItStarts()
+{
+    // A test that takes a display lock and crashes at once ends while its
+    // watcher is still starting: the watcher still removes the lock before
+    // CTest reports the test. Whether the end comes before or after the
+    // watcher has set itself up is the machine's to decide, hence rounds.
+    const QString script = QStringLiteral(
+        "for n in $(seq 700 999); do"
+        "  if (set -C; echo $$ >\"/tmp/.X$n-lock\") 2>/dev/null; then echo \"/tmp/.X$n-lock $$\" >\"$0\"; break; fi;"
+        " done; kill -SEGV $$");
+    for (int round = 0; round < 10; ++round) {
+        const QString list = m_lists.filePath(QStringLiteral("crashes-%1").arg(round));
+        InnerProject project(m_homes.path());
+        QVERIFY(project.write({{QStringLiteral("crashes"), {QStringLiteral("bash"), QStringLiteral("-c"), script, list}}}));
+        const QString output = project.run();
+        QFile file(list);
+        const QList<QByteArray> lock = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ') : QList<QByteArray>();
+        LeftXFiles left;
+        if (lock.size() == 2)
+            left.setLock(lock.at(0), lock.at(1).toLongLong());
+        QVERIFY2(resultLine(output, QStringLiteral("crashes")).contains(QStringLiteral("***Exception: SegFault")),
+                 qPrintable(output));
+        QVERIFY2(lock.size() == 2, qPrintable(output));
+        QVERIFY2(lockOwner(lock.at(0)) != lock.at(1).toLongLong(),
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(QString::fromLatin1(lock.at(0)))));
+    }
+}
+
 void tst_OwnHome::displayTakenSinceKeepsItsFile()
 {
     // An X server the test left is killed, and another server (another
@@ -502,14 +533,15 @@ void tst_OwnHome::displayTakenSinceKeepsItsFile()
     taker.report = list + QStringLiteral(".taken");
     QFile xFile(list + QStringLiteral(".x"));
     const QList<QByteArray> x = xFile.open(QIODevice::ReadOnly) ? xFile.readAll().split(' ') : QList<QByteArray>();
-    QVERIFY2(x.size() == 3 && x.at(0).startsWith("/tmp/.X11-unix/X"), qPrintable(output));
+    QVERIFY2(x.size() == 4 && x.at(0).startsWith("/tmp/.X11-unix/X"), qPrintable(output));
     taker.path = x.at(0);
     QVERIFY2(resultLine(output, QStringLiteral("leaves")).contains(QStringLiteral("***Failed")), qPrintable(output));
     LUMTAR_TRY_VERIFY(taker.read());
 
-    // The server killed, its lock file is gone; the file at its display is
-    // the one the other server made, and it listens there.
-    QVERIFY2(!QFileInfo::exists(QFile::decodeName(x.at(2))), x.at(2).constData());
+    // The server killed, its lock file is gone (a lock file there now is
+    // another server's, as the display is free for any); the file at its
+    // display is the one the other server made, and it listens there.
+    QVERIFY2(lockOwner(x.at(2)) != x.at(3).toLongLong(), x.at(2).constData());
     QVERIFY2(fileIdentity(x.at(0)) == taker.identity,
              (x.at(0) + " is " + fileIdentity(x.at(0)) + ", the other server's " + taker.identity + ", the killed one's "
               + x.at(1)).constData());
