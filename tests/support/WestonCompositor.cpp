@@ -139,6 +139,15 @@ bool WestonCompositor::start(QString *error)
             && QFileInfo::exists(m_runtime.filePath(waylandDisplay()))) {
             EventWait::record("weston to come up", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), true);
             m_xDisplay = match.captured(1);
+            if (m_xDisplay.isEmpty())
+                return true;
+            clock.restart();
+            X11DisplayCheck::Result x = X11DisplayCheck::open(m_xDisplay.toLocal8Bit(), limit);
+            const bool answered = x.opened || !x.refusal.isEmpty();
+            EventWait::record("XWayland to answer", LUMTAR_EVENT_WAIT_HERE, clock.elapsed(), answered);
+            if (!answered)
+                return failed(QStringLiteral("XWayland did not answer on %1").arg(m_xDisplay));
+            m_xHeld = std::move(x.connection);
             return true;
         }
         if (m_process.waitForFinished(100)) {
@@ -159,6 +168,7 @@ void WestonCompositor::stop()
             m_process.waitForFinished(kStopTimeoutMs);
         }
     }
+    m_xHeld.close();
     m_xDisplay.clear();
     releaseDeadDisplays();
 }

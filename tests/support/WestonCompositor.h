@@ -2,10 +2,14 @@
 // (or, asked so, without any X server), in a runtime folder of its own. Its headless backend has no seat; its X11
 // backend runs as a window on the X server DISPLAY names (a private Xvfb) and
 // takes that server's pointer and keyboard as its seat. weston starts
-// XWayland when the first X client connects to the display it serves; a
-// display another user's killed X server left unusable is passed over.
+// XWayland when the first X client connects to the display it serves (and
+// ends it with the last), so the fixture holds a connection there while it
+// runs; a display another user's killed X server left unusable is passed
+// over.
 #ifndef WESTONCOMPOSITOR_H
 #define WESTONCOMPOSITOR_H
+
+#include "platform/x11/X11DisplayCheck.h"
 
 #include <QByteArrayList>
 #include <QProcess>
@@ -27,8 +31,8 @@ public:
     WestonCompositor &operator=(const WestonCompositor &) = delete;
 
     // Starts weston and waits until it serves its Wayland socket and (with
-    // XWayland) names its X display; false with a reason when weston is missing or does
-    // not come up.
+    // XWayland) XWayland answers on its X display; false with a reason when
+    // weston is missing or does not come up.
     bool start(QString *error = nullptr);
     void stop();
 
@@ -53,6 +57,10 @@ private:
     QTemporaryDir m_runtime;
     QProcess m_process;
     QString m_xDisplay;
+    // Keeps XWayland running: started at a test program's own first
+    // connection, it could take longer on a loaded machine than the
+    // program's start waits for a display to answer.
+    X11DisplayCheck::Connection m_xHeld;
     // Lock files made to keep XWayland off displays it cannot take.
     QByteArrayList m_locks;
 };
