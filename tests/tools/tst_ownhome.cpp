@@ -470,15 +470,14 @@ void tst_OwnHome::watcherOutlivesATestThatEndsAsItStarts()
     // watcher has set itself up is the machine's to decide, hence rounds.
     const QString script = QStringLiteral(
         "for n in $(seq 700 999); do"
-        "  if (set -C; echo $$ >\"/tmp/.X$n-lock\") 2>/dev/null; then echo \"/tmp/.X$n-lock $$\" >\"$0\"; break; fi;"
+        "  if (set -C; echo $$ >\"/tmp/.X$n-lock\") 2>/dev/null; then echo \"lock /tmp/.X$n-lock $$\" >\"$0\"; break; fi;"
         " done; kill -SEGV $$");
     for (int round = 0; round < 10; ++round) {
         const QString list = m_lists.filePath(QStringLiteral("crashes-%1").arg(round));
         InnerProject project(m_homes.path());
         QVERIFY(project.write({{QStringLiteral("crashes"), {QStringLiteral("bash"), QStringLiteral("-c"), script, list}}}));
         const QString output = project.run();
-        QFile file(list);
-        const QList<QByteArray> lock = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ') : QList<QByteArray>();
+        const QList<QByteArray> lock = linesOf(list, "lock").value(0).split(' ');
         LeftXFiles left;
         if (lock.size() == 2)
             left.setLock(lock.at(0), lock.at(1).toLongLong());
