@@ -30,6 +30,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <thread>
+
 #include "support/EventWait.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/MutterSession.h"
@@ -555,9 +558,55 @@ class tst_PopupOutsidePress : public QObject
     Q_OBJECT
 
 private slots:
+    void windowManagerCheckLeavesItsStartAlone();
     void closesAndCaptureOpens_data();
     void closesAndCaptureOpens();
 };
+
+// The child checks, again and again, whether the window manager runs yet,
+// while it starts: the check must never hold what the manager takes, or the
+// manager finds another one running and quits.
+void tst_PopupOutsidePress::windowManagerCheckLeavesItsStartAlone()
+{
+    if (!XvfbServer::available() || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        QSKIP("Xvfb or openbox is not installed");
+    TempHome home;
+    XvfbServer xvfb(kScreen);
+    QString error;
+    QVERIFY2(xvfb.start(&error), qPrintable(error));
+    const QString display = xvfb.displayName();
+    std::atomic<bool> checking{true};
+    std::atomic<int> checks{0};
+    std::thread checker([&] {
+        while (checking) {
+            XWindowManager::running(display);
+            ++checks;
+        }
+    });
+    auto end = qScopeGuard([&] {
+        checking = false;
+        checker.join();
+    });
+    QProcessEnvironment env = home.environment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    for (int round = 0; round < 40; ++round) {
+        QProcess windowManager;
+        windowManager.setProcessEnvironment(env);
+        windowManager.setProcessChannelMode(QProcess::MergedChannels);
+        windowManager.start(QStringLiteral("openbox"), QStringList());
+        QVERIFY(LUMTAR_WAIT_STARTED(windowManager));
+        const int before = checks;
+        LUMTAR_TRY_VERIFY(windowManager.state() == QProcess::NotRunning ||
+                          (XWindowManager::running(display) == QLatin1String("Openbox") && checks > before + 10));
+        QVERIFY2(windowManager.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("round %1: openbox quit: %2")
+                                .arg(round)
+                                .arg(QString::fromLocal8Bit(windowManager.readAll()))));
+        windowManager.terminate();
+        QVERIFY(LUMTAR_WAIT_FINISHED(windowManager));
+        LUMTAR_TRY_COMPARE(XWindowManager::running(display), QString());
+    }
+}
 
 void tst_PopupOutsidePress::closesAndCaptureOpens_data()
 {
@@ -665,6 +714,11 @@ void tst_PopupOutsidePress::closesAndCaptureOpens()
             steps << line;
     }
     qInfo("the child's log:\n%s", steps.join('\n').constData());
+    if (!mutter) {
+        QFile log(home.path() + QStringLiteral("/openbox.txt"));
+        qInfo("openbox %s; its log:\n%s", windowManager.state() == QProcess::NotRunning ? "ended" : "runs",
+              log.open(QIODevice::ReadOnly) ? log.readAll().constData() : "(none)");
+    }
     QVERIFY2(launcher.state() == QProcess::NotRunning, "the child hangs; its log is above");
     QVERIFY2(launcher.exitStatus() == QProcess::NormalExit && launcher.exitCode() == 0,
              qPrintable(QStringLiteral("the child failed (exit code %1); its log is above").arg(launcher.exitCode())));

@@ -53,10 +53,12 @@ QString XWindowManager::running(const QString &display)
         return QStringLiteral("-");
     X11ErrorTrap::watch(x);
     const Window root = DefaultRootWindow(x);
-    // Refused (BadAccess) while another client holds it.
-    XSelectInput(x, root, SubstructureRedirectMask);
-    XSync(x, False);
-    const bool held = X11ErrorTrap::takeError(x) == BadAccess;
+    // The root's attributes tell what every client selected on it. Selecting
+    // the redirect to see whether it is refused would hold it for a moment,
+    // and a manager starting just then would find it held and quit.
+    XWindowAttributes attributes{};
+    const bool held =
+        XGetWindowAttributes(x, root, &attributes) != 0 && (attributes.all_event_masks & SubstructureRedirectMask) != 0;
     QString wm;
     if (held) {
         // The check window names itself too; a stale property left by a

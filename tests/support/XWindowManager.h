@@ -1,8 +1,9 @@
 // Which window manager runs on an X server now. A window manager holds the
-// root window's substructure redirect, which no second client can select
-// while it runs, and names itself on the window that the root's
-// _NET_SUPPORTING_WM_CHECK points at. A test that needs one checks that it
-// runs before its rows count, and that it still ran at their end.
+// root window's substructure redirect (the root's attributes show it
+// selected; the check selects nothing itself) and names itself on the
+// window that the root's _NET_SUPPORTING_WM_CHECK points at. A test that
+// needs one checks that it runs before its rows count, and that it still ran
+// at their end.
 #ifndef XWINDOWMANAGER_H
 #define XWINDOWMANAGER_H
 
