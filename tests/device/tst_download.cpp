@@ -702,14 +702,15 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport_data()
     QTest::addColumn<int>("resendStallMs");
     QTest::addColumn<int>("lateUntilAck"); // the acknowledgement that ends the faults
     QTest::addColumn<bool>("answeredBehindResend");
-    // The first report's first write goes unanswered until its resend is
-    // answered, and its answer then comes right behind: the resend is
-    // certain, and the late acknowledgement comes after the resend's own.
-    // The rest are answered at once.
+    // The answer to the first report's first write is held back in every
+    // row, so its resend is certain however late the downloader's timer
+    // fires; the rows differ in when it comes. Here it comes right behind
+    // the resend's own answer. The rest are answered at once.
     QTest::newRow("resend written at once") << 0 << 0 << 1 << true;
     // The keyboard is busy when the resend comes: it goes out 250 ms late,
-    // and its acknowledgement comes 350 ms after the first one, well after
-    // the next report would go on a wait reckoned from the first one.
+    // and the held answer comes as the resend goes, so before the resend's
+    // own, which comes 150 ms after the resend is taken: the next report
+    // would go on a wait reckoned from the first answer.
     QTest::newRow("resend written late") << 150 << 250 << 2 << false;
     // The resend's write takes longer than the whole wait for an
     // acknowledgement: the keyboard cannot answer a report it has not yet
@@ -727,30 +728,37 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     SimFaults faults;
     faults.ackDelayMs = ackDelayMs;
     faults.resendStallMs = resendStallMs;
-    if (answeredBehindResend) {
-        faults.dropAcks = 1;
-        faults.dropAcksFromReport = 0;
-    }
+    faults.dropAcks = 1;
+    faults.dropAcksFromReport = 0;
     QVERIFY(SimController::instance().setFaults(m_fx->path(), faults));
     const std::string path = m_fx->path();
+    auto answerFirstWrite = [path] {
+        std::array<uint8_t, 64> firstWriteAnswered{};
+        firstWriteAnswered[0] = 0x01;
+        firstWriteAnswered[1] = 0x19;
+        SimController::instance().sendInputReport(path, firstWriteAnswered);
+    };
+    // Where the held answer comes as the resend goes: once the downloader
+    // has resent (its write then waits on the busy keyboard).
+    QTimer resent;
+    resent.setInterval(1);
+    connect(&resent, &QTimer::timeout, this, [&] {
+        if (m_downloader->macroReportsResent() >= 1) {
+            resent.stop();
+            answerFirstWrite();
+        }
+    });
+    if (!answeredBehindResend)
+        resent.start();
     // The second acknowledgement is the one that answers the first report's
     // other write; it reaches this test before the downloader takes it.
     QStringList takenAtSecondAck;
-    onAcknowledgement([this, path, lateUntilAck, answeredBehindResend, &takenAtSecondAck](int count) {
+    onAcknowledgement([this, path, lateUntilAck, answeredBehindResend, answerFirstWrite, &takenAtSecondAck](int count) {
         if (count == lateUntilAck)
             SimController::instance().setFaults(path, SimFaults());
-        if (count == 1 && answeredBehindResend) {
-            // Sent once the downloader took the resend's acknowledgement.
-            QMetaObject::invokeMethod(
-                this,
-                [path] {
-                    std::array<uint8_t, 64> firstWriteAnswered{};
-                    firstWriteAnswered[0] = 0x01;
-                    firstWriteAnswered[1] = 0x19;
-                    SimController::instance().sendInputReport(path, firstWriteAnswered);
-                },
-                Qt::QueuedConnection);
-        }
+        // Sent once the downloader took the resend's acknowledgement.
+        if (count == 1 && answeredBehindResend)
+            QMetaObject::invokeMethod(this, answerFirstWrite, Qt::QueuedConnection);
         if (count == 2)
             takenAtSecondAck = macroReportsTaken(path);
     });
