@@ -19,6 +19,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -360,10 +361,15 @@ QList<Started> StandIn::readStarted(const QString &path)
 
 QByteArray StandIn::fileIdentity(const QByteArray &path)
 {
-    struct stat info;
-    if (::lstat(path.constData(), &info) != 0)
+    struct statx info;
+    if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME | STATX_CTIME, &info) != 0)
         return QByteArray();
-    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
+    // Where the file system keeps no birth time, the change time stands in:
+    // nothing here changes a socket or lock file's attributes once made.
+    const statx_timestamp born = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_ctime;
+    return QByteArray::number(quint64(makedev(info.stx_dev_major, info.stx_dev_minor))) + ':'
+           + QByteArray::number(quint64(info.stx_ino)) + ':' + QByteArray::number(qint64(born.tv_sec)) + '.'
+           + QByteArray::number(quint64(born.tv_nsec));
 }
 
 qint64 StandIn::lockOwner(const QByteArray &path)

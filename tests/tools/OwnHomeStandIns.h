@@ -46,7 +46,10 @@ bool stillRuns(const Started &p);
 // The processes --leave-running lists in LIST ("pid start what" lines).
 QList<Started> readStarted(const QString &path);
 
-// Which file is at path: "device:inode", or empty when there is none.
+// Which file is at path: "device:inode:birth", or empty when there is none.
+// The device and inode alone do not tell: a file made at the path of one
+// removed may get its inode number at once (another run's X server taking
+// the display), and its birth time, in nanoseconds, tells it apart.
 QByteArray fileIdentity(const QByteArray &path);
 
 // The id a lock file at path names, or 0.

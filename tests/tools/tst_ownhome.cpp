@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <unistd.h>
 
 using namespace StandIn;
@@ -228,6 +229,7 @@ private slots:
     void watcherOutlivesATestThatEndsAsItStarts();
     void displayTakenSinceKeepsItsFile();
     void killedXServerLeavesNoSocketFile();
+    void fileMadeWhereOneWasRemovedIsAnother();
 
 private:
     QTemporaryDir m_homes{QDir::homePath() + QStringLiteral("/homes-XXXXXX")};
@@ -403,9 +405,10 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
     // server's, which may take the display as soon as it is free (the tests
     // of another run beside this one, also another user's) and leave it for
     // a moment as it ends.
-    QVERIFY2(!SocketFile::isStale(x.at(0)) || fileIdentity(x.at(0)) != x.at(1),
-             (x.at(0) + " now " + fileIdentity(x.at(0)) + ", the server's " + x.at(1) + '\n' + nextOutput.toLocal8Bit())
-                 .constData());
+    const bool socketGone = !SocketFile::isStale(x.at(0)) || fileIdentity(x.at(0)) != x.at(1);
+    if (!socketGone) // A failure's message is cut short: what the starts said goes first.
+        qInfo("the test's run:\n%s\nthe next start:\n%s", qPrintable(output), qPrintable(nextOutput));
+    QVERIFY2(socketGone, (x.at(0) + " now " + fileIdentity(x.at(0)) + ", the server's " + x.at(1)).constData());
     QVERIFY2(lockOwner(x.at(2)) != server, x.at(2).constData());
 }
 
@@ -562,6 +565,36 @@ void tst_OwnHome::killedXServerLeavesNoSocketFile()
     QCOMPARE(::kill(xvfb.pid(), SIGSTOP), 0);
     xvfb.stop();
     QVERIFY2(!SocketFile::isStale(socket), (socket + ' ' + fileIdentity(socket)).constData());
+}
+
+
+// The cases tell the socket file the stand-in made from one another run's
+// server made at that path since; ext4 gives a file made there right after
+// the removal the removed one's inode number.
+void tst_OwnHome::fileMadeWhereOneWasRemovedIsAnother()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("X0")));
+    QByteArray identities[2];
+    for (QByteArray &identity : identities) {
+        const int fd = SocketFile::listenAt(path);
+        QVERIFY(fd >= 0);
+        identity = fileIdentity(path);
+        ::close(fd);
+        QVERIFY(::unlink(path.constData()) == 0);
+        QVERIFY(!identity.isEmpty());
+        // The other server makes its file later than the stand-in made its
+        // own: once the coarse clock that stamps files has moved on.
+        const QList<QByteArray> born = identity.split(':').value(2).split('.');
+        QCOMPARE(born.size(), 2);
+        timespec now{};
+        do {
+            QTest::qSleep(1);
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        } while (now.tv_sec == born.at(0).toLongLong() && now.tv_nsec <= born.at(1).toLong());
+    }
+    QVERIFY2(identities[0] != identities[1], identities[0].constData());
 }
 
 int main(int argc, char **argv)
