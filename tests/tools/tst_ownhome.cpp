@@ -567,7 +567,6 @@ void tst_OwnHome::killedXServerLeavesNoSocketFile()
     QVERIFY2(!SocketFile::isStale(socket), (socket + ' ' + fileIdentity(socket)).constData());
 }
 
-
 // The cases tell the socket file the stand-in made from one another run's
 // server made at that path since; ext4 gives a file made there right after
 // the removal the removed one's inode number.
