@@ -48,6 +48,26 @@ int listenAt(const QByteArray &path)
     return fd;
 }
 
+void noteServerFile(const QByteArray &path)
+{
+    const QByteArray notes = qgetenv("LUMTAR_X_SOCKET_FILES");
+    struct stat info;
+    if (notes.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    const int fd = ::open(notes.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    struct stat own;
+    const QByteArray line = path + ' ' + QByteArray::number(quint64(info.st_dev)) + ':'
+                            + QByteArray::number(quint64(info.st_ino)) + '\n';
+    // One write, so that notes of servers started side by side never mix.
+    if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && own.st_uid == ::geteuid()) {
+        const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+        Q_UNUSED(written)
+    }
+    ::close(fd);
+}
+
 bool takeXLock(int display)
 {
     const QByteArray lock = "/tmp/.X" + QByteArray::number(display) + "-lock";

@@ -19,6 +19,14 @@ bool isStale(const QByteArray &path);
 // descriptor (close-on-exec), or -1 where the path is too long or taken.
 int listenAt(const QByteArray &path);
 
+// Notes the socket file at path, made by an X server this test started,
+// for tests/support/own-home.sh (the file its LUMTAR_X_SOCKET_FILES names,
+// as "path device:inode" lines): a server ended with its test at CTest's
+// time limit is killed unseen, its file left, and the sweep that removes
+// the test's home removes the file noted too while no socket is bound to
+// it. Nothing where no run of own-home.sh asks for it.
+void noteServerFile(const QByteArray &path);
+
 // Takes display number's X lock file (/tmp/.X<n>-lock) for this process,
 // as an X server writes it: made new (never over a file or through a link),
 // read-only, holding the process id. Whether it was taken.

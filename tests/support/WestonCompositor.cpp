@@ -148,6 +148,7 @@ bool WestonCompositor::start(QString *error)
             if (!answered)
                 return failed(QStringLiteral("XWayland did not answer on %1").arg(m_xDisplay));
             m_xHeld = std::move(x.connection);
+            SocketFile::noteServerFile("/tmp/.X11-unix/X" + m_xDisplay.mid(1).toLatin1());
             return true;
         }
         if (m_process.waitForFinished(100)) {

@@ -164,6 +164,7 @@ bool XvfbServer::start(QString *error)
     m_socketFile = lstat(m_socketPath.constData(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == geteuid()
                        ? std::make_pair(info.st_dev, info.st_ino)
                        : std::make_pair(dev_t(0), ino_t(0));
+    SocketFile::noteServerFile(m_socketPath);
     m_hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
     m_previousDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", m_displayName.toLatin1());

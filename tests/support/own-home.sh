@@ -32,14 +32,18 @@
 # passes on too, also to a program started with a cleared environment). They
 # get SIGTERM, and SIGKILL a few seconds later if still there; once they are
 # gone, so are the X display files of those that were X servers (a socket
-# file in /tmp/.X11-unix no socket is bound to any more, a /tmp/.X<n>-lock
-# naming the dead server), and the lock files naming the test. The watcher
-# holds no lock and ends right after; CTest, which reads the test's output
-# until its last writer closes it, reports the test ended once the watcher
-# is done. Should the watcher not get to it (CTest's time limit does not wait
-# for the output), the next start's sweep ends them first. The home's name
-# holds PROGRAM's process id and start time, so a sweep tells a test that has
-# ended from one still running.
+# file in /tmp/.X11-unix no other server's socket is bound to, a
+# /tmp/.X<n>-lock naming the dead server), and the lock files naming the
+# test. The watcher holds no lock and ends right after; CTest, which reads
+# the test's output until its last writer closes it, reports the test ended
+# once the watcher is done. Should the watcher not get to it (CTest's time
+# limit does not wait for the output), the next start's sweep ends them
+# first. That limit kills the test's own children with it, unseen, the
+# watcher among them: the fixtures note the socket files of the X servers
+# they start in the file LUMTAR_X_SOCKET_FILES names, and the sweep that
+# removes the home removes those no socket is bound to any more. The home's
+# name holds PROGRAM's process id and start time, so a sweep tells a test
+# that has ended from one still running.
 set -uo pipefail
 
 # How long what a test left gets after its SIGTERM before SIGKILL, and after
@@ -79,27 +83,35 @@ still_runs() {
   start=$(stat_field "$1" 22) && [ -n "$start" ] && [ "$start" = "$2" ] && [ "$(stat_field "$1" 3)" != Z ]
 }
 
-# The X display socket files process $1 listens on, as "path device:inode"
-# lines. An X server killed leaves its file behind; left there, its display
-# number is lost to another user's X servers that go by the file alone, such
-# as weston's XWayland (the sticky folder lets no one else remove it).
-x_socket_files() {
-  local inodes
-  inodes=" $(find "/proc/$1/fd" -maxdepth 1 -lname 'socket:*' -printf '%l\n' 2>/dev/null |
+# The inodes of the sockets process $1 has open, each between spaces.
+socket_inodes() {
+  echo " $(find "/proc/$1/fd" -maxdepth 1 -lname 'socket:*' -printf '%l\n' 2>/dev/null |
     sed -n 's/^socket:\[\([0-9]*\)\]$/\1/p' | tr '\n' ' ')"
-  [ -n "${inodes// /}" ] || return 0
-  awk -v want="$inodes" '$8 ~ /^\/tmp\/\.X11-unix\/X[0-9]+$/ && index(want, " " $7 " ") { print $8 }' \
+}
+
+# The X display socket files process $1 listens on, its sockets being $2
+# (socket_inodes), as "path device:inode" lines. An X server killed leaves
+# its file behind; left there, its display number is lost to another user's
+# X servers that go by the file alone, such as weston's XWayland (the sticky
+# folder lets no one else remove it).
+x_socket_files() {
+  [ -n "${2// /}" ] || return 0
+  awk -v want="$2" '$8 ~ /^\/tmp\/\.X11-unix\/X[0-9]+$/ && index(want, " " $7 " ") { print $8 }' \
     "/proc/$1/net/unix" 2>/dev/null | sort -u | while read -r path; do
     [ -S "$path" ] && [ -O "$path" ] && echo "$path $(stat -c %d:%i -- "$path")"
   done
 }
 
-# Whether a socket is bound at path $1: a live server's, whichever file is
+# The lines of the sockets bound at path $1 but those of inodes $2 (a dead
+# server's own, each between spaces): a live server's, whichever file is
 # there now. A file at that path is stale only when none is; its device and
 # inode alone cannot tell, as a file made there later may get the inode
-# number of the one removed.
-x_socket_bound() {
-  awk -v path="$1" '$8 == path { found = 1 } END { exit !found }' /proc/net/unix 2>/dev/null
+# number of the one removed. The dead server's own sockets do not count:
+# one may still be listed a moment after its end, while another process
+# still has it open, and a connection not yet accepted (inode 0) goes with
+# the socket it waits at.
+x_sockets_bound() {
+  awk -v path="$1" -v own=" 0 ${2-}" '$8 == path && !index(own, " " $7 " ")' /proc/net/unix 2>/dev/null
 }
 
 # The X lock files in /tmp that name process $1, as "path device:inode"
@@ -115,16 +127,17 @@ x_lock_files() {
   done
 }
 
-# The X display files of process $1, as "path device:inode" lines: the
-# socket files it listens on, the lock files naming it, and the socket file
-# of each display such a lock holds. The socket table is read a page at a
-# time, and an entry may be missed while other sockets come and go; the lock
-# file names the server whatever the table says.
+# The X display files of process $1, its sockets being $2 (socket_inodes),
+# as "path device:inode" lines: the socket files it listens on, the lock
+# files naming it, and the socket file of each display such a lock holds.
+# The socket table is read a page at a time, and an entry may be missed
+# while other sockets come and go; the lock file names the server whatever
+# the table says.
 x_display_files() {
   local locks path
   locks=$(x_lock_files "$1")
   {
-    x_socket_files "$1"
+    x_socket_files "$1" "$2"
     while read -r path _; do
       [ -n "$path" ] || continue
       path=${path#/tmp/.X}
@@ -137,17 +150,37 @@ x_display_files() {
 
 # Removes the X files of process $1 (gone) recorded in $2 ("path
 # device:inode" lines), each while it is still the file recorded: a socket
-# file no socket is bound to any more, a lock file that still names $1.
+# file no socket but those of inodes $3 (the process's own) is bound to, a
+# lock file that still names $1. Says which socket file it leaves, and why.
 remove_x_files() {
-  local pid=$1 path file named
+  local pid=$1 path file named bound
   while read -r path file; do
     [ -n "$path" ] && [ "$(stat -c %d:%i -- "$path" 2>/dev/null)" = "$file" ] || continue
     if [ -S "$path" ]; then
-      x_socket_bound "$path" || rm -f -- "$path"
+      bound=$(x_sockets_bound "$path" "${3-}")
+      if [ -z "$bound" ]; then
+        rm -f -- "$path"
+      else
+        echo "own-home: left $path, a live socket is bound there: ${bound//$'\n'/; }" >&2
+      fi
     elif read -r named 2>/dev/null <"$path" && [ "$named" = "$pid" ]; then
       rm -f -- "$path"
     fi
   done <<<"$2"
+}
+
+# Removes the X socket files noted in file $1 (by SocketFile::noteServerFile:
+# "path device:inode" lines, of the X servers a test started) while each is
+# still the file noted and no socket is bound to it: a server killed with its
+# test at CTest's time limit (CTest kills the test's children with it, the
+# watcher too) left it unseen.
+remove_noted_x_files() {
+  local path file noted=
+  [ -f "$1" ] && [ ! -L "$1" ] && [ -O "$1" ] || return 0
+  while read -r path file; do
+    [[ $path =~ ^/tmp/\.X11-unix/X[0-9]+$ ]] && noted+="$path $file"$'\n'
+  done <"$1"
+  remove_x_files 0 "$noted"
 }
 
 # Removes the X lock files that name the test of home $1, once it has ended:
@@ -173,7 +206,7 @@ remove_test_locks() {
 end_leftovers() {
   local home=$1 pid name now waiting
   local -a found=() stuck=()
-  local -A started=() termed=() killed=() foreign=() xfiles=()
+  local -A started=() termed=() killed=() foreign=() xfiles=() sockets=()
   while :; do
     waiting=0
     for pid in $(test_processes "$home"); do
@@ -190,7 +223,8 @@ end_leftovers() {
       fi
       name=$(cat "/proc/$pid/comm" 2>/dev/null) || name=gone
       found+=("$pid ($name)")
-      xfiles[$pid]=$(x_display_files "$pid")
+      sockets[$pid]=$(socket_inodes "$pid")
+      xfiles[$pid]=$(x_display_files "$pid" "${sockets[$pid]}")
       kill -s TERM "$pid" 2>/dev/null
       termed[$pid]=$(now_ms)
       kill -s CONT "$pid" 2>/dev/null
@@ -218,7 +252,7 @@ end_leftovers() {
     sleep 0.1
   done
   for pid in "${!xfiles[@]}"; do
-    still_runs "$pid" "${started[$pid]}" || remove_x_files "$pid" "${xfiles[$pid]}"
+    still_runs "$pid" "${started[$pid]}" || remove_x_files "$pid" "${xfiles[$pid]}" "${sockets[$pid]}"
   done
   remove_test_locks "$home"
   if [ ${#found[@]} -gt 0 ]; then
@@ -255,6 +289,7 @@ remove_if_free() {
   local held folder
   exec {held}<"$1" || return 1
   if flock -n "$held"; then
+    remove_noted_x_files "$(temporary_of "$1")/x-socket-files"
     # A test may leave folders it made unwritable behind.
     for folder in "$(temporary_of "$1")" "$1"; do
       [ -d "$folder" ] && [ ! -L "$folder" ] && [ -O "$folder" ] || continue
@@ -369,6 +404,7 @@ export XDG_STATE_HOME=$home/.local/state
 export XDG_CACHE_HOME=$home/.cache
 export XDG_RUNTIME_DIR=$home/.run
 export TMPDIR=$temporary
+export LUMTAR_X_SOCKET_FILES=$temporary/x-socket-files
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
   XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION
 

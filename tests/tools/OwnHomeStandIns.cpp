@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <csignal>
 #include <cstddef>
@@ -99,12 +100,12 @@ bool writeFile(const char *path, const QByteArray &text)
     return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
 }
 
-// Starts this program as --take-x-display PATH TAKEN, another test's X
-// server taking the display: in a session of its own, with none of this
-// process's files and none of its environment but the home given (that of
-// the case, which so ends it should the case not), so that it is none of
-// the processes of the test that started it. False when it cannot.
-bool startTaker(const char *path, const char *taken, const char *caseHome)
+// Starts this program with arguments, as a process that is none of those
+// of the test that starts it: in a session of its own, with none of this
+// process's files but `keep` (as its descriptor 3, where given) and none of
+// its environment but the home given (that of the case, which so ends it
+// should the case not). Its id, or -1 when it cannot.
+pid_t startOutsideTheTest(QList<QByteArray> arguments, const char *caseHome, int keep = -1)
 {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -114,23 +115,33 @@ bool startTaker(const char *path, const char *taken, const char *caseHome)
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclosefrom_np(&actions, 0);
+    // Its copy above the standard ones goes at the exec; the one made at 3
+    // stays.
+    const int kept = keep < 0 ? -1 : ::fcntl(keep, F_DUPFD_CLOEXEC, 10);
+    if (kept >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, kept, 3);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 4);
+    } else {
+        posix_spawn_file_actions_addclosefrom_np(&actions, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, "/");
     QByteArray program = QFile::encodeName(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
-    QByteArray mode("--take-x-display");
-    QByteArray pathArgument(path);
-    QByteArray takenArgument(taken);
-    char *argv[] = {program.data(), mode.data(), pathArgument.data(), takenArgument.data(), nullptr};
+    QVector<char *> argv{program.data()};
+    for (QByteArray &argument : arguments)
+        argv << argument.data();
+    argv << nullptr;
     QByteArray home = "LUMTAR_OWN_HOME=" + QByteArray(caseHome);
     char *envp[] = {home.data(), nullptr};
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.constData(), &actions, &attributes, argv, envp);
+    const int spawned = (keep < 0 || kept >= 0) ? posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), envp) : -1;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    return spawned == 0;
+    if (kept >= 0)
+        ::close(kept);
+    return spawned == 0 ? pid : -1;
 }
 
 // Takes a display from kFirstDisplay as an X server does (its lock file
@@ -138,8 +149,11 @@ bool startTaker(const char *path, const char *taken, const char *caseHome)
 // SIGTERM; writes the socket file's path and identity, the lock file's path
 // and its own id to pathFile and waits to be killed. With taken and caseHome, its
 // SIGTERM closes its sockets, the file left, and starts another server
-// that takes the display at once (startTaker), before SIGKILL ends it.
-int holdXSocket(const char *pathFile, const char *taken, const char *caseHome)
+// that takes the display at once (--take-x-display), before SIGKILL ends
+// it. With keeper and caseHome instead, a process that is none of the
+// test's keeps its listening socket open (--keep-open), and its id goes to
+// keeper first.
+int holdXSocket(const char *pathFile, const char *taken, const char *caseHome, const char *keeper = nullptr)
 {
     sigset_t term;
     sigemptyset(&term);
@@ -162,6 +176,11 @@ int holdXSocket(const char *pathFile, const char *taken, const char *caseHome)
             ::unlink(lock.constData());
             continue;
         }
+        if (keeper) {
+            const pid_t keeping = startOutsideTheTest({"--keep-open"}, caseHome, fileFd);
+            if (keeping < 0 || !writeFile(keeper, QByteArray::number(qint64(keeping))))
+                return 2;
+        }
         if (!writeFile(pathFile, path + ' ' + fileIdentity(path) + ' ' + lock + ' ' + QByteArray::number(qint64(::getpid()))))
             return 2;
         if (taken) {
@@ -170,7 +189,7 @@ int holdXSocket(const char *pathFile, const char *taken, const char *caseHome)
             }
             ::close(fileFd);
             ::close(abstractFd);
-            if (!startTaker(path.constData(), taken, caseHome))
+            if (startOutsideTheTest({"--take-x-display", path, taken}, caseHome) < 0)
                 return 2;
         }
         for (;;)
@@ -179,11 +198,10 @@ int holdXSocket(const char *pathFile, const char *taken, const char *caseHome)
     return 2;
 }
 
-// Another test's X server that takes display socket file path once it is
-// free: removes the file there and listens in its place (as Xvfb does where
-// it finds a file no server listens at), then writes "pid identity" to
-// taken. Ends at SIGTERM, its file removed, or at the tests' limit.
-int takeXDisplay(const char *path, const char *taken)
+// What ends a stand-in outside the test, which the case ends: SIGTERM, or
+// SIGALRM at the tests' limit should the case not. Blocks both, for
+// waitForEnd, and sets the alarm.
+sigset_t endsOfOutsider()
 {
     sigset_t ends;
     sigemptyset(&ends);
@@ -191,6 +209,30 @@ int takeXDisplay(const char *path, const char *taken)
     sigaddset(&ends, SIGALRM);
     ::sigprocmask(SIG_BLOCK, &ends, nullptr);
     ::alarm(unsigned(EventWait::kLimitMs / 1000 * 2));
+    return ends;
+}
+
+void waitForEnd(const sigset_t &ends)
+{
+    int signal = 0;
+    while (sigwait(&ends, &signal) != 0) {
+    }
+}
+
+// Keeps what it was given as descriptor 3 open until its end.
+int keepOpen()
+{
+    waitForEnd(endsOfOutsider());
+    return 0;
+}
+
+// Another test's X server that takes display socket file path once it is
+// free: removes the file there and listens in its place (as Xvfb does where
+// it finds a file no server listens at), then writes "pid identity" to
+// taken. Ends at SIGTERM, its file removed, or at the tests' limit.
+int takeXDisplay(const char *path, const char *taken)
+{
+    const sigset_t ends = endsOfOutsider();
     const QByteArray file(path);
     ::unlink(file.constData());
     const int abstractFd = listeningSocket(file, true);
@@ -200,9 +242,7 @@ int takeXDisplay(const char *path, const char *taken)
     const QByteArray identity = fileIdentity(file);
     if (!writeFile(taken, QByteArray::number(qint64(::getpid())) + ' ' + identity))
         return 2;
-    int signal = 0;
-    while (sigwait(&ends, &signal) != 0) {
-    }
+    waitForEnd(ends);
     if (fileIdentity(file) == identity)
         ::unlink(file.constData());
     return 0;
@@ -222,8 +262,13 @@ int leaveRunning(int argc, char **argv)
     // address holds: the servers' folders go beside the list instead.
     qputenv("TMPDIR", QFile::encodeName(QFileInfo(list).absolutePath()));
     XvfbServer xvfb;
-    if (XvfbServer::available() && !xvfb.start())
-        return 2;
+    if (XvfbServer::available()) {
+        if (!xvfb.start())
+            return 2;
+        const QByteArray socket = "/tmp/.X11-unix/X" + xvfb.displayName().mid(1).toLatin1();
+        if (!writeFile(QFile::encodeName(list + QStringLiteral(".xvfb")).constData(), socket + ' ' + fileIdentity(socket)))
+            return 2;
+    }
     PulseServer pulse;
     if (PulseServer::available() && !pulse.start())
         return 2;
@@ -278,17 +323,18 @@ int leaveRunning(int argc, char **argv)
         ::pause();
 }
 
-// The test of the case of a display taken since: starts the X server that
-// another server follows on its display (holdXSocket with taken), writes
-// nothing more and ends (_exit), leaving it running.
-int leaveXServer(int argc, char **argv)
+// The test of the cases of a display taken since and of a socket kept open
+// elsewhere: starts the X server that another server follows on its display
+// (holdXSocket with taken) or whose socket another process keeps open
+// (with keeper), writes nothing more and ends (_exit), leaving it running.
+int leaveXServer(int argc, char **argv, bool keptOpen)
 {
     QCoreApplication app(argc, argv);
     const QString list = QFile::decodeName(argv[2]);
     const QString xFile = list + QStringLiteral(".x");
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                 {QStringLiteral("--hold-x-socket"), xFile, list + QStringLiteral(".taken"),
-                                  QFile::decodeName(argv[3])}))
+    const QString mode = keptOpen ? QStringLiteral("--hold-kept-x-socket") : QStringLiteral("--hold-x-socket");
+    const QString other = list + (keptOpen ? QStringLiteral(".keeper") : QStringLiteral(".taken"));
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {mode, xFile, other, QFile::decodeName(argv[3])}))
         return 2;
     if (!EventWait::until([&xFile] { return QFileInfo(xFile).size() > 0; }, "the X socket's path"))
         return 2;
@@ -386,10 +432,16 @@ int StandIn::run(int argc, char **argv)
         return holdXSocket(argv[2], nullptr, nullptr);
     if (argc == 5 && qstrcmp(argv[1], "--hold-x-socket") == 0)
         return holdXSocket(argv[2], argv[3], argv[4]);
+    if (argc == 5 && qstrcmp(argv[1], "--hold-kept-x-socket") == 0)
+        return holdXSocket(argv[2], nullptr, argv[4], argv[3]);
     if (argc == 4 && qstrcmp(argv[1], "--take-x-display") == 0)
         return takeXDisplay(argv[2], argv[3]);
+    if (argc == 2 && qstrcmp(argv[1], "--keep-open") == 0)
+        return keepOpen();
     if (argc == 4 && qstrcmp(argv[1], "--leave-x-server") == 0)
-        return leaveXServer(argc, argv);
+        return leaveXServer(argc, argv, false);
+    if (argc == 4 && qstrcmp(argv[1], "--leave-kept-x-server") == 0)
+        return leaveXServer(argc, argv, true);
     if (argc == 4 && qstrcmp(argv[1], "--make-temporary") == 0)
         return makeTemporary(argc, argv);
     return -1;

@@ -8,11 +8,17 @@
 //   --hold-x-socket PATHFILE [TAKEN CASEHOME]
 //                                 an X server that has to be killed, which
 //                                 leaves its socket and lock files behind
+//   --hold-kept-x-socket PATHFILE KEEPER CASEHOME
+//                                 the same, whose listening socket a process
+//                                 that is none of the test's keeps open
 //   --take-x-display PATH TAKEN   another test's X server, taking a display
 //                                 once it is free
+//   --keep-open                   keeps its descriptor 3 open until SIGTERM
 //   --leave-x-server LIST CASEHOME
 //                                 leaves a --hold-x-socket that another server
 //                                 follows on its display, then ends
+//   --leave-kept-x-server LIST CASEHOME
+//                                 leaves a --hold-kept-x-socket, then ends
 //   --make-temporary ENDING LIST  makes a temporary folder and a lock file
 //                                 naming itself, then ends
 #ifndef OWNHOMESTANDINS_H

@@ -174,6 +174,66 @@ private:
     qint64 m_owner = 0;
 };
 
+// A process a stand-in started outside its test (in the case's home), which
+// the case ends: its report holds its id and, for another X server, the
+// identity of the socket file it made at path, which goes with it.
+struct Outsider
+{
+    QString report;
+    QByteArray path;
+    qint64 pid = 0;
+    QByteArray identity;
+
+    Outsider() = default;
+    Outsider(const Outsider &) = delete;
+    Outsider &operator=(const Outsider &) = delete;
+    bool read()
+    {
+        QFile file(report);
+        const QList<QByteArray> fields = file.open(QIODevice::ReadOnly) ? file.readAll().split(' ') : QList<QByteArray>();
+        if (fields.size() == (path.isEmpty() ? 1 : 2)) {
+            pid = fields.at(0).toLongLong();
+            identity = fields.value(1);
+        }
+        return pid > 0;
+    }
+    ~Outsider()
+    {
+        if (pid <= 0)
+            return;
+        const Started outsider = startedOf(pid, QStringLiteral("outsider"));
+        ::kill(pid, SIGTERM);
+        EventWait::until([&outsider] { return !stillRuns(outsider); }, "the process outside the test to end");
+        if (!path.isEmpty() && SocketFile::isStale(path) && fileIdentity(path) == identity)
+            ::unlink(path.constData());
+    }
+};
+
+// A test that leaves a stand-in X server running and ends, as ctest ran it
+// with homes in `homes`: ctest's output, and what the server wrote of its
+// files ("socket-path identity lock-path pid"). `mode` is the stand-in's
+// (--leave-x-server, --leave-kept-x-server), `list` where it writes.
+struct LeftXServer
+{
+    QString output;
+    QList<QByteArray> x;
+
+    LeftXServer(const QString &homes, const QString &mode, const QString &list)
+    {
+        InnerProject project(homes);
+        if (!project.write({{QStringLiteral("leaves"),
+                             {QCoreApplication::applicationFilePath(), mode, list, qEnvironmentVariable("LUMTAR_OWN_HOME")}}})) {
+            output = QStringLiteral("cannot write the project");
+            return;
+        }
+        output = project.run();
+        QFile xFile(list + QStringLiteral(".x"));
+        if (xFile.open(QIODevice::ReadOnly))
+            x = xFile.readAll().split(' ');
+    }
+    bool wrote() const { return x.size() == 4 && x.at(0).startsWith("/tmp/.X11-unix/X"); }
+};
+
 // The lines of file `path` that start with `key`, the key left out.
 QList<QByteArray> linesOf(const QString &path, const QByteArray &key)
 {
@@ -228,6 +288,7 @@ private slots:
     void whatATestMadeInTheTemporaryFolderGoesWithItsHome();
     void watcherOutlivesATestThatEndsAsItStarts();
     void displayTakenSinceKeepsItsFile();
+    void socketKeptOpenElsewhereGoesWithItsServer();
     void killedXServerLeavesNoSocketFile();
     void fileMadeWhereOneWasRemovedIsAnother();
 
@@ -362,6 +423,12 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
         xLeft.setSocket(x.at(0), x.at(1));
         xLeft.setLock(x.at(2), server);
     }
+    // The fixture's X server's socket file and identity.
+    QFile xvfbFile(list + QStringLiteral(".xvfb"));
+    const QList<QByteArray> xvfb = xvfbFile.open(QIODevice::ReadOnly) ? xvfbFile.readAll().split(' ') : QList<QByteArray>();
+    LeftXFiles xvfbLeft;
+    if (xvfb.size() == 2)
+        xvfbLeft.setSocket(xvfb.at(0), xvfb.at(1));
     // CTest sees the test's own end.
     QVERIFY2(resultLine(output, QStringLiteral("leaves")).contains(result), qPrintable(output));
     const QSet<QString> left = homesIn(m_homes.path()) - before;
@@ -410,6 +477,13 @@ void tst_OwnHome::whatATestLeftRunningEndsWithIt()
         qInfo("the test's run:\n%s\nthe next start:\n%s", qPrintable(output), qPrintable(nextOutput));
     QVERIFY2(socketGone, (x.at(0) + " now " + fileIdentity(x.at(0)) + ", the server's " + x.at(1)).constData());
     QVERIFY2(lockOwner(x.at(2)) != server, x.at(2).constData());
+    // Nor the fixture's X server's, killed with the test at its time limit
+    // (CTest ends the test's children with it) or ended by the watcher.
+    if (XvfbServer::available()) {
+        QVERIFY2(xvfb.size() == 2 && xvfb.at(0).startsWith("/tmp/.X11-unix/X"), xvfb.join(' ').constData());
+        QVERIFY2(!SocketFile::isStale(xvfb.at(0)) || fileIdentity(xvfb.at(0)) != xvfb.at(1),
+                 qPrintable(QString::fromLatin1(xvfb.at(0) + " is left\n") + output + QLatin1String("\nthe next start:\n") + nextOutput));
+    }
 }
 
 void tst_OwnHome::whatATestMadeInTheTemporaryFolderGoesWithItsHome_data()
@@ -499,45 +573,13 @@ void tst_OwnHome::displayTakenSinceKeepsItsFile()
     // the new server's, though it may have the inode number of the one it
     // replaced, and stays.
     const QString list = m_lists.filePath(QStringLiteral("taken"));
-    InnerProject project(m_homes.path());
-    QVERIFY(project.write({{QStringLiteral("leaves"),
-                            {QCoreApplication::applicationFilePath(), QStringLiteral("--leave-x-server"), list,
-                             qEnvironmentVariable("LUMTAR_OWN_HOME")}}}));
-    const QString output = project.run();
-    // The taker, which the case ends.
-    struct Taker
-    {
-        QString report;
-        qint64 pid = 0;
-        QByteArray identity;
-        QByteArray path;
-        bool read()
-        {
-            QFile file(report);
-            const QList<QByteArray> fields = file.open(QIODevice::ReadOnly) ? file.readAll().split(' ') : QList<QByteArray>();
-            if (fields.size() == 2) {
-                pid = fields.at(0).toLongLong();
-                identity = fields.at(1);
-            }
-            return pid > 0;
-        }
-        ~Taker()
-        {
-            if (pid <= 0)
-                return;
-            const Started taker = startedOf(pid, QStringLiteral("taker"));
-            ::kill(pid, SIGTERM);
-            EventWait::until([&taker] { return !stillRuns(taker); }, "the other X server to end");
-            if (SocketFile::isStale(path) && fileIdentity(path) == identity)
-                ::unlink(path.constData());
-        }
-    } taker;
+    const LeftXServer left(m_homes.path(), QStringLiteral("--leave-x-server"), list);
+    const QList<QByteArray> &x = left.x;
+    Outsider taker;
     taker.report = list + QStringLiteral(".taken");
-    QFile xFile(list + QStringLiteral(".x"));
-    const QList<QByteArray> x = xFile.open(QIODevice::ReadOnly) ? xFile.readAll().split(' ') : QList<QByteArray>();
-    QVERIFY2(x.size() == 4 && x.at(0).startsWith("/tmp/.X11-unix/X"), qPrintable(output));
+    QVERIFY2(left.wrote(), qPrintable(left.output));
     taker.path = x.at(0);
-    QVERIFY2(resultLine(output, QStringLiteral("leaves")).contains(QStringLiteral("***Failed")), qPrintable(output));
+    QVERIFY2(resultLine(left.output, QStringLiteral("leaves")).contains(QStringLiteral("***Failed")), qPrintable(left.output));
     LUMTAR_TRY_VERIFY(taker.read());
 
     // The server killed, its lock file is gone (a lock file there now is
@@ -548,6 +590,34 @@ void tst_OwnHome::displayTakenSinceKeepsItsFile()
              (x.at(0) + " is " + fileIdentity(x.at(0)) + ", the other server's " + taker.identity + ", the killed one's "
               + x.at(1)).constData());
     QVERIFY(!SocketFile::isStale(x.at(0)));
+}
+
+void tst_OwnHome::socketKeptOpenElsewhereGoesWithItsServer()
+{
+    // An X server the test left is killed while a process that is none of
+    // the test's still has its listening socket open (one it handed the
+    // socket to, or any that has it open for a moment as the sweep looks):
+    // the socket still bound at the file is the dead server's own, and its
+    // files go.
+    const QString list = m_lists.filePath(QStringLiteral("kept"));
+    const LeftXServer left(m_homes.path(), QStringLiteral("--leave-kept-x-server"), list);
+    const QList<QByteArray> &x = left.x;
+    const QString &output = left.output;
+    QVERIFY2(left.wrote(), qPrintable(output));
+    LeftXFiles xLeft;
+    xLeft.setSocket(x.at(0), x.at(1));
+    xLeft.setLock(x.at(2), x.at(3).toLongLong());
+    // Ended first, so that a file the sweep left is stale once the case
+    // removes it.
+    Outsider keeper;
+    keeper.report = list + QStringLiteral(".keeper");
+    QVERIFY2(keeper.read(), qPrintable(output));
+    QVERIFY2(resultLine(output, QStringLiteral("leaves")).contains(QStringLiteral("***Failed")), qPrintable(output));
+
+    // The socket was open elsewhere as the sweep looked, and still is.
+    QVERIFY(stillRuns(startedOf(keeper.pid, QStringLiteral("keeper"))));
+    QVERIFY2(fileIdentity(x.at(0)) != x.at(1), qPrintable(QString::fromLatin1(x.at(0)) + QLatin1String(" is still the killed server's:\n") + output));
+    QVERIFY2(lockOwner(x.at(2)) != x.at(3).toLongLong(), x.at(2).constData());
 }
 
 void tst_OwnHome::killedXServerLeavesNoSocketFile()
