@@ -54,7 +54,8 @@ void noteServerFile(const QByteArray &path)
     struct stat info;
     if (notes.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())
         return;
-    const int fd = ::open(notes.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Never through a link, nor waiting at a pipe someone made there.
+    const int fd = ::open(notes.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     struct stat own;
