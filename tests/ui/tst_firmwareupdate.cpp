@@ -685,18 +685,12 @@ void tst_FirmwareUpdate::arrivalAtTheWaitsEndIsLookedAt()
 
 void tst_FirmwareUpdate::bootloaderArrivingDuringAnAttemptIsWritten()
 {
-    // The attempt made at the start asks the bootloaders there who they
-    // are; they never answer, each holding it for the bootloader's second.
-    // The update's own bootloader arrives while that attempt runs, after it
-    // looked: it is written once the attempt ended with nothing written.
+    // Bootloaders that arrive once the update began are asked who they
+    // are; they never answer, each holding the attempt for the
+    // bootloader's second. The update's own bootloader arrives while that
+    // attempt runs, after it looked: it is written once the attempt ended
+    // with nothing written.
     auto &sim = SimController::instance();
-    SimFaults silent;
-    silent.silentAfterReports = 0;
-    std::vector<std::string> silentOnes;
-    for (int i = 0; i < 3; ++i) {
-        silentOnes.push_back(sim.plugInUpdateMode("LT108HE"));
-        QVERIFY(sim.setFaults(silentOnes.back(), silent));
-    }
     DMainWidget *w = startWindow({});
     QVERIFY(w);
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
@@ -705,6 +699,16 @@ void tst_FirmwareUpdate::bootloaderArrivingDuringAnAttemptIsWritten()
     QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     w->onStartHidUpgrade(QString(), QString(), QStringLiteral("LT104RGB"), 0);
     QVERIFY(w->m_bootloaderUpdate->isWriting());
+    // The first attempt found none. They are silent before the attempt that
+    // looks at them, 600 ms after they came.
+    LUMTAR_TRY_VERIFY(!w->m_bootloaderUpdate->isWriting());
+    SimFaults silent;
+    silent.silentAfterReports = 0;
+    std::vector<std::string> silentOnes;
+    for (int i = 0; i < 3; ++i) {
+        silentOnes.push_back(sim.plugInUpdateMode("LT108HE"));
+        QVERIFY(sim.setFaults(silentOnes.back(), silent));
+    }
     LUMTAR_TRY_VERIFY(countOf(silentOnes.front(), 0x40) >= 1);
     QVERIFY(!sim.plugInUpdateMode("LT104RGB").empty());
     LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());

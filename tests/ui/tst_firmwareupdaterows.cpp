@@ -5,9 +5,13 @@
 // row stay and the rows left go on updating their keyboards; a keyboard in
 // its update mode plugged back under another path once an update ended well
 // has one row, which updates it, while a complete row whose keyboard came
-// back under another path stays; and a listed keyboard that left after an
+// back under another path stays; a listed keyboard that left after an
 // update keeps no row through which another keyboard's bootloader would be
-// written.
+// written; Update pressed on a row in the turn its keyboard is unplugged,
+// before the removal is handled, is refused and told; and after a failed
+// update whose keyboard left, every row is usable, an arrival is offered,
+// and the row pressed again writes its own keyboard alone, never another of
+// its model waiting in its bootloader.
 #include <QtTest>
 
 #include <QPushButton>
@@ -30,6 +34,7 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/UpdateModeScan.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "widgets/CbNotice.h"
 
 using lumtar::sim::SimController;
 using lumtar::sim::SimFaults;
@@ -82,6 +87,16 @@ QStringList pathsOf(const QList<UpdateFirmwareInfoItem *> &rows)
     return out;
 }
 
+// Whether the device monitor told the window of the device's removal.
+bool removalTold(const QSignalSpy &notices, const std::string &path)
+{
+    const QString name = QString::fromStdString(path);
+    for (const QList<QVariant> &n : notices)
+        if (!n.at(0).toBool() && n.at(1).toString().contains(name))
+            return true;
+    return false;
+}
+
 int countOf(const std::string &path, uint8_t command)
 {
     int n = 0;
@@ -106,6 +121,9 @@ private slots:
     void departedRowGoes();
     void backUnderAnotherPathAfterAnUpdate();
     void departedRowWritesNothing();
+    void pressAtUnplugIsRefused_data();
+    void pressAtUnplugIsRefused();
+    void retryAfterFailureWritesOnlyItsOwnKeyboard();
 
 private:
     // The window with the keyboards of these models, after the first
@@ -165,15 +183,8 @@ bool tst_FirmwareUpdateRows::unplugAndTold(const std::string &path)
     QSignalSpy notices(m_window->m_deviceMonitor, &DeviceChangeMonitor::sigDeviceChanged);
     if (!SimController::instance().unplug(path))
         return false;
-    const QString name = QString::fromStdString(path);
-    return EventWait::until(
-        [&notices, &name] {
-            for (const QList<QVariant> &n : notices)
-                if (!n.at(0).toBool() && n.at(1).toString().contains(name))
-                    return true;
-            return false;
-        },
-        "the notice of the removal", LUMTAR_EVENT_WAIT_HERE);
+    return EventWait::until([&notices, &path] { return removalTold(notices, path); }, "the notice of the removal",
+                            LUMTAR_EVENT_WAIT_HERE);
 }
 
 std::string tst_FirmwareUpdateRows::pathOf(const QString &model)
@@ -270,11 +281,12 @@ void tst_FirmwareUpdateRows::departedRowGoes()
     QCOMPARE(log.countContaining(kRowGoes), 1);
 
     if (when == AfterFailure) {
-        // Its row alone may start again; no other row starts an update of a
-        // device that is not there.
-        QVERIFY(dialog->isUpdateOpen());
+        // Every row may start again, the failed one's too (its keyboard
+        // waits in the bootloader it became); no other row starts an update
+        // of a device that is not there.
+        QVERIFY(!dialog->isUpdateOpen());
         QVERIFY(button(updatedRow)->isEnabled());
-        QVERIFY(!button(staying)->isEnabled());
+        QVERIFY(button(staying)->isEnabled());
         QCOMPARE(pathsOf(deadRowsWithAButton(dialog, updatedRow)), QStringList());
         // It finishes its keyboard, waiting in its bootloader.
         std::string boot;
@@ -392,6 +404,150 @@ void tst_FirmwareUpdateRows::departedRowWritesNothing()
     // The keyboard in its update mode is written through its own row.
     QCOMPARE(pressUpdateAndWait(dialog, rowOf(dialog, waiting)), 1);
     LUMTAR_TRY_COMPARE(listedVersion("LT104RGB"), QStringLiteral("V2.01.01"));
+}
+
+void tst_FirmwareUpdateRows::pressAtUnplugIsRefused_data()
+{
+    // Whether the update of a keyboard of another model ended well in the
+    // window first.
+    QTest::addColumn<bool>("anotherUpdatedFirst");
+    QTest::newRow("first press in the window") << false;
+    QTest::newRow("after another keyboard's update ended well") << true;
+}
+
+void tst_FirmwareUpdateRows::pressAtUnplugIsRefused()
+{
+    QFETCH(bool, anotherUpdatedFirst);
+    // A listed keyboard of a model and another of the model waiting in its
+    // update mode, each with its row, beside a keyboard of another model.
+    auto &sim = SimController::instance();
+    const std::string waiting = sim.plugInUpdateMode("LT104RGB");
+    QVERIFY(!waiting.empty());
+    DMainWidget *w = startWindow({"LT68HE", "LT104RGB"});
+    QVERIFY(w);
+    const std::string listed = pathOf("LT104RGB");
+    DUpdateFirmwareDia *dialog = checkAndScan();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 3);
+    UpdateFirmwareInfoItem *listedRow = rowOf(dialog, listed);
+    UpdateFirmwareInfoItem *waitingRow = rowOf(dialog, waiting);
+    UpdateFirmwareInfoItem *otherRow = rowOf(dialog, pathOf("LT68HE"));
+    QVERIFY(listedRow && waitingRow && otherRow);
+    if (anotherUpdatedFirst)
+        QCOMPARE(pressUpdateAndWait(dialog, otherRow), 1);
+    auto *notice = dialog->findChild<CbNotice *>();
+    QVERIFY(notice);
+
+    // The listed one is unplugged and its row's Update pressed in the same
+    // turn of the event loop: the notice of the removal is still to come,
+    // and the device page still lists its link.
+    LogCapture log;
+    QSignalSpy notices(w->m_deviceMonitor, &DeviceChangeMonitor::sigDeviceChanged);
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QVERIFY(sim.unplug(listed));
+    button(listedRow)->click();
+    QVERIFY(notices.isEmpty());
+    QVERIFY(w->devicePage()->keyboardLinkListMap().contains(QString::fromStdString(listed)));
+    // Refused and told: no update starts, and every other row stays usable.
+    QVERIFY(!w->isUpdateUnderWay());
+    QVERIFY(!dialog->isUpdateOpen());
+    QVERIFY(!listedRow->isUpdateSent());
+    QCOMPARE(notice->text(), QObject::tr("Device not connected"));
+    QVERIFY(notice->isVisible());
+    QVERIFY(button(waitingRow)->isEnabled());
+    QCOMPARE(button(otherRow)->isEnabled(), !anotherUpdatedFirst);
+
+    // Once the removal is handled its row goes; no verdict was told, and
+    // the keyboard in its update mode received no image.
+    LUMTAR_TRY_VERIFY(removalTold(notices, listed));
+    QVERIFY(!rowOf(dialog, listed));
+    QCOMPARE(log.countContaining(kRowGoes), 1);
+    QVERIFY(success.isEmpty() && failure.isEmpty());
+    QVERIFY(!w->isUpdateUnderWay());
+    QCOMPARE(countOf(waiting, 0x41), 0);
+    // It is updated through its own row.
+    QCOMPARE(pressUpdateAndWait(dialog, waitingRow), 1);
+    LUMTAR_TRY_COMPARE(listedVersion("LT104RGB"), QStringLiteral("V2.01.01"));
+    QCOMPARE(failure.size(), 0);
+}
+
+void tst_FirmwareUpdateRows::retryAfterFailureWritesOnlyItsOwnKeyboard()
+{
+    // A listed keyboard of a model and another of the model waiting in its
+    // update mode, each with its row, beside a keyboard of another model.
+    auto &sim = SimController::instance();
+    const std::string waiting = sim.plugInUpdateMode("LT104RGB");
+    QVERIFY(!waiting.empty());
+    DMainWidget *w = startWindow({"LT68HE", "LT104RGB"});
+    QVERIFY(w);
+    const std::string listed = pathOf("LT104RGB");
+    const std::string serial = sim.state(listed).serialNumber;
+    DUpdateFirmwareDia *dialog = checkAndScan();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->rows().size(), 3);
+    UpdateFirmwareInfoItem *listedRow = rowOf(dialog, listed);
+    UpdateFirmwareInfoItem *waitingRow = rowOf(dialog, waiting);
+    UpdateFirmwareInfoItem *otherRow = rowOf(dialog, pathOf("LT68HE"));
+    QVERIFY(listedRow && waitingRow && otherRow);
+    auto *notice = dialog->findChild<CbNotice *>();
+    QVERIFY(notice);
+
+    // Sent into its update mode, the listed keyboard stays away (unplugged
+    // on its way there): no bootloader of it comes within the wait, and
+    // the update fails, truly.
+    SimFaults away;
+    away.updateModeDelayMs = -1;
+    QVERIFY(sim.setFaults(listed, away));
+    LogCapture log;
+    QSignalSpy success(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failure(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    QTest::mouseClick(button(listedRow), Qt::LeftButton);
+    LUMTAR_TRY_VERIFY(!sim.isPlugged(listed));
+    LUMTAR_TRY_VERIFY(!failure.isEmpty());
+    QVERIFY(success.isEmpty());
+    QCOMPARE(notice->text(), QStringLiteral("Update failed"));
+    QCOMPARE(countOf(waiting, 0x41), 0);
+    // The window is free again: every row usable, no update open.
+    QVERIFY(!dialog->isUpdateOpen());
+    QVERIFY(button(waitingRow)->isEnabled());
+    QVERIFY(button(otherRow)->isEnabled());
+
+    // Pressed again with its keyboard nowhere: refused and told; the other
+    // keyboard of the model, which waited in its bootloader all along, is
+    // not taken for it.
+    QTest::mouseClick(button(listedRow), Qt::LeftButton);
+    QVERIFY(!w->isUpdateUnderWay());
+    QCOMPARE(notice->text(), QObject::tr("Device not connected"));
+    QCOMPARE(failure.size(), 1);
+    QVERIFY(success.isEmpty());
+
+    // Its keyboard comes back in its update mode: the arrival is offered,
+    // and the row stays, its keyboard maybe the one that came.
+    const std::string back = sim.replug(listed);
+    QVERIFY(!back.empty() && back != waiting);
+    QCOMPARE(sim.state(back).serialNumber, serial);
+    LUMTAR_TRY_VERIFY(log.countContaining(kOffered) + log.countContaining(kIgnored) >= 1);
+    QCOMPARE(log.countContaining(kIgnored), 0);
+    LUMTAR_TRY_VERIFY(settled() && rowOf(dialog, back));
+    QVERIFY(rowOf(dialog, back)->isInUpdateMode());
+    QCOMPARE(rowOf(dialog, listed), listedRow);
+    QVERIFY(button(listedRow)->isEnabled());
+
+    // Pressed again, it writes the bootloader that came after its keyboard
+    // left, never the one there before, and tells success once its
+    // keyboard is listed again with the image's version.
+    QCOMPARE(pressUpdateAndWait(dialog, listedRow), 1);
+    QCOMPARE(notice->text(), QStringLiteral("Update successful"));
+    QVERIFY(listedRow->isComplete());
+    QString version;
+    for (const ListedKeyboard &k : w->listedKeyboards())
+        if (k.serial == QString::fromStdString(serial))
+            version = k.version;
+    QCOMPARE(version, QStringLiteral("V2.01.01"));
+    QCOMPARE(countOf(waiting, 0x41), 0);
+    QVERIFY(!sim.state(waiting).validImage);
+    QCOMPARE(sim.bootloaderPaths(), std::vector<std::string>{waiting});
 }
 
 QTEST_MAIN(tst_FirmwareUpdateRows)

@@ -1,8 +1,10 @@
 // The firmware update window and its rows: the rows in the candidates'
 // order with their texts, the progress rule, which buttons a start, a
 // success and a failure leave enabled, the enter-update-mode report sent
-// once through the keyboard's I/O thread and looked up when pressed,
-// rows whose device left going but the open update's and a complete one,
+// once through the keyboard's I/O thread and looked up when pressed, a
+// press on a row whose keyboard cannot be reached refused and told, rows
+// whose device left going but the running update's, a complete one and
+// one whose keyboard waits in its update mode,
 // reports from other threads, names shown whole with their connection, the
 // progress bar's filled part and every text readable in every shipped
 // theme, and the warning line moving without repainting the window.
@@ -14,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 
 #include <thread>
@@ -106,6 +109,7 @@ private slots:
     void doublePressSendsTheReportOnce();
     void goneKeyboardIsNotSentTheReport();
     void updateModeRowIsMarkedAndSendsNoReport();
+    void unreachableRowIsRefused();
     void rowsFoundLaterJoinTheWindow();
     void departedRowsGo_data();
     void departedRowsGo();
@@ -342,6 +346,42 @@ void tst_UpdateFirmwareDia::updateModeRowIsMarkedAndSendsNoReport()
     QCOMPARE(enterUpdateReports(fx.path()), 0);
 }
 
+void tst_UpdateFirmwareDia::unreachableRowIsRefused()
+{
+    // A row whose keyboard cannot be reached is refused when pressed, its
+    // link still listed (its removal not handled yet): no update starts, the
+    // keyboard is sent nothing, the window says so, and every row stays as
+    // it was.
+    DeviceLinkFixture fx;
+    QVERIFY(fx.open("LT104RGB"));
+    QVERIFY(fx.waitUntilReady());
+    const QString path = QString::fromStdString(fx.path());
+    DUpdateFirmwareDia dialog;
+    dialog.setDevices({candidate(fx.path().c_str(), "LT104RGB", "P", "L", "V2.01.00", "V2.01.01"),
+                       candidate("p/1", "LT108HE", "P", "L", "V1.00.06", "V1.00.07")},
+                      {{path, fx.link()}});
+    bool reachable = false;
+    dialog.setReachCheck([&](const QString &p) { return reachable || p != path; });
+    SimController::instance().clearReceivedReports(fx.path());
+    QSignalSpy started(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+    const QList<UpdateFirmwareInfoItem *> rows = dialog.rows();
+    press(rows[0]);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(notice(&dialog)->text(), QStringLiteral("Device not connected"));
+    QVERIFY(!dialog.isUpdateOpen());
+    QVERIFY(!rows[0]->isUpdateSent());
+    QVERIFY(button(rows[0])->isEnabled() && button(rows[1])->isEnabled());
+    QTest::qWait(100);
+    QCOMPARE(enterUpdateReports(fx.path()), 0);
+
+    // Reached, the same row starts its update.
+    reachable = true;
+    press(rows[0]);
+    QCOMPARE(started.count(), 1);
+    QVERIFY(dialog.isUpdateOpen());
+    QVERIFY(!button(rows[1])->isEnabled());
+}
+
 void tst_UpdateFirmwareDia::rowsFoundLaterJoinTheWindow()
 {
     DUpdateFirmwareDia dialog;
@@ -365,19 +405,23 @@ void tst_UpdateFirmwareDia::rowsFoundLaterJoinTheWindow()
 void tst_UpdateFirmwareDia::departedRowsGo_data()
 {
     // What became of the update of the third row when the devices of the
-    // first and the third are not attached, and which rows stay (by index).
+    // first and the third are not attached (the third's keyboard is known
+    // to wait in its update mode, or not), and which rows stay (by index).
     QTest::addColumn<QString>("update");
+    QTest::addColumn<bool>("thirdWaits");
     QTest::addColumn<QList<int>>("staying");
-    QTest::newRow("none started") << "none" << QList<int>{1};
-    QTest::newRow("it runs") << "runs" << QList<int>{1, 2};
-    QTest::newRow("it ended well") << "ended well" << QList<int>{1, 2};
-    QTest::newRow("it failed") << "failed" << QList<int>{1, 2};
-    QTest::newRow("it ended well, then the second row's runs") << "second runs" << QList<int>{1, 2};
+    QTest::newRow("none started") << "none" << false << QList<int>{1};
+    QTest::newRow("it runs") << "runs" << false << QList<int>{1, 2};
+    QTest::newRow("it ended well") << "ended well" << false << QList<int>{1, 2};
+    QTest::newRow("it failed, its keyboard gone") << "failed" << false << QList<int>{1};
+    QTest::newRow("it failed, its keyboard in its update mode") << "failed" << true << QList<int>{1, 2};
+    QTest::newRow("it ended well, then the second row's runs") << "second runs" << false << QList<int>{1, 2};
 }
 
 void tst_UpdateFirmwareDia::departedRowsGo()
 {
     QFETCH(QString, update);
+    QFETCH(bool, thirdWaits);
     QFETCH(QList<int>, staying);
     DUpdateFirmwareDia dialog;
     dialog.setDevices(threeCandidates(), {});
@@ -391,20 +435,27 @@ void tst_UpdateFirmwareDia::departedRowsGo()
         dialog.reportFailure();
     if (update == QLatin1String("second runs"))
         press(rows[1]);
-    QCOMPARE(dialog.isUpdateOpen(), update != QLatin1String("none") && update != QLatin1String("ended well"));
-    // The row of the second device stays, and so do the open update's
-    // and a complete one, in their order.
+    QCOMPARE(dialog.isUpdateOpen(), update == QLatin1String("runs") || update == QLatin1String("second runs"));
+    // The row of the second device stays, and so do the running update's,
+    // a complete one and one whose keyboard waits in its update mode, in
+    // their order.
     QList<UpdateFirmwareInfoItem *> expected;
     for (int i : staying)
         expected << rows[i];
     QPointer<UpdateFirmwareInfoItem> departed = rows[0];
-    dialog.dropDepartedRows({QStringLiteral("p/1")});
+    QSet<QString> attached{QStringLiteral("p/1")};
+    if (thirdWaits)
+        attached.insert(QStringLiteral("p/3"));
+    dialog.dropDepartedRows(attached);
     QCOMPARE(dialog.rows(), expected);
     QVERIFY(departed->isHidden());
     LUMTAR_TRY_VERIFY(!departed);
-    // A complete row has no button to press; the open update's keeps its own.
+    // A complete row has no button to press; the running update's keeps
+    // its own, and after a failure every row has its button again.
     if (staying.contains(2))
         QCOMPARE(button(rows[2])->isEnabled(), !rows[2]->isComplete());
+    if (update == QLatin1String("failed"))
+        QVERIFY(button(rows[1])->isEnabled());
 }
 
 void tst_UpdateFirmwareDia::reportsFromAnotherThread()

@@ -3,10 +3,11 @@
 // device page, scan and simulated keyboards: wherever the arrival falls
 // among the check's listing, its scan and the window's opening, the keyboard
 // gets one row in that window, the rows there keep their order and state,
-// and an update from its row succeeds. While an update is open in the
-// window (it runs, or it failed and its row may start it again) an arrival
-// is left alone, and so is what a scan that ends then found; once it ended
-// well an arrival has its row again. Before an update, a row whose device
+// and an update from its row succeeds. While an update runs in the window
+// an arrival is left alone, and so is what a scan that ends then found;
+// once it ended, well or in a failure, an arrival has its row again, but
+// the keyboard that the failed row's update wrote into gets no second row.
+// Before an update, a row whose device
 // left goes, so that a keyboard plugged back under another path has one row.
 #include <QtTest>
 
@@ -300,9 +301,8 @@ void tst_UpdateModeArrival::arrivalDuringTheStartCheck()
 
 void tst_UpdateModeArrival::arrivalWhileAnUpdateIsOpenIsLeftAlone_data()
 {
-    // How the update ends: well, after which an arrival has its row again,
-    // or in a failure, after which its row may start it again and an
-    // arrival, which may be that keyboard, is still left alone.
+    // How the update ends: well, or in a failure, after which its row and
+    // every other may start again. Either way an arrival has its row again.
     QTest::addColumn<bool>("endsWell");
     QTest::newRow("it ends well") << true;
     QTest::newRow("it fails") << false;
@@ -338,23 +338,15 @@ void tst_UpdateModeArrival::arrivalWhileAnUpdateIsOpenIsLeftAlone()
         QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
     // Once it ended in the same window.
     QVERIFY(!w->isUpdateUnderWay());
-    QCOMPARE(dialog->isUpdateOpen(), !endsWell);
+    QVERIFY(!dialog->isUpdateOpen());
+    QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled() == !endsWell);
     const int ignored = log.countContaining(kIgnored);
     const std::string after = SimController::instance().plugInUpdateMode("LT104RGB");
     LUMTAR_TRY_VERIFY(log.countContaining(kIgnored) + log.countContaining(kOffered) > ignored);
-    if (!endsWell) {
-        // Left alone: no check is due for it.
-        QCOMPARE(log.countContaining(kOffered), 0);
-        QVERIFY(settled());
-        QCOMPARE(dialog->rows(), QList<UpdateFirmwareInfoItem *>{row});
-        QCOMPARE(countOf(during, 0x40), 0);
-        QCOMPARE(countOf(after, 0x40), 0);
-        QVERIFY(!w->m_updateModeScan->isRunning());
-        return;
-    }
     // Offered as before any update: the scan of its check finds it, and the
     // keyboard that came while the update ran, each with its row below the
-    // others; both asked who they are, neither written.
+    // others; both asked who they are, neither written. After a failure the
+    // keyboard of the row, in its update mode now, keeps that row alone.
     QCOMPARE(log.countContaining(kOffered), 1);
     LUMTAR_TRY_VERIFY(settled() && rowsOf(dialog, "LT104RGB", true).size() == 1);
     QCOMPARE(rowsOf(dialog, "LT108HE", true).size(), 1);

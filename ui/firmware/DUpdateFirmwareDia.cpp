@@ -146,7 +146,7 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const hidStructInfoAll &recor
 void DUpdateFirmwareDia::dropDepartedRows(const QSet<QString> &attached)
 {
     for (UpdateFirmwareInfoItem *row : rows()) {
-        if (row == m_activeRow || row->isComplete() || attached.contains(row->hidPath()))
+        if ((row == m_activeRow && row->isUpdateSent()) || row->isComplete() || attached.contains(row->hidPath()))
             continue;
         qDebug() << "The device of the firmware window's row" << row->hidPath() << "left: its row goes";
         m_rowsLayout->removeWidget(row);
@@ -158,7 +158,12 @@ void DUpdateFirmwareDia::dropDepartedRows(const QSet<QString> &attached)
 
 bool DUpdateFirmwareDia::isUpdateOpen() const
 {
-    return m_activeRow && !m_activeRow->isComplete();
+    return m_activeRow && m_activeRow->isUpdateSent();
+}
+
+void DUpdateFirmwareDia::setReachCheck(std::function<bool(const QString &)> reachable)
+{
+    m_reachable = std::move(reachable);
 }
 
 bool DUpdateFirmwareDia::isInUpdateMode(const QString &path) const
@@ -202,6 +207,15 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
     if (!row)
         return;
+    // Its keyboard left (its removal may not have been handled yet): the
+    // update would find nothing of it, or another keyboard in its place.
+    if (m_reachable && !m_reachable(row->hidPath())) {
+        qDebug() << "The keyboard of the firmware window's row" << row->hidPath()
+                 << "is not connected: its update does not start";
+        row->showUpdatePage();
+        m_notice->showNotice(QObject::tr("Device not connected"), rect().center());
+        return;
+    }
     m_activeRow = row;
     for (UpdateFirmwareInfoItem *r : rows())
         r->setUpdateEnabled(r == row);
@@ -249,6 +263,9 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
     if (m_activeRow)
         m_activeRow->showUpdatePage();
+    // Every row may start an update again, the failed one's too.
+    for (UpdateFirmwareInfoItem *r : rows())
+        r->setUpdateEnabled(!r->isComplete());
     m_notice->showNotice(tr("Update failed"), rect().center());
 }
 

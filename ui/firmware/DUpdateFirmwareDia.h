@@ -47,18 +47,23 @@ public:
     // their buttons are disabled, as the others'.
     void addDevices(const QList<hidStructInfoAll> &candidates, const QSet<QString> &inUpdateMode);
     // The rows whose device is not among the attached ones (listed
-    // keyboards and bootloaders by path, update volumes by folder) go, before
-    // and after an update as while one runs: a keyboard that left, or came
-    // back under another path, has no row that writes nothing. Whatever
-    // left, the row of the open update stays (its keyboard is away in its
-    // update mode on purpose), and so does every row that shows its update
-    // complete (its keyboard may come back under another path; it has
-    // nothing left to press).
+    // keyboards and bootloaders by path, update volumes by folder, and the
+    // rows whose keyboard is known to wait in its update mode among them)
+    // go, before and after an update as while one runs: a keyboard that
+    // left, or came back under another path, has no row that writes
+    // nothing. Whatever left, the row of the update under way stays (its
+    // keyboard is away in its update mode on purpose), and so does every
+    // row that shows its update complete (its keyboard may come back under
+    // another path; it has nothing left to press).
     void dropDepartedRows(const QSet<QString> &attached);
-    // Whether an update is open in the window: one runs, or the last one
-    // failed and its row alone may start it again. The rows then wait for
-    // it; once it ended well they are as before any update.
+    // Whether an update runs in the window: the rows wait for it. Once it
+    // ended, well or not, they are as before any update.
     bool isUpdateOpen() const;
+    // Whether the keyboard of the row of this path can be reached for an
+    // update now. A press on a row whose keyboard cannot is refused, and
+    // the window says the device is not connected. Without it every press
+    // starts an update.
+    void setReachCheck(std::function<bool(const QString &path)> reachable);
     // Whether the row of this path is a keyboard waiting in its update mode.
     bool isInUpdateMode(const QString &path) const;
     // Where a row finds its keyboard's link by device path when its button
@@ -102,6 +107,7 @@ private:
     QPointer<UpdateFirmwareInfoItem> m_activeRow;
     QMap<QString, QPointer<DDeviceKeyboardLink>> m_links;
     std::function<DDeviceKeyboardLink *(const QString &)> m_linkLookup;
+    std::function<bool(const QString &)> m_reachable;
     CbNotice *m_notice = nullptr;
     // Reset by the GUI thread before a write starts, then written only by
     // the thread that reports.

@@ -143,9 +143,9 @@ void BootloaderUpdate::start(const FirmwareTarget &target)
     m_stopped = false;
     m_retryCount = 0;
     m_attemptsOver = false;
-    // A keyboard pressed again after a press that wrote nothing may wait in
-    // its bootloader already: the bootloaders there are asked too.
-    m_tracker.begin(target, attachedBootloaders(), true);
+    // A keyboard pressed again after its update failed may wait in its
+    // bootloader already: one that appeared after it left is asked too.
+    m_tracker.begin(target, attachedBootloaders());
     m_pending = true;
     restartWait();
     onKeyboardsListed();
@@ -207,7 +207,7 @@ bool BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
 
 void BootloaderUpdate::onDevicesChanged()
 {
-    if (m_pending)
+    if (m_pending || m_tracker.followsFailedRow())
         m_tracker.observe(attachedBootloaders());
 }
 
@@ -381,6 +381,8 @@ void BootloaderUpdate::finish(bool success)
 {
     abandon();
     m_tracker.end(success);
+    if (!success)
+        m_tracker.failed();
     emit finished(success);
 }
 

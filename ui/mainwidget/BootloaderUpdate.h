@@ -3,8 +3,8 @@
 // most kRetries retries, and the end told through finished(). Which
 // bootloader is written, and when a write of a listed keyboard ends, is
 // the UpdateTargetTracker's to say: the row's own bootloader, or one that
-// appeared after the keyboard left the list (or, pressed again after a
-// press that wrote nothing, one there at the start), alone of its model;
+// appeared after the keyboard left the list (pressed again after the update
+// failed: in that update or since), alone of its model;
 // each is asked who it is so that quitting ends the question at once;
 // success once the keyboard is listed again with the image's version.
 // After a lost link the update waits for its bootloader or for its
@@ -60,7 +60,8 @@ public:
     void onKeyboardsListed();
     // A device came or went: while the row's keyboard may still be listed,
     // the bootloaders there now are not its own; a keyboard awaited
-    // back counts once it was seen away since its write began.
+    // back counts once it was seen away since its write began. Also after
+    // a failure, for a retry of its row.
     void onDevicesChanged();
     // Finds the update's bootloader and writes the image on a worker.
     void openBootloaderAndFlash();

@@ -167,8 +167,12 @@ private:
     // window, the window about to open, or a window of their own.
     void offerUpdateModeCandidates(const QList<hidStructInfoAll> &found, DSettingsDia *noticeTo);
     // Whether a bootloader that arrives with no update waiting for it is
-    // offered: no update waits or writes, and none is open in the window.
+    // offered: no update waits or writes, and none runs in the window.
     bool offersArrivedBootloaders() const;
+    // The paths of the update window's rows whose keyboard an update can
+    // reach now: the devices attached, and the rows whose keyboard, not
+    // listed, is known to wait in its update mode among them.
+    QSet<QString> reachableRowPaths() const;
     // The check for bootloaders that arrived a moment ago.
     void checkArrivedBootloaders();
     // An update waits or writes, on either path.

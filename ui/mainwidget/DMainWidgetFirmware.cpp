@@ -20,6 +20,7 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/FirmwareImageCheck.h"
 #include "ui/firmware/FirmwareWorker.h"
+#include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/BootloaderUpdate.h"
 #include "ui/mainwidget/FirmwareUpgradeCheck.h"
 #include "ui/mainwidget/FirmwareWindowHost.h"
@@ -34,19 +35,44 @@ namespace {
 const int kUpgradeCheckDelayMs = 2000;
 const int kFirmwareWindowDelayMs = 1000;
 
+QStringList bootloaderPaths()
+{
+    std::list<std::string> paths;
+    CLumtarHid_GetBootloaderList(&paths);
+    QStringList out;
+    for (const std::string &path : paths)
+        out << QString::fromStdString(path);
+    return out;
+}
+
+QStringList updateVolumeFolders()
+{
+    std::list<std::string> folders;
+    CLumtarHid_GetUpdateVolumeFolders(&folders);
+    QStringList out;
+    for (const std::string &folder : folders)
+        out << QString::fromStdString(folder);
+    return out;
+}
+
 // The devices attached now that a row of the update window may stand for:
 // supported keyboards and bootloaders by path, update volumes by folder.
 QSet<QString> attachedDevicePaths()
 {
     QSet<QString> out;
-    for (const QString &path : KeyboardRoster::attachedPaths())
-        out.insert(path);
-    std::list<std::string> paths;
-    CLumtarHid_GetBootloaderList(&paths);
-    CLumtarHid_GetUpdateVolumeFolders(&paths);
-    for (const std::string &path : paths)
-        out.insert(QString::fromStdString(path));
+    for (const QStringList &paths : {KeyboardRoster::attachedPaths(), bootloaderPaths(), updateVolumeFolders()})
+        for (const QString &path : paths)
+            out.insert(path);
     return out;
+}
+
+// Whether the window has a row of this path.
+bool hasRow(const DUpdateFirmwareDia *dialog, const QString &path)
+{
+    for (const UpdateFirmwareInfoItem *row : dialog->rows())
+        if (row->hidPath() == path)
+            return true;
+    return false;
 }
 
 // The candidates whose device is attached.
@@ -190,12 +216,28 @@ void DMainWidget::offerUpdateModeCandidates(const QList<hidStructInfoAll> &scann
         paths.insert(recordPath(record));
     if (DUpdateFirmwareDia *dialog = updateFirmwareDia()) {
         // The window opened before the scan ended: below its rows, unless
-        // an update is open there (the keyboard found may be its own).
+        // an update runs there (the keyboard found may be its own).
         if (dialog->isUpdateOpen()) {
             qDebug() << "Keyboards in their update mode found while an update is open in the window: not added";
             return;
         }
-        dialog->addDevices(found, paths);
+        // A keyboard that a row of the window became in an earlier write of
+        // that row is updated through that row: it gets no second one.
+        QList<hidStructInfoAll> added;
+        for (const hidStructInfoAll &record : found) {
+            const QString path = recordPath(record);
+            QString row = m_bootloaderUpdate->tracker().rowOfDevice(path);
+            if (row.isEmpty())
+                row = m_ufwUpdate->tracker().rowOfDevice(path);
+            if (!row.isEmpty() && hasRow(dialog, row)) {
+                qDebug() << "The keyboard in its update mode at" << path << "is that of the firmware window's row"
+                         << row << ": no row of its own";
+                paths.remove(path);
+                continue;
+            }
+            added.append(record);
+        }
+        dialog->addDevices(added, paths);
         m_updateModePaths += paths;
         return;
     }
@@ -242,6 +284,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    dialog->setReachCheck([self = QPointer<DMainWidget>(this)](const QString &path) {
+        return self && self->reachableRowPaths().contains(path);
+    });
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
@@ -307,7 +352,7 @@ void DMainWidget::onBootloaderArrived(const QString &interfaceName)
         return;
     // Nothing waits for it: a keyboard left in its update mode, plugged in.
     // The check offers it, in the window of a check under way too, unless an
-    // update runs or is open in the window.
+    // update runs.
     if (!offersArrivedBootloaders()) {
         qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: ignored";
         return;
@@ -315,6 +360,16 @@ void DMainWidget::onBootloaderArrived(const QString &interfaceName)
     qDebug() << "Bootloader" << interfaceName << "arrived while no update waits for it: the check looks for it";
     if (!m_arrivalCheckTimer->isActive())
         m_arrivalCheckTimer->start();
+}
+
+QSet<QString> DMainWidget::reachableRowPaths() const
+{
+    QSet<QString> out = attachedDevicePaths();
+    if (m_bootloaderUpdate)
+        out += m_bootloaderUpdate->tracker().rowsWithin(bootloaderPaths());
+    if (m_ufwUpdate)
+        out += m_ufwUpdate->tracker().rowsWithin(updateVolumeFolders());
+    return out;
 }
 
 bool DMainWidget::offersArrivedBootloaders() const
@@ -363,7 +418,7 @@ void DMainWidget::onDevicesChangedForUpdate()
     m_bootloaderUpdate->onDevicesChanged();
     m_ufwUpdate->onDevicesChanged();
     if (DUpdateFirmwareDia *dialog = updateFirmwareDia())
-        dialog->dropDepartedRows(attachedDevicePaths());
+        dialog->dropDepartedRows(reachableRowPaths());
 }
 
 void DMainWidget::onDevicesListed()

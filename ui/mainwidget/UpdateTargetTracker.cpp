@@ -19,24 +19,30 @@ void UpdateTargetTracker::setVerdictWanted(std::function<bool()> wanted)
     m_verdictWanted = std::move(wanted);
 }
 
-void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList &present, bool presentMayBeTheRow)
+void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList &present)
 {
     end(false);
+    // Pressed again after its update failed, the row's keyboard no longer
+    // listed: what was seen since that update began still tells which
+    // devices appeared after the keyboard left.
+    const bool goesOn =
+        followsFailedRow() && target.rowPath == m_failedRow && !target.inUpdateMode && !target.sentIntoUpdateMode;
+    m_failedRow.clear();
     m_target = target;
     m_named = target.deviceKnownAtStart(m_rowDevice);
-    m_notThis.clear();
-    m_seen.clear();
-    // The devices there now are this update's new ones only for a row whose
-    // keyboard may be among them: one that names none and was not sent into
-    // its update mode now.
-    const bool candidates =
-        presentMayBeTheRow && m_named.isEmpty() && !target.inUpdateMode && !target.sentIntoUpdateMode;
-    if (candidates && !present.isEmpty())
-        qDebug() << "No device named for keyboard" << target.model << ": the" << present.size()
-                 << "there now are asked who they are";
-    for (const QString &device : present)
-        m_seen.insert(device, candidates);
-    m_left = !target.sentIntoUpdateMode;
+    if (goesOn) {
+        qDebug() << "Keyboard" << target.model << "pressed again after its update failed: the devices that appeared"
+                 << "after it left may be its own";
+        observe(present);
+    } else {
+        // The devices there now are another keyboard's, or the row's own
+        // named one.
+        m_notThis.clear();
+        m_seen.clear();
+        for (const QString &device : present)
+            m_seen.insert(device, false);
+        m_left = !target.sentIntoUpdateMode;
+    }
     attemptStarts();
     // The row's device comes from an earlier write of the row: its keyboard
     // may have taken the image meanwhile.
@@ -171,6 +177,30 @@ UpdateTargetTracker::Look UpdateTargetTracker::look()
     default:
         return Waiting;
     }
+}
+
+void UpdateTargetTracker::failed()
+{
+    m_failedRow = m_target.rowPath;
+}
+
+QSet<QString> UpdateTargetTracker::rowsWithin(const QStringList &present) const
+{
+    QSet<QString> out;
+    for (auto it = m_rowDevice.cbegin(); it != m_rowDevice.cend(); ++it)
+        if (present.contains(it.value()))
+            out.insert(it.key());
+    for (auto it = m_rowWatch.cbegin(); it != m_rowWatch.cend(); ++it)
+        out.insert(it.key());
+    if (followsFailedRow()) {
+        // A device not seen yet is new once the keyboard was seen gone.
+        for (const QString &device : present)
+            if (m_seen.value(device, m_left) && !m_notThis.contains(device)) {
+                out.insert(m_failedRow);
+                break;
+            }
+    }
+    return out;
 }
 
 void UpdateTargetTracker::end(bool success)

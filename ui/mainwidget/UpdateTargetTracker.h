@@ -8,10 +8,11 @@
 // row's keyboard left the list (looked at in the devices attached, whenever
 // the devices change, before every write), never one there before; while two
 // or more such are there it is not known which is the row's keyboard, and
-// none is written. A path may take the devices there before as candidates
-// too, for a row that names none and whose keyboard was neither in its
-// update mode nor sent into it now (pressed again after a press that wrote
-// nothing: its keyboard may wait in its update mode already).
+// none is written. A row pressed again after its update failed, its keyboard
+// no longer listed, goes on from that update: the devices that appeared
+// after its keyboard left, then or since, are its candidates; a device
+// there while the keyboard was still listed never is (it is another
+// keyboard's).
 //
 // Neither a bootloader nor a volume tells a serial number: for a row with
 // one, a write ends in success only once that keyboard is listed again with
@@ -47,10 +48,10 @@ public:
     // when nobody does, a write's success is not followed up.
     void setVerdictWanted(std::function<bool()> wanted);
 
-    // A new update of target; present: the path's devices attached now;
-    // presentMayBeTheRow: those are candidates when the row names no
-    // device and its keyboard was not sent into its update mode now.
-    void begin(const FirmwareTarget &target, const QStringList &present, bool presentMayBeTheRow = false);
+    // A new update of target; present: the path's devices attached now,
+    // none of them new unless the update goes on from the failed one of
+    // its row (failed()).
+    void begin(const FirmwareTarget &target, const QStringList &present);
     const FirmwareTarget &target() const { return m_target; }
     // The device this update writes; empty while it has yet to appear.
     QString named() const { return m_named; }
@@ -89,6 +90,19 @@ public:
     // The update ended (or was dropped): nothing is watched any more; on
     // success the row's device is forgotten.
     void end(bool success);
+    // The update ended in a failure: the devices are followed on (observe)
+    // for a retry of its row, until another update begins.
+    void failed();
+    bool followsFailedRow() const { return !m_failedRow.isEmpty(); }
+    // The rows whose keyboard, not listed, an update may find among the
+    // devices present: in the device it became in an earlier write of the
+    // row, in a device that appeared after it left in the failed update
+    // followed on (and is not known to be another's), or coming back with
+    // an image that lies on its device without a verdict.
+    QSet<QString> rowsWithin(const QStringList &present) const;
+    // The row whose keyboard became this device in an earlier write; empty
+    // when none.
+    QString rowOfDevice(const QString &device) const { return m_rowDevice.key(device); }
 
 private:
     void observeKeyboards(const QStringList &attached);
@@ -113,6 +127,8 @@ private:
     QHash<QString, QString> m_rowDevice;
     // The watch of a row whose image lies on its device without a verdict.
     QHash<QString, KeyboardReturnWatch> m_rowWatch;
+    // The row of the failed update whose devices are followed on.
+    QString m_failedRow;
 };
 
 #endif
