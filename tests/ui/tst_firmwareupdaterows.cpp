@@ -408,16 +408,19 @@ void tst_FirmwareUpdateRows::departedRowWritesNothing()
 
 void tst_FirmwareUpdateRows::pressAtUnplugIsRefused_data()
 {
-    // Whether the update of a keyboard of another model ended well in the
-    // window first.
-    QTest::addColumn<bool>("anotherUpdatedFirst");
-    QTest::newRow("first press in the window") << false;
-    QTest::newRow("after another keyboard's update ended well") << true;
+    // What came first in the window: nothing, the update of a keyboard of
+    // another model, which ended well, or the row's own update, which
+    // failed with its keyboard still listed.
+    QTest::addColumn<QString>("before");
+    QTest::newRow("first press in the window") << "nothing";
+    QTest::newRow("after another keyboard's update ended well") << "another ended well";
+    QTest::newRow("after its own update failed") << "its own failed";
 }
 
 void tst_FirmwareUpdateRows::pressAtUnplugIsRefused()
 {
-    QFETCH(bool, anotherUpdatedFirst);
+    QFETCH(QString, before);
+    const bool anotherUpdatedFirst = before == QLatin1String("another ended well");
     // A listed keyboard of a model and another of the model waiting in its
     // update mode, each with its row, beside a keyboard of another model.
     auto &sim = SimController::instance();
@@ -435,6 +438,16 @@ void tst_FirmwareUpdateRows::pressAtUnplugIsRefused()
     QVERIFY(listedRow && waitingRow && otherRow);
     if (anotherUpdatedFirst)
         QCOMPARE(pressUpdateAndWait(dialog, otherRow), 1);
+    if (before == QLatin1String("its own failed")) {
+        // Its endpoint stalled, the keyboard never takes the report that
+        // sends it into its update mode: no bootloader comes within the wait.
+        SimFaults stalled;
+        stalled.holdWrites = true;
+        QVERIFY(sim.setFaults(listed, stalled));
+        QCOMPARE(pressUpdateAndWait(dialog, listedRow), 0);
+        QVERIFY(sim.isPlugged(listed));
+        QCOMPARE(sim.bootloaderPaths(), std::vector<std::string>{waiting});
+    }
     auto *notice = dialog->findChild<CbNotice *>();
     QVERIFY(notice);
 
