@@ -2,7 +2,8 @@
 // progress of its update and the button that sends it into its update mode.
 // The button finds the keyboard's I/O interface when it is pressed; a
 // keyboard no longer listed (gone, or already in its bootloader) is not
-// sent the report, and its update starts all the same.
+// sent the report, and its update starts all the same, unless the window
+// refuses the press (the keyboard is nowhere it can be reached).
 #ifndef UPDATEFIRMWAREINFOITEM_H
 #define UPDATEFIRMWAREINFOITEM_H
 
