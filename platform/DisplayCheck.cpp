@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/OwnEnvironment.h"
 #include "platform/WaylandSession.h"
 #include "platform/WaylandSocket.h"
 #include "platform/x11/X11DisplayCheck.h"
@@ -109,7 +110,7 @@ void pointQtAt(Outcome &outcome, int argc, char **argv)
 {
     if (outcome.platforms.isEmpty())
         return;
-    qputenv("QT_QPA_PLATFORM", outcome.platforms);
+    OwnEnvironment::set("QT_QPA_PLATFORM", outcome.platforms);
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "-platform" || argument == "--platform")

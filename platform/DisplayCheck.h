@@ -58,7 +58,7 @@ Outcome check(int argc, char **argv);
 // Points Qt at outcome.platforms when it names a list: QT_QPA_PLATFORM,
 // and the value of every "-platform" in argv, which Qt reads before it.
 // argv then points into outcome, which is kept until the application object
-// has gone. WaylandSession::restore() gives back the environment.
+// has gone. OwnEnvironment::giveBack() gives back the environment.
 void pointQtAt(Outcome &outcome, int argc, char **argv);
 
 } // namespace DisplayCheck
