@@ -10,6 +10,7 @@
 #include "app/LogHandler.h"
 #include "platform/CrashHandler.h"
 #include "platform/DisplayCheck.h"
+#include "platform/OwnEnvironment.h"
 #include "platform/SingleInstanceKey.h"
 #include "platform/TerminationSignalNotifier.h"
 #include "platform/WaylandSession.h"
@@ -38,8 +39,7 @@ int main(int argc, char *argv[])
     // Everything is drawn by the raster engine. On X the GL integration
     // would load the system's GL driver, with a software renderer some
     // 50 MB of memory, for nothing.
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    OwnEnvironment::setUnlessSet("QT_XCB_GL_INTEGRATION", "none");
 
     cleanLogDir(baseName);
     qInstallMessageHandler(logMessageHandler);
@@ -77,7 +77,9 @@ int main(int argc, char *argv[])
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, alreadyRunning);
     // Qt holds its own connection now.
     display.held.close();
-    WaylandSession::restore(session);
+    // What the program set for Qt goes back to the user's values, for the
+    // programs it starts.
+    OwnEnvironment::giveBack();
     const QString platformNote = WaylandSession::startNote(session, QGuiApplication::platformName());
     if (!platformNote.isEmpty())
         qInfo().noquote() << platformNote;

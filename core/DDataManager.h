@@ -111,7 +111,14 @@ public:
     int keyRateOfReturnNum() const { return m_keyRateOfReturnNum; }
     void setKeyCalibrationMode(bool on) { m_keyCalibrationMode = on; }
     bool isKeyCalibrationMode() const { return m_keyCalibrationMode; }
-    void setHookRunning(bool result) { m_hookRequestResult = result; }
+    // The outcome of a request to start or stop the hook, from its
+    // listener; lackedXDisplay: it could not start for want of an X display.
+    void setHookRunning(bool result, bool lackedXDisplay = false)
+    {
+        m_hookRequestResult = result;
+        m_hookLackedXDisplay = lackedXDisplay;
+    }
+    bool hookLackedXDisplay() const { return m_hookLackedXDisplay; }
 
     // Clicked key.
     void setClickedKey(int keyCode, const QString &keyText);
@@ -201,6 +208,7 @@ private:
     bool m_keyCalibrationMode = false;
     int m_sensitivityQueryKind = -1;
     bool m_hookRequestResult = false;
+    bool m_hookLackedXDisplay = false;
 
     int m_clickedKeyCode = -1;
     QString m_clickedKeyText;

@@ -26,6 +26,8 @@ HeldKeyTable g_heldKeys;
 InputHookBackend *g_chosenBackend = nullptr; // set by setBackend, not owned
 InputHookBackend *g_systemBackend = nullptr; // created on first use, owned
 bool g_exitCleanupRegistered = false;
+// Whether the last start failed for want of an X display.
+bool g_lastStartLackedXDisplay = false;
 // In light interaction our keyboards' presses also come from their own
 // input nodes; a press both sources report counts once.
 PressDeduplicator g_presses;
@@ -102,10 +104,16 @@ void WindowsHookInterface::setPressClock(std::function<int64_t()> clock)
     g_presses.clear();
 }
 
+bool WindowsHookInterface::lastStartLackedXDisplay()
+{
+    return g_lastStartLackedXDisplay;
+}
+
 int WindowsHookInterface::startHook(int mode)
 {
     this->mode = mode;
     g_heldKeys.clear();
+    g_lastStartLackedXDisplay = false;
     if (installHooks() != 1)
         return 0;
     g_hookOwner = this;
@@ -149,6 +157,7 @@ int WindowsHookInterface::installHooks()
             qDebug().noquote() << "Input hook: light interaction sees our keyboards' presses only";
             return 1;
         }
+        g_lastStartLackedXDisplay = backend->lastErrorCode() == InputHookBackend::NoDisplay;
         uninstallHooks();
         return 0;
     }

@@ -44,6 +44,11 @@ public:
 
     int hookMode() const { return mode; }
 
+    // Whether the last startHook() returned 0 because the session has no X
+    // display for the hook (none set, or none answered at start): keys
+    // pressed can then be neither captured nor recorded.
+    static bool lastStartLackedXDisplay();
+
     // The platform's hook to install from now on; null goes back to the
     // system's own. The caller keeps ownership. Only while nothing is installed.
     static void setBackend(InputHookBackend *backend);

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/OwnEnvironment.h"
+#include "platform/PlatformPlugins.h"
 #include "platform/WaylandSession.h"
 #include "platform/WaylandSocket.h"
 #include "platform/x11/X11DisplayCheck.h"
@@ -72,16 +74,19 @@ Outcome check(int argc, char **argv)
 {
     Outcome outcome;
     const Target where = target(argc, argv);
+    const QStringList pluginFolders = PlatformPlugins::folders(argc, argv);
     // Why each platform passed over cannot open its window.
     QStringList passed;
     for (int i = 0; i < where.platforms.size(); ++i) {
         const QByteArray &platform = where.platforms.at(i);
         QString cause;
-        if (platform == "xcb")
+        if (!PlatformPlugins::installed(platform, pluginFolders))
+            cause = QStringLiteral("no platform plugin \"%1\" is installed").arg(QString::fromLocal8Bit(platform));
+        else if (platform == "xcb")
             cause = x11Cause(where.display, outcome);
         else if (platform.startsWith("wayland"))
             cause = waylandCause();
-        // Any other platform is Qt's to try.
+        // Any other platform with a plugin is Qt's to try.
         if (cause.isEmpty()) {
             if (i > 0) {
                 outcome.platforms = where.entries.mid(i).join(';');
@@ -109,7 +114,7 @@ void pointQtAt(Outcome &outcome, int argc, char **argv)
 {
     if (outcome.platforms.isEmpty())
         return;
-    qputenv("QT_QPA_PLATFORM", outcome.platforms);
+    OwnEnvironment::set("QT_QPA_PLATFORM", outcome.platforms);
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "-platform" || argument == "--platform")

@@ -3,10 +3,11 @@
 // platform. Qt ends a program whose platform finds no window system with
 // abort(), which looks like a crash (a core dump, a crash report, a crash
 // notice at the next start); where every platform Qt is going to try is the
-// X one or a Wayland one, this finds the cause first, so the program can say
-// so in one line and end plainly. A platform of the list that cannot open
-// the window is passed over, so that Qt never waits on a display that stays
-// mute: Qt is pointed at the rest of the list.
+// X one or a Wayland one, or one whose plugin is not installed, this finds
+// the cause first, so the program can say so in one line and end plainly. A
+// platform of the list that cannot open the window is passed over, so that
+// Qt never waits on a display that stays mute: Qt is pointed at the rest of
+// the list.
 #ifndef DISPLAYCHECK_H
 #define DISPLAYCHECK_H
 
@@ -37,7 +38,7 @@ struct Outcome
 {
     // The one line telling why the program cannot open its window; empty
     // when it can, or when Qt may try a platform other than the X or a
-    // Wayland one.
+    // Wayland one whose plugin is installed.
     QString failure;
     // The X connection the check opened, when the X display answered: keep
     // it until the application object (with Qt's own connection) is made.
@@ -58,7 +59,7 @@ Outcome check(int argc, char **argv);
 // Points Qt at outcome.platforms when it names a list: QT_QPA_PLATFORM,
 // and the value of every "-platform" in argv, which Qt reads before it.
 // argv then points into outcome, which is kept until the application object
-// has gone. WaylandSession::restore() gives back the environment.
+// has gone. OwnEnvironment::giveBack() gives back the environment.
 void pointQtAt(Outcome &outcome, int argc, char **argv);
 
 } // namespace DisplayCheck

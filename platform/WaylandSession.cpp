@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "platform/OwnEnvironment.h"
+
 namespace WaylandSession {
 
 Environment current(int argc, char **argv)
@@ -59,18 +61,8 @@ bool choosePlatform(int argc, char **argv)
     const QByteArray platform = platformFor(current(argc, argv));
     if (platform.isEmpty())
         return false;
-    qputenv("QT_QPA_PLATFORM", platform);
+    OwnEnvironment::set("QT_QPA_PLATFORM", platform);
     return true;
-}
-
-void restore(const Environment &environment)
-{
-    // Other Qt programs started from here (a browser, a file manager)
-    // choose their own platform, or take the user's.
-    if (environment.platform.isEmpty())
-        qunsetenv("QT_QPA_PLATFORM");
-    else
-        qputenv("QT_QPA_PLATFORM", environment.platform);
 }
 
 QString startNote(const Environment &environment, const QString &platformName)

@@ -38,13 +38,9 @@ bool runsNatively(const Environment &environment);
 QByteArray platformFor(const Environment &environment);
 
 // Call before the application object is made: sets QT_QPA_PLATFORM to
-// platformFor() the current environment when it names one. Returns
-// whether it did.
+// platformFor() the current environment when it names one, through
+// OwnEnvironment, which gives the user's value back. Returns whether it did.
 bool choosePlatform(int argc, char **argv);
-// Call once the application object is made: gives QT_QPA_PLATFORM back as
-// it was in environment (read before choosePlatform()), for the programs
-// started from here to inherit.
-void restore(const Environment &environment);
 
 // What to log once at start about the platform Qt loaded (platformName)
 // in this environment (as read before choosePlatform()): on which platform

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>فشل حفظ تسجيل الماكرو</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>بدون خادم X لا يتم تسجيل الماكرو: أعد تشغيل البرنامج مع تشغيل XWayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2666,6 +2670,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>لم يُحفظ اسم ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>بدون خادم X لا يتم التقاط المفاتيح: اختر المفتاح هنا، أو أعد التشغيل مع تشغيل XWayland</translation>
     </message>
 </context>
 <context>

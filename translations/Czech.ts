@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Záznam makra se nepodařilo uložit</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Bez X serveru se makra nenahrávají: spusťte program znovu se spuštěným XWaylandem</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2660,6 +2664,10 @@ v režimu „Kombinace kláves“ vyberte alespoň jednu modifikační klávesu 
     <message>
         <source>The profile name was not saved</source>
         <translation>Název profilu nebyl uložen</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Bez X serveru se klávesy nezachytávají: vyberte klávesu zde, nebo program spusťte znovu se spuštěným XWaylandem</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Save record macro failed</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Without an X server macros are not recorded: restart the program with XWayland running</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2658,6 +2662,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>The profile name was not saved</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Without an X server keys are not captured: pick the key here, or restart with XWayland running</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Échec de l&apos;enregistrement de la macro enregistrée</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Sans serveur X, les macros ne sont pas enregistrées&#xa0;: relancez le programme avec XWayland en marche</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2658,6 +2662,10 @@ Avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins un modificateur
     <message>
         <source>The profile name was not saved</source>
         <translation>Le nom du profil n'a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Sans serveur X, les touches ne sont pas capturées&#xa0;: choisissez la touche ici, ou relancez avec XWayland en marche</translation>
     </message>
 </context>
 <context>

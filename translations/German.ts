@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Makroaufnahme konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Ohne X-Server werden keine Makros aufgenommen: starten Sie das Programm mit laufendem XWayland neu</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2658,6 +2662,10 @@ Bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
     <message>
         <source>The profile name was not saved</source>
         <translation>Der Profilname wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Ohne X-Server werden keine Tasten erfasst: wählen Sie die Taste hier oder starten Sie mit laufendem XWayland neu</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Impossibile salvare la registrazione della macro</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Senza un server X le macro non vengono registrate: riavvia il programma con XWayland in esecuzione</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2658,6 +2662,10 @@ Con «Combinazione di tasti», occorre scegliere almeno un modificatore e un alt
     <message>
         <source>The profile name was not saved</source>
         <translation>Il nome del profilo non è stato salvato</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Senza un server X i tasti non vengono catturati: scegli il tasto qui o riavvia con XWayland in esecuzione</translation>
     </message>
 </context>
 <context>

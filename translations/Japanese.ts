@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>マクロの記録を保存できませんでした</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>X サーバーがないため、マクロを記録できません。XWayland を起動した状態でプログラムを再起動してください</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2656,6 +2660,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>プロファイル名は保存されませんでした</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>X サーバーがないため、押したキーを取得できません。ここでキーを選ぶか、XWayland を起動した状態で再起動してください</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>매크로 녹화 내용을 저장하지 못했습니다</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>X 서버가 없으면 매크로를 녹화할 수 없습니다: XWayland를 실행한 상태로 프로그램을 다시 시작하세요</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2656,6 +2660,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>프로필 이름이 저장되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>X 서버가 없으면 누른 키를 캡처할 수 없습니다: 여기서 키를 선택하거나 XWayland를 실행한 상태로 다시 시작하세요</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Nie udało się zapisać nagrania makra</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Bez serwera X makra nie są nagrywane: uruchom program ponownie z działającym XWayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2660,6 +2664,10 @@ w trybie „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden
     <message>
         <source>The profile name was not saved</source>
         <translation>Nazwa profilu nie została zapisana</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Bez serwera X klawisze nie są przechwytywane: wybierz klawisz tutaj lub uruchom ponownie z działającym XWayland</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Falha ao guardar a gravação da macro</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Sem um servidor X as macros não são gravadas: reinicie o programa com o XWayland em execução</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2658,6 +2662,10 @@ Com «Combinação de teclas», é preciso escolher pelo menos um modificador e 
     <message>
         <source>The profile name was not saved</source>
         <translation>O nome do perfil não foi guardado</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Sem um servidor X as teclas não são capturadas: escolha a tecla aqui ou reinicie com o XWayland em execução</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Не удалось сохранить запись макроса</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Без X-сервера макросы не записываются: перезапустите программу с работающим XWayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2660,6 +2664,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>Имя профиля не сохранено</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Без X-сервера нажатия клавиш не перехватываются: выберите клавишу здесь или перезапустите с работающим XWayland</translation>
     </message>
 </context>
 <context>

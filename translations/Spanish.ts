@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>No se pudo guardar la grabación de la macro</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Sin un servidor X no se graban macros: reinicie el programa con XWayland en ejecución</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2658,6 +2662,10 @@ Con «Combinación de teclas», hay que elegir al menos un modificador y otra te
     <message>
         <source>The profile name was not saved</source>
         <translation>El nombre del perfil no se ha guardado</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Sin un servidor X no se capturan teclas: elija la tecla aquí o reinicie con XWayland en ejecución</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Makro kaydı kaydedilemedi</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>X sunucusu olmadan makrolar kaydedilmez: programı XWayland çalışırken yeniden başlatın</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2656,6 +2660,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>Profil adı kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>X sunucusu olmadan tuşlar yakalanmaz: tuşu buradan seçin veya XWayland çalışırken yeniden başlatın</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>Не вдалося зберегти запис макросу</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>Без X-сервера макроси не записуються: перезапустіть програму із запущеним XWayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2660,6 +2664,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>Назву профілю не збережено</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>Без X-сервера натискання клавіш не перехоплюються: виберіть клавішу тут або перезапустіть із запущеним XWayland</translation>
     </message>
 </context>
 <context>

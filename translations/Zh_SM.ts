@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>保存宏录制内容失败</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>没有 X 服务器，无法录制宏：请在 XWayland 运行时重新启动程序</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2656,6 +2660,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>配置文件名称未保存</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>没有 X 服务器，无法捕获按下的按键：请在此处选择按键，或在 XWayland 运行时重新启动</translation>
     </message>
 </context>
 <context>

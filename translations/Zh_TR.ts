@@ -727,6 +727,10 @@
         <source>Save record macro failed</source>
         <translation>儲存巨集錄製內容失敗</translation>
     </message>
+    <message>
+        <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
+        <translation>沒有 X 伺服器，無法錄製巨集：請在 XWayland 執行時重新啟動程式</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2656,6 +2660,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>The profile name was not saved</source>
         <translation>設定檔名稱未儲存</translation>
+    </message>
+    <message>
+        <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
+        <translation>沒有 X 伺服器，無法擷取按下的按鍵：請在此處選擇按鍵，或在 XWayland 執行時重新啟動</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,12 @@ void tst_Termination::startsOnTheDisplayThatAnswers_data()
     QTest::newRow("X display mute, QT_QPA_PLATFORM=xcb") << "mute" << "xcb" << QString() << QString();
     QTest::newRow("X display refusing") << "refusing" << QString() << QString() << "wayland";
     QTest::newRow("X display answering") << "answering" << QString() << QString() << "xcb";
+    // A platform whose plugin is not installed is never left to Qt, which
+    // would abort.
+    QTest::newRow("X display mute, QT_QPA_PLATFORM=xcb;nosuchplugin")
+        << "mute" << "xcb;nosuchplugin" << QString() << QString();
+    QTest::newRow("X display mute, QT_QPA_PLATFORM=xcb;nosuchplugin;wayland")
+        << "mute" << "xcb;nosuchplugin;wayland" << QString() << "wayland";
 }
 
 // Started in run's home in a Wayland session on weston, with DISPLAY naming

@@ -1,11 +1,17 @@
 // Function keys run on the computer (input report 0x20): typing a text,
 // switching the profile and launching a program, with the desktop edge
 // recorded; and the desktop's own host input with and without an X display.
+// A program launched by a key gets the user's environment, not what the
+// program set for itself before Qt started.
 #include "device/DDeviceKeyboardLink.h"
+#include "platform/DisplayCheck.h"
+#include "platform/OwnEnvironment.h"
+#include "platform/WaylandSession.h"
 #include "platform/hostinput/X11HostInput.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/DeviceLinkFixture.h"
+#include "support/EventWait.h"
 #include "support/LogCapture.h"
 #include "support/RecordingHostInput.h"
 #include "support/XvfbServer.h"
@@ -13,10 +19,13 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using lumtar::sim::SimController;
 using Key = RecordingHostInput::KeyEvent;
@@ -45,6 +54,8 @@ private slots:
     void functionKey();
     void keyWithoutItemRunsNothing();
     void launchNeverUsesAShell();
+    void launchedProgramGetsTheUsersEnvironment_data();
+    void launchedProgramGetsTheUsersEnvironment();
     void typingWithoutDisplayFails();
     void typingOnAnXServer();
 
@@ -205,6 +216,108 @@ void tst_HostFunctions::launchNeverUsesAShell()
     QVERIFY(host.openedUrls.isEmpty());
     QVERIFY(!QFile::exists(marker));
     QVERIFY(log.countContaining(QStringLiteral("Launch")) >= 4);
+}
+
+void tst_HostFunctions::launchedProgramGetsTheUsersEnvironment_data()
+{
+    // The variable, the user's value of it ("<unset>": not set) and how the
+    // program sets it for itself before Qt starts, as its main() does:
+    // "gl" no GL integration unless the user chose one, "session" the
+    // platform of a Wayland session with XWayland, "passed over" the rest of
+    // the user's list once its first platform cannot open the window.
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("users");
+    QTest::addColumn<QString>("how");
+    const QByteArray unset("<unset>");
+    QTest::newRow("GL integration, unset") << QByteArray("QT_XCB_GL_INTEGRATION") << unset << "gl";
+    QTest::newRow("GL integration, the user's") << QByteArray("QT_XCB_GL_INTEGRATION") << QByteArray("xcb_egl")
+                                                << "gl";
+    QTest::newRow("GL integration, set empty") << QByteArray("QT_XCB_GL_INTEGRATION") << QByteArray() << "gl";
+    QTest::newRow("platform, unset in a Wayland session") << QByteArray("QT_QPA_PLATFORM") << unset << "session";
+    QTest::newRow("platform, the user's list passed over")
+        << QByteArray("QT_QPA_PLATFORM") << QByteArray("wayland;xcb") << "passed over";
+}
+
+// A key bound to a program that writes its environment to a file: the
+// variable is there as the user had it, set or unset, whatever the program
+// set it to for itself.
+void tst_HostFunctions::launchedProgramGetsTheUsersEnvironment()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, users);
+    QFETCH(QString, how);
+    const bool usersSet = users != "<unset>";
+
+    QHash<QByteArray, QByteArray> saved;
+    const QByteArrayList touched{name, "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"};
+    for (const QByteArray &variable : touched) {
+        if (qEnvironmentVariableIsSet(variable.constData()))
+            saved.insert(variable, qgetenv(variable.constData()));
+    }
+    const auto restore = qScopeGuard([&] {
+        for (const QByteArray &variable : touched) {
+            if (saved.contains(variable))
+                qputenv(variable.constData(), saved.value(variable));
+            else
+                qunsetenv(variable.constData());
+        }
+    });
+    if (usersSet)
+        qputenv(name.constData(), users);
+    else
+        qunsetenv(name.constData());
+
+    char program[] = "lumtar";
+    char *argv[] = {program, nullptr};
+    if (how == QLatin1String("gl")) {
+        OwnEnvironment::setUnlessSet("QT_XCB_GL_INTEGRATION", "none");
+        QCOMPARE(qgetenv(name.constData()), usersSet ? users : QByteArray("none"));
+    } else if (how == QLatin1String("session")) {
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        qputenv("DISPLAY", ":0");
+        QVERIFY(WaylandSession::choosePlatform(1, argv));
+        QCOMPARE(qgetenv(name.constData()), QByteArray("xcb;wayland"));
+    } else {
+        DisplayCheck::Outcome outcome;
+        outcome.platforms = "xcb";
+        DisplayCheck::pointQtAt(outcome, 1, argv);
+        QCOMPARE(qgetenv(name.constData()), QByteArray("xcb"));
+    }
+    // The application object is made: what the program set goes back.
+    OwnEnvironment::giveBack();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString written = folder.filePath(QStringLiteral("environment"));
+    const QString tool = folder.filePath(QStringLiteral("write-environment"));
+    QFile script(tool);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    const QByteArray target = QFile::encodeName(written);
+    script.write("#!/bin/sh\nenv > '" + target + ".part' && mv '" + target + ".part' '" + target + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    DeviceLinkFixture fx;
+    QVERIFY(fx.open("LT104RGB"));
+    QVERIFY(fx.waitUntilReady());
+    fx.link()->setHostInput(nullptr); // the desktop's own
+    const int keyId = 41;
+    QVERIFY(CLumtarXML_AddProFileMacroWithKeyInfoItem(fx.profilePath().constData(), "1", "41", "Esc", "8", "1", "0",
+                                                      QFile::encodeName(tool).constData()));
+    QVERIFY(SimController::instance().sendFunctionKey(fx.path(), 0, keyId, true));
+    LUMTAR_TRY_VERIFY(QFile::exists(written));
+
+    QFile environment(written);
+    QVERIFY(environment.open(QIODevice::ReadOnly));
+    std::optional<QByteArray> got;
+    for (const QByteArray &line : environment.readAll().split('\n')) {
+        if (line.startsWith(name + '='))
+            got = line.mid(name.size() + 1);
+    }
+    QCOMPARE(bool(got), usersSet);
+    if (usersSet)
+        QCOMPARE(*got, users);
 }
 
 void tst_HostFunctions::typingWithoutDisplayFails()

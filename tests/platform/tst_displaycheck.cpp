@@ -2,9 +2,13 @@
 // list that cannot open the window is passed over, so that Qt never tries a
 // display that took the connection and stays mute; the list, the user's
 // too, is otherwise followed as given. Where none can, one line says why.
-// The program's own X connections keep off a display found mute.
+// The program's own X connections keep off a display found mute. A platform
+// counts only where its plugin is installed, which is read from the plugin
+// files in the folders Qt looks in.
 #include <QtTest>
 
+#include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -14,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/DisplayCheck.h"
+#include "platform/PlatformPlugins.h"
 #include "platform/hostinput/XkbKeyFinder.h"
 #include "platform/x11/X11DisplayCheck.h"
 #include "platform/x11/X11DisplayName.h"
@@ -110,6 +115,9 @@ private slots:
     void keepsOffAMuteDisplay();
     void passesOverWhatCannotOpen_data();
     void passesOverWhatCannotOpen();
+    void looksForPluginsWhereQtDoes();
+    void readsWhichPlatformsAPluginServes_data();
+    void readsWhichPlatformsAPluginServes();
 
 private:
     QHash<QByteArray, QByteArray> m_saved;
@@ -174,6 +182,20 @@ void tst_DisplayCheck::passesOverWhatCannotOpen_data()
     QTest::newRow("X and Wayland mute")
         << QByteArray("xcb;wayland") << none << "mute" << "mute" << none
         << QStringList{QStringLiteral("Cannot start"), muteX, QStringLiteral("no Wayland compositor answers on")};
+    // Qt would abort on a platform whose plugin is not installed.
+    const QString noPlugin = QStringLiteral("no platform plugin \"nosuchplugin\" is installed");
+    QTest::newRow("X mute, then a plugin not installed")
+        << QByteArray("xcb;nosuchplugin") << none << "mute" << "answers" << none
+        << QStringList{QStringLiteral("Cannot start"), muteX, noPlugin};
+    QTest::newRow("a plugin not installed alone")
+        << QByteArray("NoSuchPlugin") << none << "mute" << "answers" << none
+        << QStringList{QStringLiteral("Cannot start"), QStringLiteral("\"nosuchplugin\" is installed")};
+    QTest::newRow("a plugin not installed, then Wayland")
+        << QByteArray("nosuchplugin;wayland") << none << "mute" << "answers" << QByteArray("wayland")
+        << QStringList{QStringLiteral("Starting on wayland"), noPlugin};
+    QTest::newRow("-platform, a plugin not installed, then another platform")
+        << QByteArray("wayland") << QByteArray("nosuchplugin:option;offscreen") << "mute" << "answers"
+        << QByteArray("offscreen") << QStringList{QStringLiteral("Starting on offscreen"), noPlugin};
 }
 
 void tst_DisplayCheck::passesOverWhatCannotOpen()
@@ -220,7 +242,8 @@ void tst_DisplayCheck::passesOverWhatCannotOpen()
     if (!display.isEmpty() && says.join(QString()).contains(QLatin1String("X display")))
         QVERIFY2(told.contains(QLatin1Char('"') + display + QLatin1Char('"')), qPrintable(told));
     // The X display was asked only where it came first.
-    QCOMPARE(muteX.called(), x == QLatin1String("mute") && platform != "wayland;xcb");
+    const QByteArray given = platformArgument.isEmpty() ? platform : platformArgument;
+    QCOMPARE(muteX.called(), x == QLatin1String("mute") && given.startsWith("xcb"));
 
     DisplayCheck::pointQtAt(outcome, line.argc(), line.argv());
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), pointedAt.isEmpty() ? platform : pointedAt);
@@ -228,6 +251,78 @@ void tst_DisplayCheck::passesOverWhatCannotOpen()
     if (!platformArgument.isEmpty() && !pointedAt.isEmpty())
         expected.last() = pointedAt;
     QCOMPARE(line.now(), expected);
+}
+
+void tst_DisplayCheck::looksForPluginsWhereQtDoes()
+{
+    const QByteArrayList variables{"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"};
+    QHash<QByteArray, QByteArray> saved;
+    for (const QByteArray &name : variables) {
+        if (qEnvironmentVariableIsSet(name.constData()))
+            saved.insert(name, qgetenv(name.constData()));
+    }
+    const auto restore = qScopeGuard([&] {
+        for (const QByteArray &name : variables) {
+            if (saved.contains(name))
+                qputenv(name.constData(), saved.value(name));
+            else
+                qunsetenv(name.constData());
+        }
+    });
+    const QString own = QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/platforms");
+    qunsetenv("QT_PLUGIN_PATH");
+    qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
+    CommandLine plain({"lumtar"});
+    QCOMPARE(PlatformPlugins::folders(plain.argc(), plain.argv()), (QStringList{own, beside}));
+    QVERIFY(PlatformPlugins::installed("xcb", {own}));
+
+    qputenv("QT_PLUGIN_PATH", "/first:/second");
+    qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", "/named");
+    QCOMPARE(PlatformPlugins::folders(plain.argc(), plain.argv()),
+             (QStringList{"/named", "/named/platforms", "/first/platforms", "/second/platforms", own, beside}));
+    // The command line's folder wins over the variable's.
+    CommandLine named({"lumtar", "-platformpluginpath", "/given", "-style", "fusion"});
+    QCOMPARE(PlatformPlugins::folders(named.argc(), named.argv()).mid(0, 3),
+             (QStringList{"/given", "/given/platforms", "/first/platforms"}));
+}
+
+void tst_DisplayCheck::readsWhichPlatformsAPluginServes_data()
+{
+    // A plugin folder holding a copy of one file (empty: nothing), the
+    // platform asked for, and whether its plugin is installed there.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<bool>("installed");
+    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+    const QString minimal = plugins + QStringLiteral("/platforms/libqminimal.so");
+    QTest::newRow("a platform plugin") << minimal << QByteArray("minimal") << true;
+    QTest::newRow("its name in another case") << minimal << QByteArray("Minimal") << true;
+    QTest::newRow("a platform it does not serve") << minimal << QByteArray("xcb") << false;
+    // Its file name is no platform's name.
+    QTest::newRow("a plugin of several names")
+        << plugins + QStringLiteral("/platforms/libqwayland-generic.so") << QByteArray("wayland") << true;
+    QTest::newRow("a plugin of another kind")
+        << plugins + QStringLiteral("/imageformats/libqgif.so") << QByteArray("gif") << false;
+    QTest::newRow("a library that is no plugin")
+        << QLibraryInfo::location(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt5Core.so.5")
+        << QByteArray("qt5core") << false;
+    QTest::newRow("no file") << QString() << QByteArray("minimal") << false;
+}
+
+void tst_DisplayCheck::readsWhichPlatformsAPluginServes()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, platform);
+    QFETCH(bool, installed);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!file.isEmpty()) {
+        if (!QFile::exists(file))
+            QSKIP(qPrintable(file + QStringLiteral(" is not installed")));
+        QVERIFY(QFile::copy(file, folder.filePath(QFileInfo(file).fileName())));
+    }
+    QCOMPARE(PlatformPlugins::installed(platform, {folder.path()}), installed);
 }
 
 // Once the check found the X display DISPLAY names mute, the program's own

@@ -7,6 +7,7 @@
 
 #include <QScopeGuard>
 
+#include "platform/OwnEnvironment.h"
 #include "platform/WaylandSession.h"
 
 class tst_WaylandSession : public QObject
@@ -151,8 +152,9 @@ void tst_WaylandSession::restoreGivesBackTheUsersPlatform()
     char program[] = "lumtar";
     char *argv[] = {program, nullptr};
     const WaylandSession::Environment environment = WaylandSession::current(1, argv);
-    qputenv("QT_QPA_PLATFORM", programs);
-    WaylandSession::restore(environment);
+    QCOMPARE(environment.platform, users);
+    OwnEnvironment::set("QT_QPA_PLATFORM", programs);
+    OwnEnvironment::giveBack();
     QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), !users.isEmpty());
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), users);
 }

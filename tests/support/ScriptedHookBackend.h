@@ -10,12 +10,16 @@ class ScriptedHookBackend : public InputHookBackend
 {
 public:
     bool failKeyboard = false;
+    // The keyboard's installation fails as where the session has no X display.
+    bool noDisplay = false;
     bool failMouse = false;
     bool failGrab = false;
     int keyboardInstalls = 0;
 
     bool installKeyboard(const KeySink &sink) override
     {
+        if (noDisplay)
+            return fail(NoDisplay, QStringLiteral("no X display (scripted)"));
         if (failKeyboard)
             return fail(RecordSetupFailed, QStringLiteral("scripted keyboard failure"));
         ++keyboardInstalls;

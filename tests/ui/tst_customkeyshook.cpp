@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/customKeys/HookKeyRouter.h"
 #include "ui/mainwidget/devicePage/customKeys/HookModePlan.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -83,6 +85,8 @@ private slots:
     void everyOrderOfModes();
     void recordingRequestThroughSharedState();
     void failedRecordingGivesTheHookBack();
+    void withoutAnXDisplayTheWindowSaysSo_data();
+    void withoutAnXDisplayTheWindowSaysSo();
     void captureOnPagesWithoutCapture();
     void lightInteractionCallsTheEngineOncePerPress();
     void capturedKeysReachThePageShown();
@@ -327,6 +331,78 @@ void tst_CustomKeysHook::failedRecordingGivesTheHookBack()
     m_backend->failKeyboard = false;
     QVERIFY(data->emitHookRuningStrtusCtrlMacroRecord(false));
     QCOMPARE(m_host->runningHookMode(), 5);
+}
+
+void tst_CustomKeysHook::withoutAnXDisplayTheWindowSaysSo_data()
+{
+    // What the user asks for: "remap" or "combination" opens the key
+    // capture, "record" starts a macro recording; and why the hook cannot
+    // start: "no display" no X display, "other" any other cause.
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("why");
+    for (const char *asked : {"remap", "combination", "record"}) {
+        for (const char *why : {"no display", "other"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(asked), QLatin1String(why))))
+                << asked << why;
+    }
+}
+
+// Asked for with no X display, key capture and macro recording cannot work:
+// the window is told, in a line the user can act on. The capture's pop-up
+// still opens, and nothing is left running; another failure says nothing of
+// a display.
+void tst_CustomKeysHook::withoutAnXDisplayTheWindowSaysSo()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, why);
+    DDataManager *data = DDataManager::getInstance();
+    const bool noDisplay = why == QLatin1String("no display");
+    m_backend->noDisplay = noDisplay;
+    m_backend->failKeyboard = !noDisplay;
+    const auto healed = qScopeGuard([this] {
+        m_backend->noDisplay = false;
+        m_backend->failKeyboard = false;
+    });
+    const QString line = QStringLiteral("Without an X server keys are not captured: pick the key here, or restart "
+                                        "with XWayland running");
+
+    if (asked == QLatin1String("record")) {
+        QVERIFY(!data->emitHookRuningStrtusCtrlMacroRecord(true));
+        // The macro window tells it.
+        QCOMPARE(data->hookLackedXDisplay(), noDisplay);
+    } else {
+        const int pageId = asked == QLatin1String("remap") ? Table::RemapKeyPage : Table::CombinationKeyPage;
+        showPage(pageId);
+        auto *page = static_cast<DTargetKeyPage *>(m_host->functionPage(pageId));
+        QLineEdit *field = page->findChild<QLineEdit *>();
+        QVERIFY(field);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(field, &focusIn);
+        QVERIFY(page->isPopupOpen());
+        // The pop-up says it beside its title, and its keys still pick.
+        QCOMPARE(page->virtualKeyboard()->notice(), noDisplay ? line : QString());
+        QVERIFY(page->virtualKeyboard()->isEnabled());
+        page->closePopup();
+    }
+    QCOMPARE(m_host->runningHookMode(), kNone);
+    QVERIFY(!m_backend->keyboardInstalled());
+    QVERIFY(!m_backend->keyboardGrabbed());
+
+    // Once the display is there, the same request runs, and says nothing.
+    m_backend->noDisplay = false;
+    m_backend->failKeyboard = false;
+    if (asked == QLatin1String("record")) {
+        QVERIFY(data->emitHookRuningStrtusCtrlMacroRecord(true));
+        QVERIFY(!data->hookLackedXDisplay());
+        QCOMPARE(m_host->runningHookMode(), 1);
+    } else {
+        const int pageId = asked == QLatin1String("remap") ? Table::RemapKeyPage : Table::CombinationKeyPage;
+        auto *page = static_cast<DTargetKeyPage *>(m_host->functionPage(pageId));
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(page->findChild<QLineEdit *>(), &focusIn);
+        QVERIFY(m_host->runningHookMode() != kNone);
+        QCOMPARE(page->virtualKeyboard()->notice(), QString());
+    }
 }
 
 void tst_CustomKeysHook::captureOnPagesWithoutCapture()

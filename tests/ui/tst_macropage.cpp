@@ -120,6 +120,8 @@ private slots:
     void unpairedAndUnknownDropped();
     void ignoredWhileRecording();
     void keyFieldCapture();
+    void recordingWithoutAnXDisplay_data();
+    void recordingWithoutAnXDisplay();
 
 private:
     void useStore(const QList<QPair<QString, QString>> &macros);
@@ -149,6 +151,8 @@ private:
     QPointer<DMacroPage> m_page;
     quint32 m_now = 1000;
     bool m_hookAnswer = true;
+    // A start the hook refuses is for want of an X display.
+    bool m_hookWithoutX = false;
     QStringList m_hookCalls;
     QMetaObject::Connection m_hook;
 };
@@ -172,11 +176,12 @@ void tst_MacroPage::init()
 {
     m_now = 1000;
     m_hookAnswer = true;
+    m_hookWithoutX = false;
     m_hookCalls.clear();
     // The key-assignment page's part: start or stop the hook and answer.
     m_hook = connect(m_data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this, [this](bool on) {
         m_hookCalls << (on ? QStringLiteral("on") : QStringLiteral("off"));
-        m_data->setHookRunning(on ? m_hookAnswer : true);
+        m_data->setHookRunning(on ? m_hookAnswer : true, on && !m_hookAnswer && m_hookWithoutX);
     });
 }
 
@@ -1210,6 +1215,48 @@ void tst_MacroPage::keyFieldCapture()
     QCOMPARE(field->text(), QStringLiteral("B"));
     field->clearFocus();
     QCOMPARE(m_hookCalls.last(), QStringLiteral("off"));
+}
+
+void tst_MacroPage::recordingWithoutAnXDisplay_data()
+{
+    QTest::addColumn<bool>("withoutX");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no X display") << true
+                                  << "Without an X server macros are not recorded: restart the program with XWayland "
+                                     "running";
+    QTest::newRow("another failure") << false << QString();
+}
+
+// Recording asked for where the hook cannot start: nothing records, and
+// where there is no X display the window's tip line says so, in a line the
+// user can act on, until a recording starts. Recording works as ever once
+// the hook starts.
+void tst_MacroPage::recordingWithoutAnXDisplay()
+{
+    QFETCH(bool, withoutX);
+    QFETCH(QString, says);
+    useStore({{QStringLiteral("1"), QStringLiteral("Macro1")}});
+    QVERIFY(openPage(1));
+    const QString tip = child<QLabel>("label_SmallTip")->text();
+    QVERIFY(tip.startsWith(QLatin1String("Tip:")));
+    m_hookAnswer = false;
+    m_hookWithoutX = withoutX;
+    clickRecord();
+    QVERIFY(!m_page->isRecording());
+    QCOMPARE(m_hookCalls, QStringList{"on"});
+    QCOMPARE(child<QLabel>("label_SmallTip")->text(), withoutX ? says : tip);
+    QCOMPARE(notice(), QString());
+    QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Start record"));
+    QVERIFY(child<QWidget>("frame_Right")->isEnabled());
+
+    m_hookAnswer = true;
+    clickRecord();
+    QVERIFY(m_page->isRecording());
+    QCOMPARE(notice(), QStringLiteral("Start record macro"));
+    QCOMPARE(child<QLabel>("label_SmallTip")->text(), tip);
+    clickRecord();
+    QVERIFY(!m_page->isRecording());
+    QCOMPARE(notice(), QStringLiteral("Stop record macro"));
 }
 
 QTEST_MAIN(tst_MacroPage)

@@ -143,10 +143,14 @@ void DMacroPage::setTexts()
     ui->label_3->setText(tr("Press Key"));
     ui->label_13->setText(tr("Mouse"));
     ui->pushButton_ModifyMacro->setText(tr("Modify"));
-    //: %1 is the page path "Key Custom->Macro", built from the page names.
-    ui->label_SmallTip->setText(tr("Tip: After the macro group recording is completed, please move to \"%1\" "
-                                   "complete binding operation.")
-                                    .arg(tr("Key Custom") + QStringLiteral("->") + tr("Macro")));
+    if (m_recordingLacksXDisplay)
+        ui->label_SmallTip->setText(
+            tr("Without an X server macros are not recorded: restart the program with XWayland running"));
+    else
+        //: %1 is the page path "Key Custom->Macro", built from the page names.
+        ui->label_SmallTip->setText(tr("Tip: After the macro group recording is completed, please move to \"%1\" "
+                                       "complete binding operation.")
+                                        .arg(tr("Key Custom") + QStringLiteral("->") + tr("Macro")));
     ui->pushButton_Import->setToolTip(tr("Import"));
     ui->pushButton_Add->setToolTip(tr("Create"));
     ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));

@@ -171,6 +171,9 @@ private:
 
     // Recorder
     bool m_isRecording = false;
+    // The last start of a recording failed for want of an X display: the
+    // tip line says so, until a recording starts.
+    bool m_recordingLacksXDisplay = false;
     int m_markCounter = 0;
     QMap<int, int> m_pressedMarks;
     QSet<int> m_openMarks; // marks of this recording still waiting for their release

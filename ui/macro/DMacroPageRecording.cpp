@@ -62,7 +62,14 @@ void DMacroPage::toggleRecording()
     if (!m_isRecording) {
         if (!m_currentMacroRow)
             return;
-        if (!switchHook(true))
+        const bool started = switchHook(true);
+        // Why nothing records stays in the window's tip line.
+        const bool lacksXDisplay = !started && DDataManager::getInstance()->hookLackedXDisplay();
+        if (lacksXDisplay != m_recordingLacksXDisplay) {
+            m_recordingLacksXDisplay = lacksXDisplay;
+            setTexts();
+        }
+        if (!started)
             return;
         ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
         m_isRecording = true;

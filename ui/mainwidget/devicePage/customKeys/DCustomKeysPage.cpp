@@ -25,6 +25,8 @@
 #include "ui/mainwidget/devicePage/customKeys/DResetDefaultPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSideLightCustomEventPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DTargetKeyPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/customKeys/HookKeyRouter.h"
 #include "ui/mainwidget/devicePage/customKeys/KeyItemIO.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -321,10 +323,13 @@ void DCustomKeysPage::setLightInteractionHook(bool on, int unused)
 bool DCustomKeysPage::setMacroRecordHook(bool start)
 {
     bool result = true;
+    bool lackedXDisplay = false;
     if (start) {
         m_hookPlan.setRecording(true);
         result = applyHookMode(true);
         if (!result) {
+            // Read before what ran before is started again.
+            lackedXDisplay = WindowsHookInterface::lastStartLackedXDisplay();
             // Nothing records: what ran before comes back.
             m_hookPlan.setRecording(false);
             applyHookMode();
@@ -333,7 +338,7 @@ bool DCustomKeysPage::setMacroRecordHook(bool start)
         m_hookPlan.setRecording(false);
         applyHookMode();
     }
-    DDataManager::getInstance()->setHookRunning(result);
+    DDataManager::getInstance()->setHookRunning(result, lackedXDisplay);
     return result;
 }
 
@@ -350,7 +355,19 @@ void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
     else if (isStartHook && m_operateCode == HookKeyRouter::CombinationOperateCode)
         capture = HookModePlan::CombinationCaptureMode;
     m_hookPlan.setCapture(capture);
-    applyHookMode(capture != HookModePlan::NoMode);
+    const bool started = applyHookMode(capture != HookModePlan::NoMode);
+    if (capture == HookModePlan::NoMode)
+        return;
+    // The capture's pop-up says why no pressed key is captured, while it is
+    // open.
+    const int pageId = capture == HookModePlan::RemapCaptureMode ? Table::RemapKeyPage : Table::CombinationKeyPage;
+    auto *page = qobject_cast<DTargetKeyPage *>(functionPage(pageId));
+    if (page && page->isPopupBuilt())
+        page->virtualKeyboard()->setNotice(
+            !started && WindowsHookInterface::lastStartLackedXDisplay()
+                ? QObject::tr(
+                      "Without an X server keys are not captured: pick the key here, or restart with XWayland running")
+                : QString());
 }
 
 void DCustomKeysPage::closeCapturePopups()

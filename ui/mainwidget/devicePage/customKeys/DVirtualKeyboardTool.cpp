@@ -1,6 +1,8 @@
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
 #include "ui_DVirtualKeyboardTool.h"
 
+#include <QLabel>
+
 #include "core/DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
 #include "widgets/LanguageChangeHook.h"
@@ -20,6 +22,15 @@ DVirtualKeyboardTool::DVirtualKeyboardTool(int multiSelectMode, QWidget *parent)
 {
     ui->setupUi(this);
     ui->label->setText(QObject::tr("Virtual Keyboard"));
+    m_notice = new QLabel(ui->frame_255);
+    m_notice->setObjectName(QStringLiteral("label_Notice"));
+    m_notice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A longer translation takes a second line of the title row.
+    m_notice->setWordWrap(true);
+    m_notice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_notice->hide();
+    ui->frame_255->layout()->addWidget(m_notice);
+    ui->frame_255->layout()->setContentsMargins(15, 0, 15, 0);
     LanguageChangeHook::install(this, [this] { updateAllUI(); });
 
     m_softKeyboard = new DSoftKeyboardPage(ui->frame_SoftKeyboard);
@@ -78,5 +89,20 @@ void DVirtualKeyboardTool::updateAppTheme(const QColor &ground)
     QFont font = DDataManager::getInstance()->themeFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);
+    setStyleSheetIfChanged(m_notice, QStringLiteral("color: %1;")
+                                         .arg(readableOn(themeRgb(theme.TextDefaultColor, 255), ground).name()));
+    font.setPointSize(10);
+    m_notice->setFont(font);
     m_softKeyboard->updateAppTheme();
+}
+
+void DVirtualKeyboardTool::setNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+}
+
+QString DVirtualKeyboardTool::notice() const
+{
+    return m_notice->isHidden() ? QString() : m_notice->text();
 }

@@ -13,6 +13,7 @@ class DVirtualKeyboardTool;
 }
 
 class DSoftKeyboardPage;
+class QLabel;
 
 class DVirtualKeyboardTool : public QWidget
 {
@@ -33,6 +34,10 @@ public:
     // The theme's colours; the title takes the accent colour where that
     // reads on `ground`, the card the window stands on.
     void updateAppTheme(const QColor &ground);
+    // A line beside the title telling what the user is to know of the
+    // capture; empty hides it.
+    void setNotice(const QString &text);
+    QString notice() const;
 
     DSoftKeyboardPage *softKeyboard() const { return m_softKeyboard; }
 
@@ -45,6 +50,7 @@ public slots:
 private:
     Ui::DVirtualKeyboardTool *ui;
     DSoftKeyboardPage *m_softKeyboard = nullptr;
+    QLabel *m_notice = nullptr;
 };
 
 #endif
