@@ -15,6 +15,8 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/x11/X11Authority.h"
+
 namespace X11DisplayCheck {
 
 namespace {
@@ -96,6 +98,16 @@ MuteDisplays &muteDisplays()
     return displays;
 }
 
+// Held by a probe around an xcb_connect() that reads the authority file
+// itself (X11Authority tells which): libXau's file name buffer is written by
+// one probe at a time. One held by a probe that waits for good only keeps
+// such a probe of another display waiting too (the program checks once).
+std::mutex &libXauProbe()
+{
+    static std::mutex probe;
+    return probe;
+}
+
 } // namespace
 
 Connection &Connection::operator=(Connection &&other) noexcept
@@ -128,9 +140,20 @@ Result open(const QByteArray &display, int answerWithinMs)
     // connect() (a TCP host that drops the packets) and in the read of the
     // setup reply (a server that accepts and stays mute): it runs in a
     // thread of its own, and the check waits for it as long as it means to.
+    // The authorisation it presents is read here, as xcb_connect() would
+    // read it, so that two probes never write libXau's buffer at once.
+    const X11Authority::Presented presented = X11Authority::forDisplay(display);
     auto probe = std::make_shared<Probe>();
-    std::thread([probe, name = std::string(display.constData())] {
-        xcb_connection_t *connection = xcb_connect(name.c_str(), nullptr);
+    std::thread([probe, name = std::string(display.constData()), known = presented.known,
+                 authName = presented.name.toStdString(), authData = presented.data.toStdString()]() mutable {
+        xcb_connection_t *connection = nullptr;
+        if (known) {
+            xcb_auth_info_t auth{int(authName.size()), authName.data(), int(authData.size()), authData.data()};
+            connection = xcb_connect_to_display_with_auth_info(name.c_str(), &auth, nullptr);
+        } else {
+            std::lock_guard<std::mutex> lock(libXauProbe());
+            connection = xcb_connect(name.c_str(), nullptr);
+        }
         std::lock_guard<std::mutex> lock(probe->mutex);
         if (probe->abandoned) {
             // Also an error connection is freed by it.
