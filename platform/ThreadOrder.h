@@ -61,8 +61,9 @@ inline void takeOver(const void *what)
 // Its blind spot: a block Qt allocates inside `queue` loses its history, as
 // the allocation is left out with the rest. A buffer this thread freed just
 // before, whose block Qt takes again for the call (the 48 bytes of a queued
-// signal's three int arguments, say), read by another thread through a stale
-// pointer after the call was queued, is not reported.
+// signal's three int arguments, say), read or written by another thread
+// through a stale pointer after the call was queued, is not reported: a
+// stale write as little as a stale read.
 template <typename Queue>
 void queueThroughQt(Queue &&queue)
 {

@@ -26,7 +26,7 @@ run_packages=(
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libqt5svg5-dev qtbase5-private-dev
   libhidapi-dev libcjson-dev libpugixml-dev libfftw3-dev libudev-dev
-  libx11-dev libxtst-dev libxi-dev libxext-dev libpulse-dev
+  libx11-dev libxtst-dev libxi-dev libxext-dev libxau-dev libpulse-dev
   # The user's keyboard layout for the keys sent through /dev/uinput.
   libxkbcommon-dev libxkbcommon-x11-dev xkb-data
   fonts-wqy-microhei fontconfig

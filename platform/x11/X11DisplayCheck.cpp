@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +16,12 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/x11/X11Authority.h"
+
+// The sanitizers' hook for a call just before they end the process after a
+// report (halt_on_error); null in a build without them.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
 namespace X11DisplayCheck {
 
 namespace {
@@ -22,10 +29,45 @@ namespace {
 // The most of a refusal kept: a server's reason is a line or two.
 constexpr int kRefusalBytes = 1024;
 
+// The capture under way: its file and the standard error it stands in for
+// (-1: none). Set before the sanitizer may call passOnCapture(), cleared
+// after it no longer may.
+volatile int capturedFile = -1;
+volatile int savedStderr = -1;
+
+// A sanitizer ends the process at its first report, which it wrote to
+// standard error, so into the capture: it goes on to the real standard
+// error first. Runs inside the sanitizer's end, which holds its own locks:
+// plain reads and system calls only (no atomics, which ThreadSanitizer
+// checks, no allocation).
+__attribute__((no_sanitize("thread"))) void passOnCapture()
+{
+    const int file = capturedFile;
+    const int saved = savedStderr;
+    if (file < 0 || saved < 0)
+        return;
+    ::syscall(SYS_dup2, saved, STDERR_FILENO);
+    static char buffer[4096];
+    for (long at = 0;;) {
+        const long got = ::syscall(SYS_pread64, file, buffer, sizeof(buffer), at);
+        if (got <= 0)
+            return;
+        for (long written = 0; written < got;) {
+            const long put = ::syscall(SYS_write, STDERR_FILENO, buffer + written, got - written);
+            if (put <= 0)
+                return;
+            written += put;
+        }
+        at += got;
+    }
+}
+
 // Standard error goes to a file of its own while one call runs; what was
 // written there is taken back. Asked before the application object is
 // made, when no other thread of the program writes there (but the check's
-// own probe).
+// own probe). A sanitizer's report written there while it runs is not
+// taken: it reaches the real standard error as the sanitizer ends the
+// process.
 class StderrCapture
 {
 public:
@@ -34,7 +76,15 @@ public:
         std::fflush(stderr);
         m_file = ::memfd_create("x11-display-check", MFD_CLOEXEC);
         m_saved = m_file < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (m_saved < 0 || ::dup2(m_file, STDERR_FILENO) < 0)
+        if (m_saved < 0) {
+            release();
+            return;
+        }
+        capturedFile = m_file;
+        savedStderr = m_saved;
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback(passOnCapture);
+        if (::dup2(m_file, STDERR_FILENO) < 0)
             release();
     }
     ~StderrCapture() { release(); }
@@ -59,6 +109,10 @@ private:
     {
         if (m_saved >= 0) {
             ::dup2(m_saved, STDERR_FILENO);
+            if (__sanitizer_set_death_callback)
+                __sanitizer_set_death_callback(nullptr);
+            capturedFile = -1;
+            savedStderr = -1;
             ::close(m_saved);
         }
         if (m_file >= 0)
@@ -96,6 +150,16 @@ MuteDisplays &muteDisplays()
     return displays;
 }
 
+// Held by a probe around an xcb_connect() that reads the authority file
+// itself (X11Authority tells which): libXau's file name buffer is written by
+// one probe at a time. One held by a probe that waits for good only keeps
+// such a probe of another display waiting too (the program checks once).
+std::mutex &libXauProbe()
+{
+    static std::mutex probe;
+    return probe;
+}
+
 } // namespace
 
 Connection &Connection::operator=(Connection &&other) noexcept
@@ -128,9 +192,20 @@ Result open(const QByteArray &display, int answerWithinMs)
     // connect() (a TCP host that drops the packets) and in the read of the
     // setup reply (a server that accepts and stays mute): it runs in a
     // thread of its own, and the check waits for it as long as it means to.
+    // The authorisation it presents is read here, as xcb_connect() would
+    // read it, so that two probes never write libXau's buffer at once.
+    const X11Authority::Presented presented = X11Authority::forDisplay(display);
     auto probe = std::make_shared<Probe>();
-    std::thread([probe, name = std::string(display.constData())] {
-        xcb_connection_t *connection = xcb_connect(name.c_str(), nullptr);
+    std::thread([probe, name = std::string(display.constData()), known = presented.known,
+                 authName = presented.name.toStdString(), authData = presented.data.toStdString()]() mutable {
+        xcb_connection_t *connection = nullptr;
+        if (known) {
+            xcb_auth_info_t auth{int(authName.size()), authName.data(), int(authData.size()), authData.data()};
+            connection = xcb_connect_to_display_with_auth_info(name.c_str(), &auth, nullptr);
+        } else {
+            std::lock_guard<std::mutex> lock(libXauProbe());
+            connection = xcb_connect(name.c_str(), nullptr);
+        }
         std::lock_guard<std::mutex> lock(probe->mutex);
         if (probe->abandoned) {
             // Also an error connection is freed by it.

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -331,6 +332,23 @@ static void endsWithOneLine(ProgramRun &run, const QString &displayName, const Q
     QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
 }
 
+// What a start that meets a mute X display in a Wayland session may take
+// beyond the check's own wait for it: a start alike without it (the control, measured in the same
+// run), and as much again or 4 s, whichever is more. The control is quick
+// (a third of a second on an idle machine, where the program only says it
+// cannot start), and a load stretches what it does not measure: a timer
+// woken late at the end of the check's wait, a start from cold. At a load of
+// 24-40 on eight cores a start beside a mute display took 1.1 s beyond the
+// wait with a control of 0.35 s; 4 s holds on a loaded two-core machine and
+// stays below the check's 5 s, so that a program that waited on the display
+// a second time still fails on an idle machine, and one that waits for good
+// never comes up.
+static qint64 roomBesideMute(qint64 controlTook)
+{
+    constexpr qint64 kLoadedMachineMs = 4000;
+    return controlTook + std::max(controlTook, kLoadedMachineMs);
+}
+
 // A display number no X server serves now: ":N".
 static QString unservedDisplay()
 {
@@ -489,11 +507,9 @@ static void startsInAWaylandSession(ProgramRun &run, const WestonCompositor &wes
 // X display when it answers, natively on the compositor when it does not,
 // and never waits on a display that stays mute: started beside a mute one,
 // it comes up (or ends, where the user chose the X platform alone) once the
-// check's 5 s for the X display are over, taking at most twice as long as a
-// start alike without it beside them (on an idle machine, 12 s in all). The
-// twice is room for two starts of the whole program on a loaded machine,
-// the first of them from cold; a program that waits on the mute display
-// never comes up.
+// check's 5 s for the X display are over, with the room of a start alike
+// without it (roomBesideMute) beside them; a program that waits on the mute
+// display never comes up.
 void tst_Termination::startsOnTheDisplayThatAnswers()
 {
     QFETCH(QString, x);
@@ -533,7 +549,7 @@ void tst_Termination::startsOnTheDisplayThatAnswers()
     startsInAWaylandSession(control, weston, QString(), userPlatform, platformArgument, platform, &controlTook);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(took <= X11DisplayCheck::kAnswerMs + 2 * controlTook,
+    QVERIFY2(took <= X11DisplayCheck::kAnswerMs + roomBesideMute(controlTook),
              qPrintable(QStringLiteral("took %1 ms, the control %2 ms").arg(took).arg(controlTook)));
 }
 

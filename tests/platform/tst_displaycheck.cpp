@@ -4,7 +4,8 @@
 // too, is otherwise followed as given. Where none can, one line says why.
 // The program's own X connections keep off a display found mute. A platform
 // counts only where its plugin is installed, which is read from the plugin
-// files in the folders Qt looks in.
+// files in the folders Qt looks in. The check presents the authorisation
+// xcb_connect() would, from the file it would read.
 #include <QtTest>
 
 #include <QLibraryInfo>
@@ -17,6 +18,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include "platform/DisplayCheck.h"
 #include "platform/PlatformPlugins.h"
 #include "platform/hostinput/XkbKeyFinder.h"
@@ -24,6 +27,7 @@
 #include "platform/x11/X11DisplayName.h"
 #include "support/MuteListener.h"
 #include "support/SocketFile.h"
+#include "support/XvfbServer.h"
 
 namespace {
 
@@ -100,7 +104,25 @@ private:
     std::vector<char *> m_argv;
 };
 
-const char *const kVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"};
+const char *const kVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY"};
+
+// An authority file's entry: a family and four fields, each told by its
+// length (big-endian).
+QByteArray authorityEntry(quint16 family, const QByteArray &address, const QByteArray &number,
+                          const QByteArray &kind, const QByteArray &cookie)
+{
+    auto field = [](const QByteArray &data) {
+        return QByteArray(1, char(data.size() >> 8)) + char(data.size() & 0xff) + data;
+    };
+    return QByteArray(1, char(family >> 8)) + char(family & 0xff) + field(address) + field(number) + field(kind)
+           + field(cookie);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
 
 } // namespace
 
@@ -118,6 +140,8 @@ private slots:
     void looksForPluginsWhereQtDoes();
     void readsWhichPlatformsAPluginServes_data();
     void readsWhichPlatformsAPluginServes();
+    void presentsWhatXcbConnectWould_data();
+    void presentsWhatXcbConnectWould();
 
 private:
     QHash<QByteArray, QByteArray> m_saved;
@@ -345,6 +369,110 @@ void tst_DisplayCheck::keepsOffAMuteDisplay()
     QString error;
     QVERIFY(!XkbKeyFinder::fromDisplay(&error));
     QCOMPARE(error, QStringLiteral("no X display (%1)").arg(why));
+}
+
+void tst_DisplayCheck::presentsWhatXcbConnectWould_data()
+{
+    // Where the entries are: "XAUTHORITY" (the file it names), "home"
+    // (.Xauthority in HOME, XAUTHORITY unset), "XAUTHORITY first"
+    // (XAUTHORITY names a file of no entries, the home's holds them).
+    QTest::addColumn<QString>("where");
+    // Each "family host number kind cookie": family local or wild, host this
+    // or other, number this, next or -, kind cookie (MIT-MAGIC-COOKIE-1) or
+    // other, cookie right or wrong.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("opens");
+
+    const QString xa = QStringLiteral("XAUTHORITY");
+    const QString home = QStringLiteral("home");
+    QTest::newRow("XAUTHORITY, any display") << xa << QStringList{"wild other - cookie right"} << true;
+    QTest::newRow("the home's file, this host's display") << home << QStringList{"local this this cookie right"}
+                                                           << true;
+    QTest::newRow("XAUTHORITY wins over the home's file")
+        << QStringLiteral("XAUTHORITY first") << QStringList{"local this this cookie right"} << false;
+    QTest::newRow("no entry") << xa << QStringList() << false;
+    QTest::newRow("the display's number, not the next one's")
+        << home << QStringList{"local this next cookie right", "local this this cookie wrong"} << false;
+    QTest::newRow("the display's number after the next one's")
+        << home << QStringList{"local this next cookie wrong", "local this this cookie right"} << true;
+    QTest::newRow("an entry of no number serves every display") << xa << QStringList{"local this - cookie right"}
+                                                                << true;
+    QTest::newRow("another host's entry") << xa << QStringList{"local other this cookie right"} << false;
+    QTest::newRow("the first matching entry of a kind")
+        << xa << QStringList{"wild other - cookie wrong", "local this this cookie right"} << false;
+    QTest::newRow("a kind the X libraries do not know is passed over")
+        << xa << QStringList{"local this this other right", "local this this cookie right"} << true;
+}
+
+void tst_DisplayCheck::presentsWhatXcbConnectWould()
+{
+    QFETCH(QString, where);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, opens);
+
+    if (!XvfbServer::available())
+        QSKIP("Xvfb is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    XvfbServer server;
+    const QString serverFile = dir.filePath(QStringLiteral("server-authority"));
+    server.setAuthorityFile(serverFile);
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QFile written(serverFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // The server's file ends with its 16-byte cookie.
+    const QByteArray cookie = written.readAll().right(16);
+    QCOMPARE(cookie.size(), 16);
+    const QByteArray display = server.displayName().toLatin1();
+    const QByteArray number = display.mid(1);
+
+    char host[256] = {};
+    QCOMPARE(::gethostname(host, sizeof(host) - 1), 0);
+    QByteArray file;
+    for (const QString &entry : qAsConst(entries)) {
+        const QStringList part = entry.split(QLatin1Char(' '));
+        QCOMPARE(part.size(), 5);
+        const quint16 family = part[0] == QLatin1String("wild") ? 0xffff : 256;
+        const QByteArray address = part[1] == QLatin1String("this") ? QByteArray(host) : QByteArray("elsewhere");
+        const QByteArray entryNumber = part[2] == QLatin1String("this")   ? number
+                                       : part[2] == QLatin1String("next") ? QByteArray::number(number.toInt() + 1)
+                                                                          : QByteArray();
+        const QByteArray kind = part[3] == QLatin1String("cookie") ? QByteArray("MIT-MAGIC-COOKIE-1")
+                                                                   : QByteArray("OTHER-COOKIE-1");
+        QByteArray data = cookie;
+        if (part[4] == QLatin1String("wrong"))
+            data[0] = char(data[0] ^ 1);
+        file += authorityEntry(family, address, entryNumber, kind, data);
+    }
+    const QString homeFolder = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(homeFolder));
+    if (where == QLatin1String("XAUTHORITY")) {
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("authority")), file));
+        qputenv("XAUTHORITY", QFile::encodeName(dir.filePath(QStringLiteral("authority"))));
+    } else {
+        QVERIFY(writeFile(homeFolder + QStringLiteral("/.Xauthority"), file));
+    }
+    if (where == QLatin1String("XAUTHORITY first")) {
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("authority")), QByteArray()));
+        qputenv("XAUTHORITY", QFile::encodeName(dir.filePath(QStringLiteral("authority"))));
+    }
+    const QByteArray savedHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", savedHome); });
+    qputenv("HOME", QFile::encodeName(homeFolder));
+
+    // libxcb itself, on this thread, agrees with the row.
+    xcb_connection_t *own = xcb_connect(display.constData(), nullptr);
+    const bool ownOpened = xcb_connection_has_error(own) == 0;
+    xcb_disconnect(own);
+    QCOMPARE(ownOpened, opens);
+
+    X11DisplayCheck::Result result = X11DisplayCheck::open(display);
+    QVERIFY(!result.mute);
+    QCOMPARE(result.opened, opens);
+    QCOMPARE(result.connection.isOpen(), opens);
+    // A refusing server says why.
+    QCOMPARE(result.refusal.isEmpty(), opens);
 }
 
 QTEST_GUILESS_MAIN(tst_DisplayCheck)

@@ -13,18 +13,36 @@
 // call), be it in a QWaitCondition's constructor or in that of a queued
 // call's event, and where a slot connected directly copies what the signal
 // passes by reference (the copy, in a template of Qt's headers, is the read's
-// top frame; its line is then that of the emitting call).
+// top frame; its line is then that of the emitting call). A race in the X
+// display check's probe thread while the check captures standard error is
+// reported too (tsan_capturedrace): the report reaches the real standard
+// error as ThreadSanitizer ends the program.
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
-// The line of the planted race's source that carries `marker`, or 0.
-int markedLine(const QString &marker)
+// The program with races planted for the check, and its source.
+struct Planted
 {
-    QFile f(QStringLiteral(LUMTAR_PLANTED_RACE_SOURCE));
+    QString program;
+    QString source;
+};
+
+Planted plantedIn(const QString &program)
+{
+    if (program == QLatin1String("captured"))
+        return {QStringLiteral(LUMTAR_CAPTURED_RACE), QStringLiteral(LUMTAR_CAPTURED_RACE_SOURCE)};
+    return {QStringLiteral(LUMTAR_PLANTED_RACE), QStringLiteral(LUMTAR_PLANTED_RACE_SOURCE)};
+}
+
+// The line of source that carries `marker`, or 0.
+int markedLine(const QString &source, const QString &marker)
+{
+    QFile f(source);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
     int number = 0;
@@ -49,6 +67,8 @@ private slots:
 
 void tst_RaceCheck::plantedRaces_data()
 {
+    // "planted" (tsan_plantedrace) or "captured" (tsan_capturedrace).
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("function");
     QTest::addColumn<bool>("race");
     // Where each access's line is in its stack: on top, or below Qt's frames.
@@ -59,30 +79,37 @@ void tst_RaceCheck::plantedRaces_data()
     QTest::addColumn<QString>("shows");
 
     const QString none;
-    QTest::newRow("hand-over told") << QStringLiteral("told") << false << false << false << none;
-    QTest::newRow("write after the hand-over") << QStringLiteral("late") << true << true << true << none;
+    const QString planted = QStringLiteral("planted");
+    QTest::newRow("hand-over told") << planted << QStringLiteral("told") << false << false << false << none;
+    QTest::newRow("write after the hand-over") << planted << QStringLiteral("late") << true << true << true << none;
     QTest::newRow("write after the hand-over, copied by Qt Core")
-        << QStringLiteral("copied") << true << true << false << none;
+        << planted << QStringLiteral("copied") << true << true << false << none;
     QTest::newRow("write after queueing a lambda that reads it")
-        << QStringLiteral("queued") << true << true << true << none;
+        << planted << QStringLiteral("queued") << true << true << true << none;
     QTest::newRow("write while Qt Core copies a queued signal's argument")
-        << QStringLiteral("created") << true << true << true << none;
+        << planted << QStringLiteral("created") << true << true << true << none;
     QTest::newRow("write by a lambda's capture as Qt Core drops it")
-        << QStringLiteral("orphaned") << true << true << true << none;
+        << planted << QStringLiteral("orphaned") << true << true << true << none;
     QTest::newRow("read through a stale pointer into a block Qt Core allocated again")
-        << QStringLiteral("reused") << true << false << true << none;
+        << planted << QStringLiteral("reused") << true << false << true << none;
     QTest::newRow("read through a stale pointer into a block a QWaitCondition allocated again")
-        << QStringLiteral("reusedByCondition") << true << false << true
+        << planted << QStringLiteral("reusedByCondition") << true << false << true
         << QStringLiteral(" QWaitCondition::QWaitCondition(");
     QTest::newRow("read through a stale pointer into a block a queued call's event allocated again")
-        << QStringLiteral("reusedByEvent") << true << false << true
+        << planted << QStringLiteral("reusedByEvent") << true << false << true
         << QStringLiteral(" QMetaCallEvent::QMetaCallEvent(");
     QTest::newRow("a slot connected directly copies what the signal passes by reference")
-        << QStringLiteral("direct") << true << true << false << QStringLiteral("#0 QtPrivate::FunctorCall<");
+        << planted << QStringLiteral("direct") << true << true << false
+        << QStringLiteral("#0 QtPrivate::FunctorCall<");
+    QTest::newRow("in the display check's probe, told")
+        << QStringLiteral("captured") << QStringLiteral("told") << false << false << false << none;
+    QTest::newRow("in the display check's probe while standard error is captured")
+        << QStringLiteral("captured") << QStringLiteral("raced") << true << true << true << none;
 }
 
 void tst_RaceCheck::plantedRaces()
 {
+    QFETCH(QString, program);
     QFETCH(QString, function);
     QFETCH(bool, race);
     QFETCH(bool, writeOnTop);
@@ -91,7 +118,8 @@ void tst_RaceCheck::plantedRaces()
 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(LUMTAR_PLANTED_RACE), {function});
+    const Planted planted = plantedIn(program);
+    p.start(planted.program, {function});
     QVERIFY(p.waitForStarted());
     QVERIFY2(p.waitForFinished(300000), "the planted race did not end");
     const QString output = QString::fromLocal8Bit(p.readAll());
@@ -106,11 +134,13 @@ void tst_RaceCheck::plantedRaces()
     // Each access of the race by file and line: at the top of its stack, or
     // in the frame of our code that asked Qt Core for it.
     for (const QString &access : {QStringLiteral("write"), QStringLiteral("read")}) {
-        const int line = markedLine(QStringLiteral("// planted: %1 %2").arg(function, access));
+        const QString marker = program == QLatin1String("captured") ? program : function;
+        const int line = markedLine(planted.source, QStringLiteral("// planted: %1 %2").arg(marker, access));
         QVERIFY(line > 0);
         const bool onTop = access == QLatin1String("read") ? readOnTop : writeOnTop;
         const QString frame = onTop ? QStringLiteral("#0 ") : QStringLiteral("#\\d+ ");
-        const QRegularExpression at(frame + QStringLiteral("[^\\n]*/tests/tsan/plantedrace\\.cpp:%1:").arg(line));
+        const QString file = QRegularExpression::escape(QFileInfo(planted.source).fileName());
+        const QRegularExpression at(frame + QStringLiteral("[^\\n]*/tests/tsan/%1:%2:").arg(file).arg(line));
         QVERIFY2(output.contains(at), qPrintable(QStringLiteral("no %1 at line %2:\n").arg(access).arg(line) + output));
     }
     if (!shows.isEmpty())
