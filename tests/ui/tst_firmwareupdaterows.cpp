@@ -105,6 +105,19 @@ int countOf(const std::string &path, uint8_t command)
     return n;
 }
 
+// A listed keyboard of a model and another of the model waiting in its
+// update mode, each with its row, beside a keyboard of another model.
+struct TwoOfAModel
+{
+    DMainWidget *window = nullptr;
+    std::string waiting;
+    std::string listed;
+    DUpdateFirmwareDia *dialog = nullptr;
+    UpdateFirmwareInfoItem *listedRow = nullptr;
+    UpdateFirmwareInfoItem *waitingRow = nullptr;
+    UpdateFirmwareInfoItem *otherRow = nullptr;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Leaving)
@@ -140,6 +153,9 @@ private:
     // The listed keyboard of a model.
     static std::string pathOf(const QString &model);
     static UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, const std::string &path);
+    // The window with two keyboards of a model and their rows, after the
+    // check; the test has failed where it could not be had.
+    void twoOfAModel(TwoOfAModel &out);
     QString listedVersion(const QString &model) const { return listedModelVersion(m_window->devicePage(), model); }
 
     TempHome m_home;
@@ -369,22 +385,36 @@ void tst_FirmwareUpdateRows::backUnderAnotherPathAfterAnUpdate()
     QCOMPARE(log.countContaining(kRowGoes), 1);
 }
 
+void tst_FirmwareUpdateRows::twoOfAModel(TwoOfAModel &out)
+{
+    auto &sim = SimController::instance();
+    out.waiting = sim.plugInUpdateMode("LT104RGB");
+    QVERIFY(!out.waiting.empty());
+    out.window = startWindow({"LT68HE", "LT104RGB"});
+    QVERIFY(out.window);
+    out.listed = pathOf("LT104RGB");
+    out.dialog = checkAndScan();
+    QVERIFY(out.dialog);
+    QCOMPARE(out.dialog->rows().size(), 3);
+    out.listedRow = rowOf(out.dialog, out.listed);
+    out.waitingRow = rowOf(out.dialog, out.waiting);
+    out.otherRow = rowOf(out.dialog, pathOf("LT68HE"));
+    QVERIFY(out.listedRow && out.waitingRow && out.otherRow);
+}
+
 void tst_FirmwareUpdateRows::departedRowWritesNothing()
 {
-    // A listed keyboard of a model and another of the model waiting in its
-    // update mode, each with its row; a keyboard of another model is updated
+    // Two keyboards of a model; a keyboard of another model is updated
     // first.
     auto &sim = SimController::instance();
-    const std::string waiting = sim.plugInUpdateMode("LT104RGB");
-    QVERIFY(!waiting.empty());
-    DMainWidget *w = startWindow({"LT68HE", "LT104RGB"});
-    QVERIFY(w);
-    const std::string listed = pathOf("LT104RGB");
-    DUpdateFirmwareDia *dialog = checkAndScan();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->rows().size(), 3);
-    QVERIFY(rowOf(dialog, listed) && rowOf(dialog, waiting));
-    QCOMPARE(pressUpdateAndWait(dialog, rowOf(dialog, pathOf("LT68HE"))), 1);
+    TwoOfAModel two;
+    twoOfAModel(two);
+    if (QTest::currentTestFailed())
+        return;
+    DMainWidget *w = two.window;
+    const std::string &waiting = two.waiting, &listed = two.listed;
+    DUpdateFirmwareDia *dialog = two.dialog;
+    QCOMPARE(pressUpdateAndWait(dialog, two.otherRow), 1);
 
     // The listed one leaves, and the device page lists it no more. A row
     // still standing for it would start an update that finds its keyboard
@@ -421,21 +451,15 @@ void tst_FirmwareUpdateRows::pressAtUnplugIsRefused()
 {
     QFETCH(QString, before);
     const bool anotherUpdatedFirst = before == QLatin1String("another ended well");
-    // A listed keyboard of a model and another of the model waiting in its
-    // update mode, each with its row, beside a keyboard of another model.
     auto &sim = SimController::instance();
-    const std::string waiting = sim.plugInUpdateMode("LT104RGB");
-    QVERIFY(!waiting.empty());
-    DMainWidget *w = startWindow({"LT68HE", "LT104RGB"});
-    QVERIFY(w);
-    const std::string listed = pathOf("LT104RGB");
-    DUpdateFirmwareDia *dialog = checkAndScan();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->rows().size(), 3);
-    UpdateFirmwareInfoItem *listedRow = rowOf(dialog, listed);
-    UpdateFirmwareInfoItem *waitingRow = rowOf(dialog, waiting);
-    UpdateFirmwareInfoItem *otherRow = rowOf(dialog, pathOf("LT68HE"));
-    QVERIFY(listedRow && waitingRow && otherRow);
+    TwoOfAModel two;
+    twoOfAModel(two);
+    if (QTest::currentTestFailed())
+        return;
+    DMainWidget *w = two.window;
+    const std::string &waiting = two.waiting, &listed = two.listed;
+    DUpdateFirmwareDia *dialog = two.dialog;
+    UpdateFirmwareInfoItem *listedRow = two.listedRow, *waitingRow = two.waitingRow, *otherRow = two.otherRow;
     if (anotherUpdatedFirst)
         QCOMPARE(pressUpdateAndWait(dialog, otherRow), 1);
     if (before == QLatin1String("its own failed")) {
@@ -487,22 +511,16 @@ void tst_FirmwareUpdateRows::pressAtUnplugIsRefused()
 
 void tst_FirmwareUpdateRows::retryAfterFailureWritesOnlyItsOwnKeyboard()
 {
-    // A listed keyboard of a model and another of the model waiting in its
-    // update mode, each with its row, beside a keyboard of another model.
     auto &sim = SimController::instance();
-    const std::string waiting = sim.plugInUpdateMode("LT104RGB");
-    QVERIFY(!waiting.empty());
-    DMainWidget *w = startWindow({"LT68HE", "LT104RGB"});
-    QVERIFY(w);
-    const std::string listed = pathOf("LT104RGB");
+    TwoOfAModel two;
+    twoOfAModel(two);
+    if (QTest::currentTestFailed())
+        return;
+    DMainWidget *w = two.window;
+    const std::string &waiting = two.waiting, &listed = two.listed;
     const std::string serial = sim.state(listed).serialNumber;
-    DUpdateFirmwareDia *dialog = checkAndScan();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->rows().size(), 3);
-    UpdateFirmwareInfoItem *listedRow = rowOf(dialog, listed);
-    UpdateFirmwareInfoItem *waitingRow = rowOf(dialog, waiting);
-    UpdateFirmwareInfoItem *otherRow = rowOf(dialog, pathOf("LT68HE"));
-    QVERIFY(listedRow && waitingRow && otherRow);
+    DUpdateFirmwareDia *dialog = two.dialog;
+    UpdateFirmwareInfoItem *listedRow = two.listedRow, *waitingRow = two.waitingRow, *otherRow = two.otherRow;
     auto *notice = dialog->findChild<CbNotice *>();
     QVERIFY(notice);
 

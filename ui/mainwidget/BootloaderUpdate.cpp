@@ -45,16 +45,6 @@ struct Choice
     std::string model;
 };
 
-QStringList attachedBootloaders()
-{
-    std::list<std::string> paths;
-    CLumtarHid_GetBootloaderList(&paths);
-    QStringList out;
-    for (const std::string &path : paths)
-        out << QString::fromStdString(path);
-    return out;
-}
-
 // One attempt on the writing thread: the image copied out, the bootloader
 // of the choice that is the image's model and target found among those
 // present (asked who they are unless named), and written.
@@ -118,6 +108,16 @@ int writeAttempt(FirmwareWorker &worker, const QString &fileName, int receiverFl
 }
 
 } // namespace
+
+QStringList BootloaderUpdate::attachedBootloaders()
+{
+    std::list<std::string> paths;
+    CLumtarHid_GetBootloaderList(&paths);
+    QStringList out;
+    for (const std::string &path : paths)
+        out << QString::fromStdString(path);
+    return out;
+}
 
 BootloaderUpdate::BootloaderUpdate(LumtarUpgradeProgress progress, QObject *parent)
     : QObject(parent)

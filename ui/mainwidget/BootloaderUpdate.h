@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,6 +34,9 @@ class BootloaderUpdate : public QObject
     Q_OBJECT
 
 public:
+    // The paths of the bootloaders attached now.
+    static QStringList attachedBootloaders();
+
     static constexpr int kWaitMs = 15000;
     static constexpr int kArrivalDelayMs = 600;
     static constexpr int kRetries = 3;

@@ -35,16 +35,6 @@ namespace {
 const int kUpgradeCheckDelayMs = 2000;
 const int kFirmwareWindowDelayMs = 1000;
 
-QStringList bootloaderPaths()
-{
-    std::list<std::string> paths;
-    CLumtarHid_GetBootloaderList(&paths);
-    QStringList out;
-    for (const std::string &path : paths)
-        out << QString::fromStdString(path);
-    return out;
-}
-
 QStringList updateVolumeFolders()
 {
     std::list<std::string> folders;
@@ -60,7 +50,8 @@ QStringList updateVolumeFolders()
 QSet<QString> attachedDevicePaths()
 {
     QSet<QString> out;
-    for (const QStringList &paths : {KeyboardRoster::attachedPaths(), bootloaderPaths(), updateVolumeFolders()})
+    for (const QStringList &paths :
+         {KeyboardRoster::attachedPaths(), BootloaderUpdate::attachedBootloaders(), updateVolumeFolders()})
         for (const QString &path : paths)
             out.insert(path);
     return out;
@@ -366,7 +357,7 @@ QSet<QString> DMainWidget::reachableRowPaths() const
 {
     QSet<QString> out = attachedDevicePaths();
     if (m_bootloaderUpdate)
-        out += m_bootloaderUpdate->tracker().rowsWithin(bootloaderPaths());
+        out += m_bootloaderUpdate->tracker().rowsWithin(BootloaderUpdate::attachedBootloaders());
     if (m_ufwUpdate)
         out += m_ufwUpdate->tracker().rowsWithin(updateVolumeFolders());
     return out;
