@@ -66,6 +66,11 @@ elif ! bash tools/setup-debian.sh --check tests; then
   fi
 fi
 
+# Every test runs in a sandbox made of the kernel's namespaces
+# (tests/support/sandbox.sh): a machine that refuses them is said here, in
+# one line with the setting to change, before anything is built.
+bash tests/support/sandbox.sh --check || exit 1
+
 for dir in "$build" "$users_build"; do
   if ! is_root && [ -e "$dir" ] && [ ! -O "$dir" ]; then
     say "$dir/ belongs to $(stat -c %U "$dir"), not to you (an earlier run as root?)."

@@ -60,6 +60,9 @@ test_packages=(
   weston xwayland openbox mutter dbus-daemon
   # The kernel tests' virtual machine.
   qemu-system-x86 linux-image-amd64 busybox-static usbip
+  # Each test's sandbox of namespaces (tests/support/sandbox.sh): bwrap for
+  # a user, unshare and ip for root.
+  bubblewrap util-linux iproute2
 )
 
 packages=("${run_packages[@]}")

@@ -1,7 +1,6 @@
 #include "support/WestonCompositor.h"
 
 #include "support/EventWait.h"
-#include "support/SocketFile.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -11,13 +10,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
-#include <cstddef>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -29,26 +23,6 @@ constexpr int kStopTimeoutMs = 5000;
 // How much of weston's log a failure tells: the test's message holds
 // about 1000 characters.
 constexpr int kLogTailBytes = 700;
-
-// Displays looked at for a socket file XWayland could not replace.
-constexpr int kDisplaysLooked = 64;
-
-// Whether an X server listens on display's abstract socket.
-bool displayServed(const QByteArray &socketPath)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, socketPath.constData(), size_t(socketPath.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return true;
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address),
-                              socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(socketPath.size())))
-                       == 0;
-    const bool inUse = !bound && errno == EADDRINUSE;
-    ::close(fd);
-    return inUse;
-}
 
 } // namespace
 
@@ -98,9 +72,6 @@ bool WestonCompositor::start(QString *error)
         ::chmod(socketDir.constData(), 01777);
     }
 
-    if (m_xServer == WithXWayland)
-        passOverDeadDisplays();
-
     // Never blank the screen, so that it can be photographed at any time.
     QFile ini(m_runtime.filePath(QStringLiteral("weston.ini")));
     if (!ini.open(QIODevice::WriteOnly) || ini.write("[core]\nidle-time=0\n\n[shell]\nlocking=false\n") <= 0)
@@ -148,7 +119,6 @@ bool WestonCompositor::start(QString *error)
             if (!answered)
                 return failed(QStringLiteral("XWayland did not answer on %1").arg(m_xDisplay));
             m_xHeld = std::move(x.connection);
-            SocketFile::noteServerFile("/tmp/.X11-unix/X" + m_xDisplay.mid(1).toLatin1());
             return true;
         }
         if (m_process.waitForFinished(100)) {
@@ -171,33 +141,4 @@ void WestonCompositor::stop()
     }
     m_xHeld.close();
     m_xDisplay.clear();
-    releaseDeadDisplays();
-}
-
-// weston's XWayland takes the lowest display with neither a lock file nor a
-// server on its abstract socket, and replaces the socket file there. A file
-// another user's X server left when it was killed cannot be replaced (the
-// folder is sticky), and weston ends. A lock file naming this process makes
-// weston pass such a display over, as it passes over a live server's.
-void WestonCompositor::passOverDeadDisplays()
-{
-    if (::geteuid() == 0)
-        return; // root replaces any file
-    for (int display = 0; display < kDisplaysLooked; ++display) {
-        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(display);
-        const QByteArray lock = "/tmp/.X" + QByteArray::number(display) + "-lock";
-        struct stat info;
-        if (::lstat(socket.constData(), &info) != 0 || info.st_uid == ::geteuid() || ::access(lock.constData(), F_OK) == 0
-            || displayServed(socket))
-            continue;
-        if (SocketFile::takeXLock(display))
-            m_locks << lock;
-    }
-}
-
-void WestonCompositor::releaseDeadDisplays()
-{
-    for (const QByteArray &lock : qAsConst(m_locks))
-        ::unlink(lock.constData());
-    m_locks.clear();
 }

@@ -48,9 +48,6 @@ public:
     static bool available();
 
 private:
-    void passOverDeadDisplays();
-    void releaseDeadDisplays();
-
     Backend m_backend;
     QSize m_screenSize;
     XServer m_xServer;
@@ -61,8 +58,6 @@ private:
     // connection, it could take longer on a loaded machine than the
     // program's start waits for a display to answer.
     X11DisplayCheck::Connection m_xHeld;
-    // Lock files made to keep XWayland off displays it cannot take.
-    QByteArrayList m_locks;
 };
 
 #endif

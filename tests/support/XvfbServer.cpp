@@ -2,7 +2,6 @@
 
 #include "support/ChildProcess.h"
 #include "support/EventWait.h"
-#include "support/SocketFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -158,13 +157,6 @@ bool XvfbServer::start(QString *error)
     }
 
     m_displayName = QStringLiteral(":%1").arg(display);
-    // The socket file, to remove should the server have to be killed.
-    m_socketPath = QByteArray("/tmp/.X11-unix/X") + QByteArray::number(display);
-    struct stat info;
-    m_socketFile = lstat(m_socketPath.constData(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == geteuid()
-                       ? std::make_pair(info.st_dev, info.st_ino)
-                       : std::make_pair(dev_t(0), ino_t(0));
-    SocketFile::noteServerFile(m_socketPath);
     m_hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
     m_previousDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", m_displayName.toLatin1());
@@ -177,17 +169,6 @@ void XvfbServer::stop()
         return;
     ChildProcess::end(m_pid, SIGTERM, kStopTimeoutMs);
     m_pid = -1;
-    // A server killed leaves its socket file. Left, it keeps the display
-    // number from another user's X servers that look only at the file, as
-    // weston's XWayland does (the sticky folder lets no one else remove it).
-    // The file is ours only while it is the one the server made, and no
-    // server has bound a socket at that path since (a new file there may
-    // well have the removed one's inode).
-    struct stat info;
-    if (m_socketFile.second != 0 && lstat(m_socketPath.constData(), &info) == 0
-        && std::make_pair(info.st_dev, info.st_ino) == m_socketFile && SocketFile::isStale(m_socketPath))
-        unlink(m_socketPath.constData());
-    m_socketFile = {};
     if (!m_displayName.isEmpty()) {
         if (m_hadDisplay)
             qputenv("DISPLAY", m_previousDisplay);

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <sys/types.h>
-#include <utility>
 
 class XvfbServer
 {
@@ -51,11 +50,8 @@ private:
     int m_depth;
     pid_t m_pid = -1;
     QString m_displayName;
-    QByteArray m_socketPath;
     QString m_authorityFile;
     bool m_resetWhenIdle = false;
-    // Device and inode of the socket file the server made; none: zeros.
-    std::pair<dev_t, ino_t> m_socketFile{};
     bool m_hadDisplay = false;
     QByteArray m_previousDisplay;
 };

@@ -267,12 +267,12 @@ void tst_RunApp::cleanupTestCase()
 bool tst_RunApp::makeClone(const QString &folder, const QString &owner)
 {
     const QString src = sourceDir();
-    for (const char *dir : {"tools", "sdk/data", "stand-in"}) {
+    for (const char *dir : {"tools", "tests/support", "sdk/data", "stand-in"}) {
         if (!QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(dir)))
             return false;
     }
     for (const char *file : {"tools/run-app.sh", "tools/run-tests.sh", "tools/setup-debian.sh", "tools/build-paths.sh",
-                             "sdk/data/GenerateUdevRules.cmake",
+                             "tests/support/sandbox.sh", "sdk/data/GenerateUdevRules.cmake",
                              "sdk/data/UdevRules.cmake", "sdk/data/lumtar-devices.json", "sdk/data/lumtar-firmware.json"}) {
         if (!QFile::copy(src + QLatin1Char('/') + QLatin1String(file), folder + QLatin1Char('/') + QLatin1String(file)))
             return false;
