@@ -197,15 +197,16 @@ void TestMusicCapture::stopReturnsAtOnceOnASuspendedOutput()
     QCOMPARE(packets.count(), 0);
     // A stop that waited for the next packet would wait as long as the
     // output stays suspended: here, for ever; on the running output it
-    // waited 10 ms at most. The stop may take twice the control and a
-    // quarter of a second more, so a wait for a packet that never comes is
-    // caught long before it could end on its own.
+    // waited 10 ms at most. The stop may take the control and as much again
+    // or 4 s, whichever is more: on two loaded cores a prompt stop took
+    // 350 ms against a control of 17 ms, and a wait for a packet that never
+    // comes is caught all the same.
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(capture.stopCapture(), 0);
     const qint64 stopMs = clock.elapsed();
     qInfo("the stop took %lld ms, the control %lld ms", stopMs, controlMs);
-    QVERIFY2(stopMs <= 2 * controlMs + 250,
+    QVERIFY2(stopMs <= controlMs + std::max<qint64>(controlMs, 4000),
              qPrintable(QStringLiteral("the stop took %1 ms, the control %2 ms").arg(stopMs).arg(controlMs)));
     LUMTAR_TRY_VERIFY(recordStreams(server).isEmpty());
 }
