@@ -3,11 +3,12 @@
 // platform. Qt ends a program whose platform finds no window system with
 // abort(), which looks like a crash (a core dump, a crash report, a crash
 // notice at the next start); where every platform Qt is going to try is the
-// X one or a Wayland one, or one whose plugin is not installed, this finds
-// the cause first, so the program can say so in one line and end plainly. A
-// platform of the list that cannot open the window is passed over, so that
-// Qt never waits on a display that stays mute: Qt is pointed at the rest of
-// the list.
+// X one, a Wayland one, the framebuffer one (linuxfb), or one whose plugin is
+// not installed, this finds the cause first, so the program can say so in
+// one line and end plainly. A platform of the list that cannot open the
+// window is passed over, so that Qt never waits on a display that stays
+// mute: Qt is pointed at the rest of the list, its names as read here (Qt
+// would look for a plugin named " xcb").
 #ifndef DISPLAYCHECK_H
 #define DISPLAYCHECK_H
 
@@ -25,8 +26,11 @@ struct Target
     // The platform plugins tried one after the other ("a;b"), in lower
     // case without their options; the X one alone when none is named.
     QByteArrayList platforms;
-    // The same as they were given, options and all.
+    // The same with their options ("name:options"), names as in platforms
+    // but for their case.
     QByteArrayList entries;
+    // The list as it was given.
+    QByteArray given;
     // The X display the X platform opens ("-display", else DISPLAY); may
     // be empty.
     QByteArray display;
@@ -36,16 +40,17 @@ Target target(int argc, char **argv);
 
 struct Outcome
 {
-    // The one line telling why the program cannot open its window; empty
-    // when it can, or when Qt may try a platform other than the X or a
-    // Wayland one whose plugin is installed.
+    // The one line telling why the program cannot open its window, and what
+    // to do; empty when it can, or when Qt may try another platform whose
+    // plugin is installed.
     QString failure;
     // The X connection the check opened, when the X display answered: keep
     // it until the application object (with Qt's own connection) is made.
     X11DisplayCheck::Connection held;
     // Where the first platforms of the list cannot open the window and a
-    // later one can: the list from that one on ("a;b", as given), for Qt to
-    // try instead. Empty when Qt is to try the list as it is.
+    // later one can, or the list has spaces around a name or an empty one:
+    // the list from that one on ("a;b", with their options), for Qt to try
+    // instead. Empty when Qt is to try the list as it was given.
     QByteArray platforms;
     // Why those passed over cannot open the window, and where the program
     // starts instead: one line for the log; empty when none was.
@@ -53,7 +58,8 @@ struct Outcome
 };
 
 // Each display waited for at most a few seconds: one that accepts the
-// connection and stays mute is a display that cannot be opened.
+// connection and stays mute, or whose X authority file does not answer, is
+// a display that cannot be opened.
 Outcome check(int argc, char **argv);
 
 // Points Qt at outcome.platforms when it names a list: QT_QPA_PLATFORM,

@@ -1,15 +1,16 @@
 // Which of Qt's platform plugins are installed, known before the
 // application object is made and without loading one: each plugin file's
-// description, which names the platforms it serves, is read from the file.
-// Qt looks for them where this looks: in the folder -platformpluginpath or
-// else QT_QPA_PLATFORM_PLUGIN_PATH names, then in the "platforms" folder of
-// each folder of QT_PLUGIN_PATH, of Qt's own plugin folder and of the
-// program's folder. Qt ends a program whose platforms all lack a plugin with
-// abort().
+// description, which names the platforms it serves and the Qt it was built
+// for, is read from the file. Qt looks for them where this looks: in the
+// folder -platformpluginpath or else QT_QPA_PLATFORM_PLUGIN_PATH names, then
+// in the "platforms" folder of each folder of QT_PLUGIN_PATH, of Qt's own
+// plugin folder and of the program's folder. Qt ends a program whose
+// platforms all lack a plugin with abort().
 #ifndef PLATFORMPLUGINS_H
 #define PLATFORMPLUGINS_H
 
 #include <QByteArray>
+#include <QMap>
 #include <QStringList>
 
 namespace PlatformPlugins {
@@ -18,9 +19,17 @@ namespace PlatformPlugins {
 // environment, in Qt's order.
 QStringList folders(int argc, char **argv);
 
-// Whether a plugin of platform (a name of a QT_QPA_PLATFORM list, without
-// its options; any case) is installed in one of folders.
-bool installed(const QByteArray &platform, const QStringList &folders);
+// Qt's own plugin folder as Qt reads it once the application object is
+// made: from the qt.conf Qt is built with (":/qt/etc/qt.conf") or else the
+// one beside the program, its [Paths] Prefix and Plugins, where either is
+// there; else the folder Qt was built with.
+QString qtPluginFolder();
+
+// The platforms a plugin in folders serves, by their names in lower case,
+// each with the file Qt loads for it: the first in folders' order of a
+// plugin built for this major version of Qt and not a newer minor one
+// (Qt passes over the others). Read once: each file is opened once.
+QMap<QByteArray, QString> installed(const QStringList &folders);
 
 } // namespace PlatformPlugins
 

@@ -84,7 +84,7 @@ QByteArray fileName()
     return QByteArray(home) + "/.Xauthority";
 }
 
-Presented forDisplay(const QByteArray &display)
+Presented forDisplay(const QByteArray &display, const QByteArray &file)
 {
     Presented out;
     char *host = nullptr;
@@ -101,7 +101,7 @@ Presented forDisplay(const QByteArray &display)
         out.known = true;
         return out;
     }
-    Xauth *entry = bestEntry(fileName(), FamilyLocal, QByteArray(thisHost), QByteArray::number(number));
+    Xauth *entry = bestEntry(file, FamilyLocal, QByteArray(thisHost), QByteArray::number(number));
     if (!entry) {
         out.known = true;
         return out;

@@ -28,8 +28,10 @@ struct Presented
 QByteArray fileName();
 
 // What xcb_connect() would present to the X display named so (":1",
-// "unix:1.0", a socket's path, "host:1").
-Presented forDisplay(const QByteArray &display);
+// "unix:1.0", a socket's path, "host:1"), its authorisations in file (as
+// fileName() gives it). The read waits as long as the file does: a pipe
+// with no writer, a home on a network that stopped answering.
+Presented forDisplay(const QByteArray &display, const QByteArray &file);
 
 } // namespace X11Authority
 

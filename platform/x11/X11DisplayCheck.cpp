@@ -134,6 +134,8 @@ struct Probe
     bool done = false;
     // The check gave up waiting: the thread closes what it opens.
     bool abandoned = false;
+    // The authority file was read.
+    bool authorityRead = false;
     xcb_connection_t *connection = nullptr;
 };
 
@@ -192,19 +194,27 @@ Result open(const QByteArray &display, int answerWithinMs)
     // connect() (a TCP host that drops the packets) and in the read of the
     // setup reply (a server that accepts and stays mute): it runs in a
     // thread of its own, and the check waits for it as long as it means to.
-    // The authorisation it presents is read here, as xcb_connect() would
-    // read it, so that two probes never write libXau's buffer at once.
-    const X11Authority::Presented presented = X11Authority::forDisplay(display);
+    // The authorisation it presents is read there first, as xcb_connect()
+    // would read it, so that two probes never write libXau's buffer at once;
+    // the file may make it wait as long (a pipe with no writer, a home on a
+    // network that stopped answering).
+    result.authorityFile = X11Authority::fileName();
     auto probe = std::make_shared<Probe>();
-    std::thread([probe, name = std::string(display.constData()), known = presented.known,
-                 authName = presented.name.toStdString(), authData = presented.data.toStdString()]() mutable {
+    std::thread([probe, name = QByteArray(display), file = result.authorityFile]() {
+        const X11Authority::Presented presented = X11Authority::forDisplay(name, file);
+        {
+            std::lock_guard<std::mutex> lock(probe->mutex);
+            probe->authorityRead = true;
+        }
         xcb_connection_t *connection = nullptr;
-        if (known) {
+        if (presented.known) {
+            std::string authName = presented.name.toStdString();
+            std::string authData = presented.data.toStdString();
             xcb_auth_info_t auth{int(authName.size()), authName.data(), int(authData.size()), authData.data()};
-            connection = xcb_connect_to_display_with_auth_info(name.c_str(), &auth, nullptr);
+            connection = xcb_connect_to_display_with_auth_info(name.constData(), &auth, nullptr);
         } else {
             std::lock_guard<std::mutex> lock(libXauProbe());
-            connection = xcb_connect(name.c_str(), nullptr);
+            connection = xcb_connect(name.constData(), nullptr);
         }
         std::lock_guard<std::mutex> lock(probe->mutex);
         if (probe->abandoned) {
@@ -223,6 +233,7 @@ Result open(const QByteArray &display, int answerWithinMs)
         std::unique_lock<std::mutex> lock(probe->mutex);
         probe->answered.wait_for(lock, std::chrono::milliseconds(answerWithinMs), [&] { return probe->done; });
         result.mute = !probe->done;
+        result.authorityUnread = !probe->authorityRead;
         probe->abandoned = result.mute;
         connection = probe->connection;
     }

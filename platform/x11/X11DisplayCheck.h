@@ -41,8 +41,15 @@ struct Result
     // A server accepted the connection; it is held in connection.
     bool opened = false;
     // No server answered within answerWithinMs (one accepts connections and
-    // stays mute, as an X server hung, or another program listening there).
+    // stays mute, as an X server hung, or another program listening there),
+    // or the authority file did not (authorityUnread).
     bool mute = false;
+    // The authority file the connection presents from was not read within
+    // answerWithinMs (a pipe with no writer, a home on a network that stopped
+    // answering): every X connection of the program would wait on it.
+    bool authorityUnread = false;
+    // Its name (X11Authority::fileName()).
+    QByteArray authorityFile;
     // The reason a server gave for refusing the connection (no
     // authorisation), which the X libraries write to standard error; empty
     // when none answered.
@@ -56,7 +63,8 @@ struct Result
 Result open(const QByteArray &display, int answerWithinMs = kAnswerMs);
 
 // Whether open() found display mute in this process. Another connection
-// there would wait for the server's answer for good.
+// there would wait for the server's answer, or for the authority file, for
+// good.
 bool foundMute(const QByteArray &display);
 
 } // namespace X11DisplayCheck

@@ -8,25 +8,34 @@
 // copy on normal files does, tells the write it could not make, and quits.
 // Started where no window can be opened (no X display, one refusing the
 // connection, a Wayland session whose compositor does not answer, a display
-// that takes the connection and stays mute), it says so in one line and ends
-// plainly, within seconds. In a Wayland session whose compositor answers it
-// starts natively there when the X display does not answer, never waiting
-// on one that stays mute. Started on a bare X server (no other client, one
-// that resets when its last client leaves), it comes up every time.
+// that takes the connection and stays mute, an X authority file that never
+// answers a read), it says so in one line and ends plainly, within seconds.
+// In a Wayland session whose compositor answers it starts natively there
+// when the X display does not answer, never waiting on one that stays mute;
+// a list of platforms with spaces in it, or with a framebuffer platform and
+// no framebuffer, is followed from the platform that opens. Moved to a folder
+// of its own with its plugins and a qt.conf naming them, it finds them where
+// Qt does. Started on a bare X server (no other client, one that resets when
+// its last client leaves), it comes up every time.
 #include <QtTest>
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -80,9 +89,9 @@ public:
     TempHome &home() { return m_home; }
     QProcess &process() { return m_app; }
     QString userConfigDir() const { return m_home.dataHome() + QStringLiteral("/lumtar/UserConfig"); }
-    bool start(const QStringList &arguments = QStringList())
+    bool start(const QStringList &arguments = QStringList(), const QString &program = programPath())
     {
-        m_app.start(programPath(), arguments);
+        m_app.start(program, arguments);
         return LUMTAR_WAIT_STARTED(m_app);
     }
     QByteArray logText() const
@@ -129,6 +138,8 @@ private slots:
     void startsOnTheDisplayThatAnswers_data();
     void startsOnTheDisplayThatAnswers();
     void startsOnABareXServer();
+    void findsThePluginsAQtConfNames_data();
+    void findsThePluginsAQtConfNames();
 };
 
 void tst_Termination::quitsThroughTheNormalPath_data()
@@ -264,20 +275,28 @@ void tst_Termination::noDisplayToOpen_data()
     // that takes the connection and never answers.
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("sessionType");    // XDG_SESSION_TYPE; empty: unset
+    // XAUTHORITY: empty, a file that is not there; "pipe" a pipe no program
+    // writes to, which never answers a read, as a file on a network that
+    // stopped answering.
+    QTest::addColumn<QString>("authority");
     // As over SSH or on a text console.
-    QTest::newRow("no DISPLAY") << QString() << QString() << QString();
-    QTest::newRow("DISPLAY naming no server") << "none" << QString() << QString();
+    QTest::newRow("no DISPLAY") << QString() << QString() << QString() << QString();
+    QTest::newRow("DISPLAY naming no server") << "none" << QString() << QString() << QString();
     // Xlib would tell the refusal first, on lines of its own.
-    QTest::newRow("DISPLAY refusing the connection") << "refusing" << QString() << QString();
+    QTest::newRow("DISPLAY refusing the connection") << "refusing" << QString() << QString() << QString();
     // Neither the native platform nor XWayland's opens.
-    QTest::newRow("only WAYLAND_DISPLAY, naming no compositor") << QString() << "wayland-77" << QString();
-    QTest::newRow("only a Wayland session type, no compositor") << QString() << QString() << "wayland";
-    QTest::newRow("WAYLAND_DISPLAY naming no compositor, DISPLAY no server") << "none" << "wayland-77" << "wayland";
+    QTest::newRow("only WAYLAND_DISPLAY, naming no compositor") << QString() << "wayland-77" << QString() << QString();
+    QTest::newRow("only a Wayland session type, no compositor") << QString() << QString() << "wayland" << QString();
+    QTest::newRow("WAYLAND_DISPLAY naming no compositor, DISPLAY no server")
+        << "none" << "wayland-77" << "wayland" << QString();
     // Qt would wait for the first answer for good.
-    QTest::newRow("DISPLAY over TCP, mute") << "mute" << QString() << QString();
-    QTest::newRow("only WAYLAND_DISPLAY, a mute socket") << QString() << "mute" << QString();
+    QTest::newRow("DISPLAY over TCP, mute") << "mute" << QString() << QString() << QString();
+    QTest::newRow("only WAYLAND_DISPLAY, a mute socket") << QString() << "mute" << QString() << QString();
     // Each is waited for in turn.
-    QTest::newRow("a Wayland session, X and Wayland both mute") << "mute" << "mute" << "wayland";
+    QTest::newRow("a Wayland session, X and Wayland both mute") << "mute" << "mute" << "wayland" << QString();
+    // The authority file is waited for as a mute display is.
+    QTest::newRow("DISPLAY refusing, the authority file a pipe with no writer")
+        << "refusing" << QString() << QString() << "pipe";
 }
 
 // Started in run's home where no window can be opened, the program says so
@@ -285,7 +304,7 @@ void tst_Termination::noDisplayToOpen_data()
 // abort, no crash report, and so no crash notice at the next start. The
 // line names what it tried; took: how long the program ran.
 static void endsWithOneLine(ProgramRun &run, const QString &displayName, const QString &waylandDisplay,
-                            const QString &sessionType, qint64 *took)
+                            const QString &sessionType, qint64 *took, const QString &authority = QString())
 {
     QProcess &app = run.process();
     QProcessEnvironment env = app.processEnvironment();
@@ -293,7 +312,8 @@ static void endsWithOneLine(ProgramRun &run, const QString &displayName, const Q
     for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "DISPLAY"})
         env.remove(QLatin1String(name));
     // No cookie for any server.
-    env.insert(QStringLiteral("XAUTHORITY"), run.home().path() + QStringLiteral("/no-authority"));
+    env.insert(QStringLiteral("XAUTHORITY"),
+               authority.isEmpty() ? run.home().path() + QStringLiteral("/no-authority") : authority);
     if (!displayName.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), displayName);
     // The Wayland socket is looked for in the home's own runtime folder.
@@ -332,9 +352,10 @@ static void endsWithOneLine(ProgramRun &run, const QString &displayName, const Q
     QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
 }
 
-// What a start that meets a mute X display in a Wayland session may take
-// beyond the check's own wait for it: a start alike without it (the control, measured in the same
-// run), and as much again or 4 s, whichever is more. The control is quick
+// What a start that meets a mute display (or an authority file that does
+// not answer) may take beyond the check's own wait for it: a start alike
+// without it (the control, measured in the same run), and as much again or
+// 4 s, whichever is more. The control is quick
 // (a third of a second on an idle machine, where the program only says it
 // cannot start), and a load stretches what it does not measure: a timer
 // woken late at the end of the check's wait, a start from cold. At a load of
@@ -365,6 +386,7 @@ void tst_Termination::noDisplayToOpen()
     QFETCH(QString, display);
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, sessionType);
+    QFETCH(QString, authority);
     QVERIFY2(QFile::exists(programPath()), "build the program first");
 
     ProgramRun run;
@@ -392,21 +414,34 @@ void tst_Termination::noDisplayToOpen()
         QVERIFY(muteWayland.listenAt(run.home().runtimeDir() + QLatin1Char('/') + waylandDisplay));
     }
 
+    QString authorityFile;
+    if (authority == QLatin1String("pipe")) {
+        authorityFile = run.home().path() + QStringLiteral("/authority-pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(authorityFile).constData(), 0600), 0);
+    }
+
     qint64 took = 0;
-    endsWithOneLine(run, displayName, waylandDisplay, sessionType, &took);
-    const int muteDisplays =
-        int(display == QLatin1String("mute")) + int(waylandDisplay == QLatin1String("wayland-mute"));
-    if (QTest::currentTestFailed() || muteDisplays == 0)
+    endsWithOneLine(run, displayName, waylandDisplay, sessionType, &took, authorityFile);
+    if (!authorityFile.isEmpty() && !QTest::currentTestFailed())
+        QVERIFY2(run.logText().contains("its authority file \"" + QFile::encodeName(authorityFile)
+                                        + "\" cannot be read"),
+                 run.logText().right(2000).constData());
+    // What the check waits for at most: each mute display, and an authority
+    // file that does not answer.
+    const int waits = int(display == QLatin1String("mute")) + int(waylandDisplay == QLatin1String("wayland-mute"))
+                      + int(!authorityFile.isEmpty());
+    if (QTest::currentTestFailed() || waits == 0)
         return;
-    // A mute display is given up on within seconds: the program ends at
-    // most 5 s after one on a display no server serves, started alike, and
-    // 5 s more for each mute display.
+    // Each is given up on within the check's limit: the program ends at
+    // most that long for each after one on a display no server serves,
+    // started alike, with the room a loaded machine needs (roomBesideMute);
+    // a program that waited on one twice still fails.
     ProgramRun control;
     qint64 controlTook = 0;
     endsWithOneLine(control, unservedDisplay(), QString(), QString(), &controlTook);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(took <= controlTook + 5000 + 5000 * muteDisplays,
+    QVERIFY2(took <= X11DisplayCheck::kAnswerMs * waits + roomBesideMute(controlTook),
              qPrintable(QStringLiteral("ended after %1 ms, the control after %2 ms").arg(took).arg(controlTook)));
 }
 
@@ -434,6 +469,17 @@ void tst_Termination::startsOnTheDisplayThatAnswers_data()
         << "mute" << "xcb;nosuchplugin" << QString() << QString();
     QTest::newRow("X display mute, QT_QPA_PLATFORM=xcb;nosuchplugin;wayland")
         << "mute" << "xcb;nosuchplugin;wayland" << QString() << "wayland";
+    // Qt would look for a plugin named " xcb": it gets the names as the
+    // check read them.
+    QTest::newRow("X display answering, QT_QPA_PLATFORM=' xcb'") << "answering" << " xcb" << QString() << "xcb";
+    QTest::newRow("X display answering, QT_QPA_PLATFORM='nosuchplugin; xcb'")
+        << "answering" << "nosuchplugin; xcb" << QString() << "xcb";
+    QTest::newRow("X display mute, QT_QPA_PLATFORM='xcb; wayland'") << "mute" << "xcb; wayland" << QString()
+                                                                    << "wayland";
+    // Installed, but with no framebuffer to open Qt would abort at the
+    // first window.
+    QTest::newRow("X display answering, QT_QPA_PLATFORM=linuxfb;xcb, no framebuffer")
+        << "answering" << "linuxfb;xcb" << QString() << "xcb";
 }
 
 // Started in run's home in a Wayland session on weston, with DISPLAY naming
@@ -519,6 +565,8 @@ void tst_Termination::startsOnTheDisplayThatAnswers()
     QVERIFY2(QFile::exists(programPath()), "build the program first");
     if (!XvfbServer::available() || !WestonCompositor::available())
         QSKIP("weston, Xwayland or Xvfb is not installed");
+    if (userPlatform.contains(QLatin1String("linuxfb")) && QFile::exists(QStringLiteral("/dev/fb0")))
+        QSKIP("this machine has a framebuffer");
 
     WestonCompositor weston(WestonCompositor::Headless, QSize(1280, 800), WestonCompositor::WithoutXWayland);
     QString error;
@@ -629,6 +677,86 @@ void tst_Termination::startsOnABareXServer()
         QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
         QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
     }
+}
+
+void tst_Termination::findsThePluginsAQtConfNames_data()
+{
+    // The qt.conf beside the program, as tools that bundle a program with
+    // its plugins write it, and where it puts the plugin folder (below the
+    // program's folder).
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<QString>("pluginFolder");
+    QTest::newRow("Plugins") << QByteArray("[Paths]\nPlugins=lib/qt-plugins\n") << "lib/qt-plugins";
+    QTest::newRow("Prefix") << QByteArray("[Paths]\nPrefix=qt\n") << "qt/plugins";
+    QTest::newRow("an empty qt.conf") << QByteArray() << "plugins";
+}
+
+// A program moved to a folder of its own with its X platform plugin, which a
+// qt.conf beside it points Qt at, on a system whose Qt has no platform
+// plugin in its own folder: it comes up on the X display with that plugin,
+// and quits through the normal path when asked. Qt's folder is hidden by a
+// file system of the test's own over it.
+void tst_Termination::findsThePluginsAQtConfNames()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(QString, pluginFolder);
+    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    if (!XvfbServer::available())
+        QSKIP("Xvfb is not installed");
+    if (::geteuid() != 0)
+        QSKIP("hiding Qt's plugin folder takes root (a mount in the test's own namespace)");
+    const QString qtPlatforms = QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    const QString xcbPlugin = qtPlatforms + QStringLiteral("/libqxcb.so");
+    QVERIFY2(QFile::exists(xcbPlugin), qPrintable(xcbPlugin));
+
+    // Beside the program, on its file system, so that it can be linked there.
+    QTemporaryDir bundle(QCoreApplication::applicationDirPath() + QStringLiteral("/bundle-XXXXXX"));
+    QVERIFY(bundle.isValid());
+    const QString program = bundle.filePath(QStringLiteral("lumtar"));
+    if (::link(QFile::encodeName(programPath()).constData(), QFile::encodeName(program).constData()) != 0)
+        QVERIFY(QFile::copy(programPath(), program));
+    const QString platforms = bundle.filePath(pluginFolder + QStringLiteral("/platforms"));
+    QVERIFY(QDir().mkpath(platforms));
+    QVERIFY(QFile::copy(xcbPlugin, platforms + QStringLiteral("/libqxcb.so")));
+    QFile file(bundle.filePath(QStringLiteral("qt.conf")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(conf) == conf.size());
+    file.close();
+
+    const QByteArray hidden = QFile::encodeName(qtPlatforms);
+    QVERIFY2(::mount("lumtar-no-plugins", hidden.constData(), "tmpfs", MS_RDONLY, "size=4k") == 0,
+             std::strerror(errno));
+    const auto unhide = qScopeGuard([&] { ::umount2(hidden.constData(), MNT_DETACH); });
+    QVERIFY(!QFile::exists(xcbPlugin));
+
+    XvfbServer server(QSize(640, 480));
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    ProgramRun run;
+    QProcess &app = run.process();
+    QProcessEnvironment env = app.processEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("DISPLAY"), server.displayName());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    QVERIFY(run.start(QStringList(), program));
+    const bool settled = EventWait::until(
+        [&] { return app.state() == QProcess::NotRunning || run.logText().contains(kDeviceOpen); },
+        "the program comes up or ends", LUMTAR_EVENT_WAIT_HERE);
+    QVERIFY2(settled, "the program neither came up nor ended");
+    QVERIFY2(app.state() != QProcess::NotRunning, app.readAllStandardError().constData());
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = QFile::encodeName(QDir(platforms).canonicalPath()) + "/libqxcb.so";
+    QVERIFY2(maps.readAll().contains(loaded), loaded.constData());
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY(LUMTAR_WAIT_FINISHED(app));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
+    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
 }
 
 QTEST_GUILESS_MAIN(tst_Termination)

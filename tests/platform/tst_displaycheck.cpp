@@ -4,7 +4,10 @@
 // too, is otherwise followed as given. Where none can, one line says why.
 // The program's own X connections keep off a display found mute. A platform
 // counts only where its plugin is installed, which is read from the plugin
-// files in the folders Qt looks in. The check presents the authorisation
+// files in the folders Qt looks in, and one built for another Qt does not
+// count; the framebuffer platform only where its device opens. Qt gets the
+// names of the list as the check read them. Where the only cause is a
+// platform not installed, the line names those that are. The check presents the authorisation
 // xcb_connect() would, from the file it would read.
 #include <QtTest>
 
@@ -178,7 +181,8 @@ void tst_DisplayCheck::passesOverWhatCannotOpen_data()
     // What Qt is pointed at (QT_QPA_PLATFORM and the value of -platform);
     // empty: the list as it is.
     QTest::addColumn<QByteArray>("pointedAt");
-    // What the line to the log or, where nothing opens, the failure says.
+    // What the line to the log or, where nothing opens, the failure says;
+    // what it does not say, after a "!".
     QTest::addColumn<QStringList>("says");
 
     const QByteArray none;
@@ -211,15 +215,42 @@ void tst_DisplayCheck::passesOverWhatCannotOpen_data()
     QTest::newRow("X mute, then a plugin not installed")
         << QByteArray("xcb;nosuchplugin") << none << "mute" << "answers" << none
         << QStringList{QStringLiteral("Cannot start"), muteX, noPlugin};
+    // With DISPLAY set, the advice is to name a platform that is there.
     QTest::newRow("a plugin not installed alone")
         << QByteArray("NoSuchPlugin") << none << "mute" << "answers" << none
-        << QStringList{QStringLiteral("Cannot start"), QStringLiteral("\"nosuchplugin\" is installed")};
+        << QStringList{QStringLiteral("Cannot start"), QStringLiteral("\"nosuchplugin\" is installed"),
+                       QStringLiteral(". The platforms installed here are "), QStringLiteral(", xcb"),
+                       QStringLiteral("name one in QT_QPA_PLATFORM or -platform"),
+                       QStringLiteral("!desktop session")};
     QTest::newRow("a plugin not installed, then Wayland")
         << QByteArray("nosuchplugin;wayland") << none << "mute" << "answers" << QByteArray("wayland")
         << QStringList{QStringLiteral("Starting on wayland"), noPlugin};
     QTest::newRow("-platform, a plugin not installed, then another platform")
         << QByteArray("wayland") << QByteArray("nosuchplugin:option;offscreen") << "mute" << "answers"
         << QByteArray("offscreen") << QStringList{QStringLiteral("Starting on offscreen"), noPlugin};
+    // Qt takes a name as it is given, spaces and all: it gets the names as
+    // the check read them.
+    QTest::newRow("a space before the name") << QByteArray(" wayland") << none << "mute" << "answers"
+                                             << QByteArray("wayland") << QStringList();
+    QTest::newRow("spaces in the list, X mute")
+        << QByteArray("xcb; wayland:option ") << none << "mute" << "answers" << QByteArray("wayland:option ")
+        << QStringList{QStringLiteral("Starting on wayland: the X display"), muteX};
+    QTest::newRow("spaces in the list, a plugin not installed")
+        << QByteArray("nosuchplugin ; wayland") << none << "mute" << "answers" << QByteArray("wayland")
+        << QStringList{QStringLiteral("Starting on wayland"), noPlugin};
+    QTest::newRow("-platform with an empty name") << QByteArray("wayland") << QByteArray(";offscreen") << "mute"
+                                                  << "answers" << QByteArray("offscreen") << QStringList();
+    // The framebuffer platform opens its device as Qt would: without one Qt
+    // would go on and abort at the first window.
+    QTest::newRow("a framebuffer that is not there, then Wayland")
+        << QByteArray("linuxfb:fb=/nonexistent/fb7;wayland") << none << "mute" << "answers" << QByteArray("wayland")
+        << QStringList{QStringLiteral("Starting on wayland: linuxfb cannot open the framebuffer "
+                                      "\"/nonexistent/fb7\": No such file or directory")};
+    QTest::newRow("a framebuffer that is no framebuffer")
+        << QByteArray("linuxfb:fb=/dev/null") << none << "mute" << "answers" << none
+        << QStringList{QStringLiteral("Cannot start"),
+                       QStringLiteral("linuxfb cannot open the framebuffer \"/dev/null\""),
+                       QStringLiteral("Start it in a desktop session"), QStringLiteral("!platforms installed")};
 }
 
 void tst_DisplayCheck::passesOverWhatCannotOpen()
@@ -261,8 +292,12 @@ void tst_DisplayCheck::passesOverWhatCannotOpen()
     QCOMPARE(outcome.failure.isEmpty(), opens);
     QCOMPARE(outcome.platforms, pointedAt);
     QCOMPARE(told.isEmpty(), says.isEmpty());
-    for (const QString &part : qAsConst(says))
-        QVERIFY2(told.contains(part), qPrintable(told));
+    for (const QString &part : qAsConst(says)) {
+        if (part.startsWith(QLatin1Char('!')))
+            QVERIFY2(!told.contains(part.mid(1)), qPrintable(told));
+        else
+            QVERIFY2(told.contains(part), qPrintable(told));
+    }
     if (!display.isEmpty() && says.join(QString()).contains(QLatin1String("X display")))
         QVERIFY2(told.contains(QLatin1Char('"') + display + QLatin1Char('"')), qPrintable(told));
     // The X display was asked only where it came first.
@@ -299,7 +334,7 @@ void tst_DisplayCheck::looksForPluginsWhereQtDoes()
     qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
     CommandLine plain({"lumtar"});
     QCOMPARE(PlatformPlugins::folders(plain.argc(), plain.argv()), (QStringList{own, beside}));
-    QVERIFY(PlatformPlugins::installed("xcb", {own}));
+    QVERIFY(PlatformPlugins::installed({own}).contains("xcb"));
 
     qputenv("QT_PLUGIN_PATH", "/first:/second");
     qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", "/named");
@@ -316,27 +351,32 @@ void tst_DisplayCheck::readsWhichPlatformsAPluginServes_data()
     // A plugin folder holding a copy of one file (empty: nothing), the
     // platform asked for, and whether its plugin is installed there.
     QTest::addColumn<QString>("file");
+    // The major version of Qt the copy says it was built for; 0: as it is.
+    QTest::addColumn<int>("builtFor");
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<bool>("installed");
     const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
     const QString minimal = plugins + QStringLiteral("/platforms/libqminimal.so");
-    QTest::newRow("a platform plugin") << minimal << QByteArray("minimal") << true;
-    QTest::newRow("its name in another case") << minimal << QByteArray("Minimal") << true;
-    QTest::newRow("a platform it does not serve") << minimal << QByteArray("xcb") << false;
+    QTest::newRow("a platform plugin") << minimal << 0 << QByteArray("minimal") << true;
+    QTest::newRow("its name in another case") << minimal << 0 << QByteArray("Minimal") << true;
+    QTest::newRow("a platform it does not serve") << minimal << 0 << QByteArray("xcb") << false;
     // Its file name is no platform's name.
     QTest::newRow("a plugin of several names")
-        << plugins + QStringLiteral("/platforms/libqwayland-generic.so") << QByteArray("wayland") << true;
+        << plugins + QStringLiteral("/platforms/libqwayland-generic.so") << 0 << QByteArray("wayland") << true;
     QTest::newRow("a plugin of another kind")
-        << plugins + QStringLiteral("/imageformats/libqgif.so") << QByteArray("gif") << false;
+        << plugins + QStringLiteral("/imageformats/libqgif.so") << 0 << QByteArray("gif") << false;
     QTest::newRow("a library that is no plugin")
-        << QLibraryInfo::location(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt5Core.so.5")
+        << QLibraryInfo::location(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt5Core.so.5") << 0
         << QByteArray("qt5core") << false;
-    QTest::newRow("no file") << QString() << QByteArray("minimal") << false;
+    QTest::newRow("no file") << QString() << 0 << QByteArray("minimal") << false;
+    // Qt loads none, as one found through QT_PLUGIN_PATH may be.
+    QTest::newRow("a plugin built for another major version of Qt") << minimal << 6 << QByteArray("minimal") << false;
 }
 
 void tst_DisplayCheck::readsWhichPlatformsAPluginServes()
 {
     QFETCH(QString, file);
+    QFETCH(int, builtFor);
     QFETCH(QByteArray, platform);
     QFETCH(bool, installed);
     QTemporaryDir folder;
@@ -344,9 +384,20 @@ void tst_DisplayCheck::readsWhichPlatformsAPluginServes()
     if (!file.isEmpty()) {
         if (!QFile::exists(file))
             QSKIP(qPrintable(file + QStringLiteral(" is not installed")));
-        QVERIFY(QFile::copy(file, folder.filePath(QFileInfo(file).fileName())));
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        if (builtFor != 0) {
+            // The description: "QTMETADATA !", its format, then the major
+            // and minor version of Qt.
+            const int at = bytes.indexOf("QTMETADATA !");
+            QVERIFY(at >= 0);
+            QCOMPARE(int(bytes.at(at + 13)), QT_VERSION_MAJOR);
+            bytes[at + 13] = char(builtFor);
+        }
+        QVERIFY(writeFile(folder.filePath(QFileInfo(file).fileName()), bytes));
     }
-    QCOMPARE(PlatformPlugins::installed(platform, {folder.path()}), installed);
+    QCOMPARE(PlatformPlugins::installed({folder.path()}).contains(platform.toLower()), installed);
 }
 
 // Once the check found the X display DISPLAY names mute, the program's own
