@@ -66,22 +66,26 @@ if [ "${1-}" = --inside ] && [ $# -ge 7 ]; then
   covered=("${@:1:count}")
   shift "$count"
   # /etc over a layer in memory. A mount inside /etc (a container's
-  # hosts or resolv.conf) is bound again on top.
+  # hosts or resolv.conf) is bound again on top. Root held to the mode bits
+  # (without CAP_DAC_OVERRIDE) cannot mount it and keeps the machine's: the
+  # test that makes users checks that /etc is its own.
   etc_mounts=()
   while read -r _ _ _ _ point _; do
     if [[ $point == /etc/* ]]; then etc_mounts+=("$(printf '%b' "$point")"); fi
   done </proc/self/mountinfo
   mount -t tmpfs -o mode=0700 lumtar-etc /tmp
   mkdir /tmp/etc /tmp/upper /tmp/work
-  mount --rbind /etc /tmp/etc
-  mount -t overlay -o lowerdir=/tmp/etc,upperdir=/tmp/upper,workdir=/tmp/work lumtar-etc /etc
-  for point in "${etc_mounts[@]}"; do mount --bind "/tmp/etc${point#/etc}" "$point"; done
+  lower=/etc
+  if [ ${#etc_mounts[@]} -gt 0 ]; then mount --rbind /etc /tmp/etc && lower=/tmp/etc; fi
+  if mount -t overlay -o "lowerdir=$lower,upperdir=/tmp/upper,workdir=/tmp/work" lumtar-etc /etc 2>/dev/null; then
+    for point in "${etc_mounts[@]}"; do mount --bind "/tmp/etc${point#/etc}" "$point"; done
+  fi
   mount --no-canonicalize --bind /proc/self/fd/7 /tmp
   mount -t tmpfs -o mode=1777 lumtar-shm /dev/shm
   for folder in "${covered[@]}"; do
     if ! inside "$folder"; then mount -t tmpfs -o mode=0755 lumtar-covered "$folder"; fi
   done
-  mkdir -p -- "$source_dir" "$build_dir"
+  if [ ! -d "$source_dir" ] || [ ! -d "$build_dir" ]; then mkdir -p -- "$source_dir" "$build_dir"; fi
   mount --no-canonicalize --bind /proc/self/fd/8 "$source_dir"
   mount --no-canonicalize --bind /proc/self/fd/9 "$build_dir"
   for folder in "${covered[@]}"; do
@@ -93,8 +97,6 @@ if [ "${1-}" = --inside ] && [ $# -ge 7 ]; then
   done
   exec 7<&- 8<&- 9<&-
   ip link set lo up
-  mkdir -m 1777 /tmp/.X11-unix
-  mkdir -m 0700 /tmp/runtime
   cd -- "$workdir"
   set +e
   "$@"
@@ -160,8 +162,8 @@ case "$name" in */* | . | .. | '') echo "sandbox: bad test name '$name'" >&2; ex
 # Held while the test runs, by this script alone.
 for parent in test-homes test-tmp test-locks; do
   if [ -L "$build_dir/$parent" ]; then rm -f -- "$build_dir/$parent"; fi
+  if [ ! -d "$build_dir/$parent" ]; then mkdir -p -- "$build_dir/$parent"; fi
 done
-mkdir -p -- "$build_dir/test-homes" "$build_dir/test-tmp" "$build_dir/test-locks"
 lock_file=$build_dir/test-locks/$name
 if [ -L "$lock_file" ]; then rm -f -- "$lock_file"; fi
 exec {lock}>>"$lock_file"
@@ -170,33 +172,32 @@ if ! flock -n "$lock"; then
   exit 1
 fi
 
-# The test's home and /tmp: emptied, made anew. A test may leave folders
-# it made unwritable. chmod -R follows a link named on its command line
-# alone: a link in a folder's place is removed first.
+# The test's home and /tmp: emptied, made anew. rm never follows a link; a
+# test may leave folders it made unwritable, which chmod -R opens first,
+# following no link but one named on its command line (a link in a
+# folder's place is left out).
 home=$build_dir/test-homes/$name
 tmp=$build_dir/test-tmp/$name
-for folder in "$home" "$tmp"; do
-  if [ -L "$folder" ]; then
-    rm -f -- "$folder"
-  elif [ -e "$folder" ]; then
-    chmod -R u+rwx -- "$folder" 2>/dev/null || true
-    rm -rf -- "$folder"
-  fi
-done
-mkdir -m 0700 -- "$home"
-mkdir -p -- "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache"
+if ! rm -rf -- "$home" "$tmp" 2>/dev/null; then
+  for folder in "$home" "$tmp"; do
+    if [ ! -L "$folder" ]; then chmod -R u+rwx -- "$folder" 2>/dev/null || true; fi
+  done
+  rm -rf -- "$home" "$tmp"
+fi
+mkdir -p -m 0700 -- "$home" "$home/.config" "$home/.local" "$home/.local/share" "$home/.local/state" "$home/.cache" \
+  "$tmp" "$tmp/runtime" "$tmp/.X11-unix"
 # Open to the users a test makes, as the system's /tmp is.
-mkdir -- "$tmp"
-chmod 1777 -- "$tmp"
+chmod 1777 -- "$tmp" "$tmp/.X11-unix"
 
 # Covered: the homes of whoever runs the tests and /run/user. Neither "/"
 # nor what /tmp already hides.
+passwd_home=$(getent passwd "$EUID" || true)
+passwd_home=${passwd_home%:*}
 covered=()
-for folder in "$(getent passwd "$EUID" | cut -d: -f6 || true)" "${HOME-}" /run/user; do
-  folder=$(cd -- "$folder" 2>/dev/null && pwd -P) || continue
+while IFS= read -r folder; do
   case "$folder" in / | /tmp | /tmp/*) continue ;; esac
-  [[ " ${covered[*]-} " == *" $folder "* ]] || covered+=("$folder")
-done
+  if [ -d "$folder" ] && [[ " ${covered[*]-} " != *" $folder "* ]]; then covered+=("$folder"); fi
+done < <(realpath -eq -- "${passwd_home##*:}" "${HOME-}" /run/user || true)
 
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
   XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION
@@ -226,7 +227,7 @@ else
   bwrap --die-with-parent --unshare-pid --unshare-net --unshare-ipc --dev-bind / / --proc /proc \
     --perms 1777 --tmpfs /dev/shm --bind "$tmp" /tmp "${covers[@]}" \
     --bind "$source_dir" "$source_dir" --bind "$build_dir" "$build_dir" "${covers_inside[@]}" \
-    --chdir "$PWD" --perms 1777 --dir /tmp/.X11-unix --perms 0700 --dir /tmp/runtime -- "$@" {lock}>&- || status=$?
+    --chdir "$PWD" -- "$@" {lock}>&- || status=$?
 fi
 # 128 + a signal that ends a program: the test died of it, and so does this
 # script (without leaving a core of its own).
