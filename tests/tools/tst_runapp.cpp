@@ -16,7 +16,9 @@
 // the build when an argument is missing.
 //
 // The test makes that user (useradd, a file in /etc/sudoers.d, Debian's
-// sudo) and removes it at the end, so it runs only as root, as in CI. The
+// sudo), so it runs only as root, as in CI, and only in the /etc of its own
+// that tests/support/sandbox.sh gives root's tests: the user ends with the
+// sandbox, also when the test is killed, and runs side by side never meet. The
 // clone holds the real scripts, the real rules' build step and generator,
 // and a stand-in project around them whose program only says who started it:
 // what is checked is the script's handling of users and root, not the
@@ -67,6 +69,19 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether /etc is a mount of its own here, as in root's sandbox.
+bool etcIsItsOwn()
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(4) == "/etc")
+            return true;
+    }
+    return false;
 }
 
 struct Run
@@ -235,6 +250,8 @@ void tst_RunApp::initTestCase()
     const Run check = run(QStringLiteral("bash"), {sourceDir() + QStringLiteral("/tools/setup-debian.sh"), QStringLiteral("--check")});
     if (check.exitCode != 0)
         QSKIP(qPrintable(check.output.trimmed()));
+    QVERIFY2(etcIsItsOwn(), "/etc is the machine's: run this test through tests/support/sandbox.sh (ctest), which gives "
+                            "it an /etc of its own for the user it makes");
     QVERIFY(m_root.isValid());
     QVERIFY(QFile::setPermissions(m_root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup

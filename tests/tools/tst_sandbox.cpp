@@ -1,13 +1,16 @@
 // tests/support/sandbox.sh, through which CTest starts every test, as CTest
-// meets it: nothing a test started outlives it, however it ended; its /tmp
-// is its own; it has a home of its own in the build folder; and nothing of
-// the user's (an X server on the same display
-// number, its files, a process sitting in the test's home, files in /tmp) is
+// meets it: nothing a test started outlives it, however it ended, and CTest
+// sees how it ended; its /tmp is its own; it has a home of its own in the
+// build folder; and nothing of the user's (an X server on the same display
+// number, its files, a process sitting in the test's home, files in /tmp,
+// the user's home, the desktop session's sockets, the machine's users) is
 // touched or even seen.
 //
 // Each case writes a tiny CTest project (its CTestTestfile.cmake alone) in a
 // folder of its own, whose tests are shell scripts run through the
-// launcher; this test plays the user around them.
+// launcher; this test plays the user around them. Root and a user who is
+// not root get their sandboxes made differently: run as root, the cases
+// marked so run the project as both, the user being nobody.
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
 
@@ -21,11 +24,18 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
+
+// Who runs the inner project in the cases run as a user who is not root,
+// when this test runs as root.
+const uid_t kNobody = 65534;
 
 // text as a quoted argument of a CMake script.
 QString cmakeQuoted(QString text)
@@ -84,29 +94,57 @@ QString holders(const QString &path)
     return found.join(QStringLiteral(", "));
 }
 
+// Gives path (not followed) to uid, or leaves it to its owner when that is
+// who runs this test.
+bool give(const QString &path, uid_t uid)
+{
+    return uid == geteuid() || ::lchown(QFile::encodeName(path).constData(), uid, uid) == 0;
+}
+
 // A CTest project in a folder of its own (its "build folder", where the
-// tests' homes are made), whose tests are bash scripts.
+// tests' homes are made), whose tests are bash scripts. Run by whoever runs
+// this test, or with asUser by a user who is not root: nobody, when that is
+// root (the project and this test's home then open to nobody).
 class InnerProject
 {
 public:
-    InnerProject() : m_dir(QDir::homePath() + QStringLiteral("/project-XXXXXX")) {}
+    explicit InnerProject(bool asUser = false)
+        : m_uid(asUser && geteuid() == 0 ? kNobody : geteuid())
+        , m_dir(QDir::homePath() + QStringLiteral("/project-XXXXXX"))
+    {
+        m_valid = m_dir.isValid() && give(m_dir.path(), m_uid)
+                  && (m_uid == geteuid() || ::chmod(QFile::encodeName(QDir::homePath()).constData(), 0711) == 0);
+    }
 
-    bool isValid() const { return m_dir.isValid(); }
+    bool isValid() const { return m_valid; }
+    uid_t uid() const { return m_uid; }
     QString path() const { return m_dir.path(); }
     // The home test `name` gets.
     QString homeOf(const QString &name) const { return path() + QStringLiteral("/test-homes/") + name; }
 
-    bool write(const QString &name, const QString &script, int timeoutSeconds = 0) const
+    // Tests `names` (each running `script` with its name in $1), run side
+    // by side.
+    bool write(const QStringList &names, const QString &script, int timeoutSeconds = 0) const
     {
-        QString text = QStringLiteral("add_test(%1 bash %2 %3 %1 bash -c %4)\n")
-                           .arg(name, cmakeQuoted(QStringLiteral(LUMTAR_SANDBOX_SCRIPT)), cmakeQuoted(path()),
-                                cmakeQuoted(script));
-        if (timeoutSeconds > 0)
-            text += QStringLiteral("set_tests_properties(%1 PROPERTIES TIMEOUT %2)\n").arg(name).arg(timeoutSeconds);
+        QString text;
+        for (const QString &name : names) {
+            text += QStringLiteral("add_test(%1 bash %2 %3 %1 bash -c %4 %1 %1)\n")
+                        .arg(name, cmakeQuoted(QStringLiteral(LUMTAR_SANDBOX_SCRIPT)), cmakeQuoted(path()),
+                             cmakeQuoted(script));
+            if (timeoutSeconds > 0)
+                text += QStringLiteral("set_tests_properties(%1 PROPERTIES TIMEOUT %2)\n").arg(name).arg(timeoutSeconds);
+        }
         QFile f(path() + QStringLiteral("/CTestTestfile.cmake"));
         const QByteArray bytes = text.toUtf8();
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
     }
+    bool write(const QString &name, const QString &script, int timeoutSeconds = 0) const
+    {
+        return write(QStringList{name}, script, timeoutSeconds);
+    }
+
+    // A folder made in the project's owner's name.
+    bool makeFolder(const QString &path) const { return QDir().mkpath(path) && give(path, m_uid); }
 
     // Starts ctest in a session of its own: it and its tests are a process
     // group of their own, as a run started in a terminal is, so SIGINT to
@@ -116,12 +154,31 @@ public:
         ctest.setProcessChannelMode(QProcess::MergedChannels);
         ctest.setWorkingDirectory(path());
         ctest.setProcessEnvironment(env);
-        ctest.start(QStringLiteral("setsid"), {QStringLiteral(LUMTAR_CTEST_COMMAND), QStringLiteral("--output-on-failure")});
+        const QStringList command{QStringLiteral("setsid"), QStringLiteral(LUMTAR_CTEST_COMMAND),
+                                  QStringLiteral("--output-on-failure"), QStringLiteral("-j2")};
+        if (m_uid == geteuid()) {
+            ctest.start(command.first(), command.mid(1));
+            return;
+        }
+        ctest.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(m_uid),
+                                                           QStringLiteral("--regid=%1").arg(m_uid),
+                                                           QStringLiteral("--clear-groups"), QStringLiteral("--")}
+                                                   + command);
     }
 
 private:
+    uid_t m_uid;
     QTemporaryDir m_dir;
+    bool m_valid = false;
 };
+
+// The result CTest gives test `name` in its output ("Passed",
+// "***Failed", "***Exception: SegFault"...).
+QString resultOf(const QString &output, const QString &name)
+{
+    const QRegularExpression line(QStringLiteral("Test\\s+#\\d+: %1 \\.*\\s*(.*\\S)\\s+[0-9.]+ sec").arg(name));
+    return line.match(output).captured(1);
+}
 
 // The lines every inner test of the ending cases starts with: it takes
 // the lock of held in its home, leaves an X server and a process in a
@@ -149,22 +206,50 @@ private slots:
     void whatATestStartedEndsWithIt();
     void nothingOfTheUsersIsTouched();
     void aHomeOfItsOwn();
+    void aLinkInAFoldersPlaceIsNotFollowed_data();
+    void aLinkInAFoldersPlaceIsNotFollowed();
+    void theUsersHomeAndSessionAreOutOfReach_data();
+    void theUsersHomeAndSessionAreOutOfReach();
+    void aSecondStartTouchesNothingOfTheFirst();
+    void theUsersATestMakesEndWithIt();
     void refusedNamespacesAreSaidInOneLine();
+    void aMissingToolIsSaidInOneLine_data();
+    void aMissingToolIsSaidInOneLine();
 };
+
+// The rows run as root and as a user: column asRoot.
+#define LUMTAR_ROOT_AND_USER_ROWS()                                                                \
+    QTest::addColumn<bool>("asRoot");                                                             \
+    QTest::newRow("root") << true;                                                                \
+    QTest::newRow("a user") << false
+#define LUMTAR_SKIP_UNLESS_ROOT(asRoot)                                                           \
+    if ((asRoot) && geteuid() != 0)                                                               \
+    QSKIP("run as a user who is not root")
 
 void tst_Sandbox::whatATestStartedEndsWithIt_data()
 {
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("timeoutSeconds");
-    QTest::addColumn<bool>("interrupt");
+    // Sent once the test got going: SIGINT to CTest's group (Ctrl-C), or
+    // SIGKILL to CTest alone.
+    QTest::addColumn<int>("stop");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("asUser");
 
-    QTest::newRow("passed") << QStringLiteral("exit 0") << 0 << false << QStringLiteral("Passed");
-    QTest::newRow("_exit, no destructor run") << QStringLiteral("exit 3") << 0 << false << QStringLiteral("***Failed");
-    QTest::newRow("segmentation fault") << QStringLiteral("kill -SEGV $$") << 0 << false << QStringLiteral("***Failed");
+    QTest::newRow("passed") << QStringLiteral("exit 0") << 0 << 0 << QStringLiteral("Passed") << false;
+    QTest::newRow("_exit, no destructor run") << QStringLiteral("exit 3") << 0 << 0 << QStringLiteral("***Failed")
+                                              << false;
+    // CTest says SEGFAULT, as for the bare program.
+    QTest::newRow("segmentation fault") << QStringLiteral("kill -SEGV $$") << 0 << 0
+                                        << QStringLiteral("***Exception: SegFault") << false;
+    QTest::newRow("segmentation fault, as a user")
+        << QStringLiteral("kill -SEGV $$") << 0 << 0 << QStringLiteral("***Exception: SegFault") << true;
     // Long enough for the script to get that far on a loaded machine.
-    QTest::newRow("ended at CTest's time limit") << QStringLiteral("sleep 600") << 60 << false << QStringLiteral("***Timeout");
-    QTest::newRow("Ctrl-C") << QStringLiteral("sleep 600") << 0 << true << QString();
+    QTest::newRow("ended at CTest's time limit") << QStringLiteral("sleep 600") << 60 << 0 << QStringLiteral("***Timeout")
+                                                 << false;
+    QTest::newRow("Ctrl-C") << QStringLiteral("sleep 600") << 0 << SIGINT << QString() << false;
+    QTest::newRow("CTest killed") << QStringLiteral("sleep 600") << 0 << SIGKILL << QString() << false;
+    QTest::newRow("CTest killed, as a user") << QStringLiteral("sleep 600") << 0 << SIGKILL << QString() << true;
 }
 
 // A test leaves an X server and a process in a session of its own running:
@@ -174,10 +259,11 @@ void tst_Sandbox::whatATestStartedEndsWithIt()
 {
     QFETCH(QString, end);
     QFETCH(int, timeoutSeconds);
-    QFETCH(bool, interrupt);
+    QFETCH(int, stop);
     QFETCH(QString, result);
+    QFETCH(bool, asUser);
 
-    InnerProject project;
+    InnerProject project(asUser);
     QVERIFY(project.isValid());
     const QString name = QStringLiteral("leaves_a_server");
     QVERIFY(project.write(name, QLatin1String(kLeaveRunning) + end, timeoutSeconds));
@@ -186,10 +272,10 @@ void tst_Sandbox::whatATestStartedEndsWithIt()
     QProcess ctest;
     project.start(ctest);
     QVERIFY(LUMTAR_WAIT_STARTED(ctest));
-    if (interrupt) {
+    if (stop != 0) {
         QVERIFY2(EventWait::until([&] { return QFileInfo::exists(home + QStringLiteral("/started")); }, "the test to start"),
                  qPrintable(QStringLiteral("the inner test never got going: ") + QString::fromLocal8Bit(ctest.readAll())));
-        QCOMPARE(::kill(-pid_t(ctest.processId()), SIGINT), 0);
+        QCOMPARE(::kill(stop == SIGINT ? -pid_t(ctest.processId()) : pid_t(ctest.processId()), stop), 0);
     }
     QVERIFY(LUMTAR_WAIT_FINISHED(ctest));
     const QString output = QString::fromLocal8Bit(ctest.readAll());
@@ -203,8 +289,7 @@ void tst_Sandbox::whatATestStartedEndsWithIt()
     QVERIFY2(!QFileInfo::exists(QStringLiteral("/tmp/made-by-the-test")),
              "the file the test made in /tmp is in this test's /tmp");
     if (!result.isEmpty()) {
-        const QRegularExpression line(QStringLiteral("Test\\s+#1: %1 \\.*\\s*(\\S+)").arg(name));
-        QVERIFY2(line.match(output).captured(1).startsWith(result),
+        QVERIFY2(resultOf(output, name).startsWith(result),
                  qPrintable(QStringLiteral("CTest should say %1:\n").arg(result) + output));
     }
 }
@@ -364,6 +449,241 @@ mkdir -p "$HOME/closed/inner" && touch "$HOME/closed/inner/left" && chmod 0500 "
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
+// A test replaced its home, and its /tmp by that folder's path, with links
+// to folders of the user's holding a file of mode 0600: the next start
+// removes the links, and the user's files keep their mode.
+void tst_Sandbox::aLinkInAFoldersPlaceIsNotFollowed_data()
+{
+    LUMTAR_ROOT_AND_USER_ROWS();
+}
+
+void tst_Sandbox::aLinkInAFoldersPlaceIsNotFollowed()
+{
+    QFETCH(bool, asRoot);
+    LUMTAR_SKIP_UNLESS_ROOT(asRoot);
+    InnerProject project(!asRoot);
+    QVERIFY(project.isValid());
+    const QString name = QStringLiteral("leaves_links");
+    QStringList usersFiles;
+    for (const char *folder : {"/users-home", "/users-tmp"}) {
+        QVERIFY(project.makeFolder(project.path() + QLatin1String(folder)));
+        const QString file = project.path() + QLatin1String(folder) + QStringLiteral("/private");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("the user's\n") > 0);
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && give(file, project.uid()));
+        usersFiles << file;
+    }
+    QVERIFY(project.write(name, QStringLiteral(R"sh(set -e
+rm -rf "$HOME" && ln -s %1/users-home "$HOME"
+rm -rf %1/test-tmp/$1 && ln -s %1/users-tmp %1/test-tmp/$1
+)sh")
+                                        .arg(project.path())));
+
+    for (int run = 1; run <= 2; ++run) {
+        QProcess ctest;
+        project.start(ctest);
+        QVERIFY(LUMTAR_WAIT_FINISHED(ctest));
+        const QString output = QString::fromLocal8Bit(ctest.readAll());
+        QVERIFY2(output.contains(QStringLiteral("100% tests passed")), qPrintable(QStringLiteral("run %1:\n").arg(run) + output));
+    }
+    for (const QString &file : usersFiles) {
+        struct stat info;
+        QVERIFY(::lstat(QFile::encodeName(file).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+        QCOMPARE(readAll(file), QByteArray("the user's\n"));
+    }
+}
+
+// A test writes into the home of whoever runs the tests (from the passwd
+// entry, and $HOME), by its absolute path, and connects to a socket of the
+// desktop session's runtime folder, /run/user/UID: neither write lands,
+// the socket is not reached.
+void tst_Sandbox::theUsersHomeAndSessionAreOutOfReach_data()
+{
+    LUMTAR_ROOT_AND_USER_ROWS();
+}
+
+void tst_Sandbox::theUsersHomeAndSessionAreOutOfReach()
+{
+    QFETCH(bool, asRoot);
+    LUMTAR_SKIP_UNLESS_ROOT(asRoot);
+    InnerProject project(!asRoot);
+    QVERIFY(project.isValid());
+    const uid_t uid = project.uid();
+    // $HOME outside the project's folder, which stays writable.
+    QTemporaryDir usersHome(QDir::homePath() + QStringLiteral("/users-home-XXXXXX"));
+    QVERIFY(usersHome.isValid() && give(usersHome.path(), uid));
+    const struct passwd *entry = ::getpwuid(uid);
+    QVERIFY(entry);
+    const QStringList written{usersHome.path() + QStringLiteral("/written-by-a-test"),
+                              QFile::decodeName(entry->pw_dir) + QStringLiteral("/written-by-a-test")};
+
+    const QString runtime = QStringLiteral("/run/user/%1").arg(uid);
+    const bool madeRuntime = !QFileInfo::exists(runtime);
+    QVERIFY2(QDir().mkpath(runtime) && give(runtime, uid), qPrintable(runtime));
+    const QString bus = runtime + QStringLiteral("/bus-of-a-test");
+    QFile::remove(bus);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    QVERIFY(server >= 0);
+    struct sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(bus).constData(), sizeof address.sun_path);
+    QVERIFY(::bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+    QVERIFY(::listen(server, 4) == 0 && ::chmod(address.sun_path, 0777) == 0);
+
+    const QString name = QStringLiteral("reaches_out");
+    QVERIFY(project.write(name, QStringLiteral(R"sh(
+passwd_home=$(getent passwd "$(id -u)" | cut -d: -f6)
+for home in "$USERS_HOME" "$passwd_home"; do echo written >"$home/written-by-a-test"; done
+perl -MSocket -e 'socket(my $s, AF_UNIX, SOCK_STREAM, 0) or exit 2; exit(connect($s, pack_sockaddr_un($ARGV[0])) ? 0 : 1)' \
+  /run/user/$(id -u)/bus-of-a-test
+echo $? >"$HOME/connected"
+)sh")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), usersHome.path());
+    env.insert(QStringLiteral("USERS_HOME"), usersHome.path());
+    QProcess ctest;
+    project.start(ctest, env);
+    QVERIFY(LUMTAR_WAIT_FINISHED(ctest));
+    const QString output = QString::fromLocal8Bit(ctest.readAll());
+
+    const int accepted = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+    const int acceptError = errno;
+    if (accepted >= 0)
+        ::close(accepted);
+    ::close(server);
+    QFile::remove(bus);
+    if (madeRuntime)
+        QDir().rmdir(runtime);
+    QStringList landed;
+    for (const QString &file : written) {
+        if (QFile::remove(file))
+            landed << file;
+    }
+    QVERIFY2(output.contains(QStringLiteral("100% tests passed")), qPrintable(output));
+    QVERIFY2(landed.isEmpty(), qPrintable(QStringLiteral("the test wrote ") + landed.join(QStringLiteral(", "))));
+    QCOMPARE(readAll(project.homeOf(name) + QStringLiteral("/connected")), QByteArray("1\n"));
+    QVERIFY2(accepted < 0 && (acceptError == EAGAIN || acceptError == EWOULDBLOCK), "the test reached the session's socket");
+}
+
+// The same test started again in the same build folder while it runs: the
+// second start says so in one line and fails, and the first, its home and
+// /tmp untouched, passes.
+void tst_Sandbox::aSecondStartTouchesNothingOfTheFirst()
+{
+    InnerProject project;
+    QVERIFY(project.isValid());
+    const QString name = QStringLiteral("runs_twice");
+    const QString go = project.path() + QStringLiteral("/go");
+    QVERIFY(project.write(name, QStringLiteral(R"sh(set -e
+mark=$(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')
+echo "$mark" >"$HOME/mark"
+echo "$mark" >/tmp/mark
+touch "$HOME/started"
+until [ -e %1 ]; do sleep 0.1; done
+[ "$(cat "$HOME/mark")" = "$mark" ] && [ "$(cat /tmp/mark)" = "$mark" ]
+)sh")
+                                        .arg(go)));
+    const QString started = project.homeOf(name) + QStringLiteral("/started");
+
+    QProcess first;
+    project.start(first);
+    QVERIFY(LUMTAR_WAIT_STARTED(first));
+    QVERIFY2(EventWait::until([&] { return QFileInfo::exists(started) || first.state() == QProcess::NotRunning; },
+                              "the first run to start"),
+             "the first run never got going");
+    QVERIFY2(QFileInfo::exists(started), qPrintable(QString::fromLocal8Bit(first.readAll())));
+    const QByteArray startedBefore = identity(started);
+
+    QProcess second;
+    project.start(second);
+    QVERIFY(LUMTAR_WAIT_STARTED(second));
+    // Also a second run that started the test anew ends here.
+    EventWait::until([&] { return second.state() == QProcess::NotRunning || identity(started) != startedBefore; },
+                     "the second run to end");
+    QFile(go).open(QIODevice::WriteOnly);
+    QVERIFY(LUMTAR_WAIT_FINISHED(second));
+    QVERIFY(LUMTAR_WAIT_FINISHED(first));
+    const QString firstOutput = QString::fromLocal8Bit(first.readAll());
+    const QString secondOutput = QString::fromLocal8Bit(second.readAll());
+
+    QVERIFY2(firstOutput.contains(QStringLiteral("100% tests passed")), qPrintable(firstOutput));
+    QCOMPARE(identity(started), startedBefore);
+    QVERIFY2(resultOf(secondOutput, name).startsWith(QStringLiteral("***Failed")), qPrintable(secondOutput));
+    const QStringList said = secondOutput.split(QLatin1Char('\n')).filter(QStringLiteral("sandbox:"));
+    QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("runs already in this build")), qPrintable(secondOutput));
+}
+
+// Two tests run side by side as root, each making the same user with sudo
+// rights, and are ended by Ctrl-C: neither is in the other's way, and the
+// machine's users, groups and sudoers are as they were; run again, both
+// make that user again and pass.
+void tst_Sandbox::theUsersATestMakesEndWithIt()
+{
+    if (geteuid() != 0)
+        QSKIP("makes a user: runs only as root");
+    const QStringList system{QStringLiteral("/etc/passwd"), QStringLiteral("/etc/group"), QStringLiteral("/etc/shadow"),
+                             QStringLiteral("/etc/gshadow"), QStringLiteral("/etc/subuid"), QStringLiteral("/etc/subgid")};
+    const auto systemState = [&] {
+        QByteArray state;
+        for (const QString &file : system)
+            state += file.toUtf8() + ":\n" + readAll(file);
+        return state + QDir(QStringLiteral("/etc/sudoers.d")).entryList(QDir::AllEntries | QDir::Hidden).join(QLatin1Char(' ')).toUtf8();
+    };
+    const QByteArray before = systemState();
+
+    InnerProject project;
+    QVERIFY(project.isValid());
+    const QStringList names{QStringLiteral("makes_a_user_1"), QStringLiteral("makes_a_user_2")};
+    const QString again = project.path() + QStringLiteral("/again");
+    QVERIFY(project.write(names, QStringLiteral(R"sh(
+fail() { touch "$HOME/done"; exit 1; }
+useradd --no-create-home --user-group ltsandboxuser || fail
+echo 'ltsandboxuser ALL=(ALL:ALL) NOPASSWD: ALL' >/etc/sudoers.d/ltsandboxuser || fail
+chmod 0440 /etc/sudoers.d/ltsandboxuser || fail
+[ "$(runuser -u ltsandboxuser -- sudo -n id -un)" = root ] || fail
+touch "$HOME/made" "$HOME/done"
+[ -e %1 ] || sleep 600
+)sh")
+                                         .arg(again)));
+    for (int run = 1; run <= 2; ++run) {
+        if (run == 2)
+            QFile(again).open(QIODevice::WriteOnly);
+        QProcess ctest;
+        project.start(ctest);
+        QVERIFY(LUMTAR_WAIT_STARTED(ctest));
+        QVERIFY2(EventWait::until(
+                     [&] {
+                         return ctest.state() == QProcess::NotRunning
+                                || std::all_of(names.begin(), names.end(), [&](const QString &name) {
+                                       return QFileInfo::exists(project.homeOf(name) + QStringLiteral("/done"));
+                                   });
+                     },
+                     "both tests to make their user"),
+                 "the tests never got that far");
+        if (run == 1)
+            QCOMPARE(::kill(-pid_t(ctest.processId()), SIGINT), 0);
+        QVERIFY(LUMTAR_WAIT_FINISHED(ctest));
+        // CTest leaves at Ctrl-C without waiting for its tests' ends.
+        QVERIFY(EventWait::until(
+            [&] {
+                return std::none_of(names.begin(), names.end(), [&](const QString &name) {
+                    return lockHeld(project.path() + QStringLiteral("/test-locks/") + name);
+                });
+            },
+            "the tests' sandboxes to end"));
+        const QString output = QString::fromLocal8Bit(ctest.readAll());
+        for (const QString &name : names) {
+            QVERIFY2(QFileInfo::exists(project.homeOf(name) + QStringLiteral("/made")),
+                     qPrintable(QStringLiteral("run %1: %2 made no user:\n").arg(run).arg(name) + output));
+        }
+        if (run == 2)
+            QVERIFY2(output.contains(QStringLiteral("100% tests passed")), qPrintable(output));
+        QVERIFY2(systemState() == before, qPrintable(QStringLiteral("run %1 left the machine's users changed").arg(run)));
+    }
+}
+
 // Where the namespaces cannot be made, the check says so in one line
 // and fails, and a test started through the launcher fails rather than
 // running outside a sandbox. The real check passes here.
@@ -406,6 +726,53 @@ void tst_Sandbox::refusedNamespacesAreSaidInOneLine()
     const QString output = QString::fromLocal8Bit(ctest.readAll());
     QVERIFY2(output.contains(QRegularExpression(QStringLiteral("^0% tests passed"), QRegularExpression::MultilineOption)),
              qPrintable(output));
+}
+
+// A tool the sandbox is made with (ip for root, bwrap for a user) installed
+// but not on the PATH: the check says in one line where it is, and fails.
+void tst_Sandbox::aMissingToolIsSaidInOneLine_data()
+{
+    QTest::addColumn<bool>("asRoot");
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("root, ip") << true << QStringLiteral("ip");
+    QTest::newRow("a user, bwrap") << false << QStringLiteral("bwrap");
+}
+
+void tst_Sandbox::aMissingToolIsSaidInOneLine()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(QString, tool);
+    LUMTAR_SKIP_UNLESS_ROOT(asRoot);
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/") + tool))
+        QSKIP("the tool is not in /usr/bin");
+    InnerProject project(!asRoot);
+    QVERIFY(project.isValid());
+    // A PATH of every program in /usr/bin and /usr/sbin but that tool.
+    const QString bin = project.path() + QStringLiteral("/bin");
+    QVERIFY(project.makeFolder(bin));
+    for (const char *folder : {"/usr/sbin", "/usr/bin"}) {
+        const QDir programs{QString::fromLatin1(folder)};
+        for (const QString &name : programs.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            if (name != tool)
+                QFile::link(programs.filePath(name), bin + QLatin1Char('/') + name);
+        }
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), bin);
+    QProcess check;
+    check.setProcessEnvironment(env);
+    const QStringList command{QStringLiteral("/usr/bin/bash"), QStringLiteral(LUMTAR_SANDBOX_SCRIPT), QStringLiteral("--check")};
+    if (project.uid() == geteuid())
+        check.start(command.first(), command.mid(1));
+    else
+        check.start(QStringLiteral("/usr/bin/setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(project.uid()),
+                                                                     QStringLiteral("--regid=%1").arg(project.uid()),
+                                                                     QStringLiteral("--clear-groups"), QStringLiteral("--")}
+                                                             + command);
+    QVERIFY(LUMTAR_WAIT_FINISHED(check));
+    const QString said = QString::fromLocal8Bit(check.readAllStandardError());
+    QCOMPARE(check.exitCode(), 1);
+    QVERIFY2(said.count(QLatin1Char('\n')) == 1 && said.contains(QStringLiteral("found at /usr/bin/") + tool), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(tst_Sandbox)
