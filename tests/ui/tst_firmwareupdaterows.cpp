@@ -10,8 +10,9 @@
 // written; Update pressed on a row in the turn its keyboard is unplugged,
 // before the removal is handled, is refused and told; and after a failed
 // update whose keyboard left, every row is usable, an arrival is offered,
-// and the row pressed again writes its own keyboard alone, never another of
-// its model waiting in its bootloader.
+// and the row pressed again writes neither another keyboard of its model
+// waiting in its bootloader nor a bootloader offered as a row of its own,
+// its keyboard's or another's (a bootloader tells no serial number).
 #include <QtTest>
 
 #include <QPushButton>
@@ -44,6 +45,7 @@ namespace {
 const char kRowGoes[] = "left: its row goes";
 const char kOffered[] = "arrived while no update waits for it: the check looks for it";
 const char kIgnored[] = "arrived while no update waits for it: ignored";
+const char kRefused[] = "is not connected: its update does not start";
 
 // When the device of a row leaves, against the update of another row.
 enum Leaving { AfterSuccess, AfterFailure, WhileRunning };
@@ -136,6 +138,7 @@ private slots:
     void departedRowWritesNothing();
     void pressAtUnplugIsRefused_data();
     void pressAtUnplugIsRefused();
+    void retryAfterFailureWritesOnlyItsOwnKeyboard_data();
     void retryAfterFailureWritesOnlyItsOwnKeyboard();
 
 private:
@@ -509,8 +512,18 @@ void tst_FirmwareUpdateRows::pressAtUnplugIsRefused()
     QCOMPARE(failure.size(), 0);
 }
 
+void tst_FirmwareUpdateRows::retryAfterFailureWritesOnlyItsOwnKeyboard_data()
+{
+    // Which keyboard of the model arrives in its update mode after the
+    // failed update: the row's own, back, or a third one.
+    QTest::addColumn<bool>("anotherArrives");
+    QTest::newRow("its own keyboard comes back") << false;
+    QTest::newRow("a third keyboard of the model comes") << true;
+}
+
 void tst_FirmwareUpdateRows::retryAfterFailureWritesOnlyItsOwnKeyboard()
 {
+    QFETCH(bool, anotherArrives);
     auto &sim = SimController::instance();
     TwoOfAModel two;
     twoOfAModel(two);
@@ -550,32 +563,49 @@ void tst_FirmwareUpdateRows::retryAfterFailureWritesOnlyItsOwnKeyboard()
     QTest::mouseClick(button(listedRow), Qt::LeftButton);
     QVERIFY(!w->isUpdateUnderWay());
     QCOMPARE(notice->text(), QObject::tr("Device not connected"));
+    QCOMPARE(log.countContaining(kRefused), 1);
     QCOMPARE(failure.size(), 1);
     QVERIFY(success.isEmpty());
 
-    // Its keyboard comes back in its update mode: the arrival is offered,
-    // and the row stays, its keyboard maybe the one that came.
-    const std::string back = sim.replug(listed);
-    QVERIFY(!back.empty() && back != waiting);
-    QCOMPARE(sim.state(back).serialNumber, serial);
+    // A keyboard of the model arrives in its update mode: the arrival is
+    // offered with a row of its own, and the failed row stays.
+    const std::string arrived = anotherArrives ? sim.plugInUpdateMode("LT104RGB") : sim.replug(listed);
+    QVERIFY(!arrived.empty() && arrived != waiting);
+    const std::string arrivedSerial = sim.state(arrived).serialNumber;
+    QCOMPARE(arrivedSerial == serial, !anotherArrives);
     LUMTAR_TRY_VERIFY(log.countContaining(kOffered) + log.countContaining(kIgnored) >= 1);
     QCOMPARE(log.countContaining(kIgnored), 0);
-    LUMTAR_TRY_VERIFY(settled() && rowOf(dialog, back));
-    QVERIFY(rowOf(dialog, back)->isInUpdateMode());
+    LUMTAR_TRY_VERIFY(settled() && rowOf(dialog, arrived));
+    UpdateFirmwareInfoItem *arrivedRow = rowOf(dialog, arrived);
+    QVERIFY(arrivedRow->isInUpdateMode());
+    QVERIFY(button(arrivedRow)->isEnabled());
     QCOMPARE(rowOf(dialog, listed), listedRow);
-    QVERIFY(button(listedRow)->isEnabled());
 
-    // Pressed again, it writes the bootloader that came after its keyboard
-    // left, never the one there before, and tells success once its
-    // keyboard is listed again with the image's version.
-    QCOMPARE(pressUpdateAndWait(dialog, listedRow), 1);
+    // Pressed again, the failed row takes no bootloader that has a row of
+    // its own: which keyboard it is, it does not tell. Refused and told;
+    // nothing is written.
+    QTest::mouseClick(button(listedRow), Qt::LeftButton);
+    QVERIFY(!w->isUpdateUnderWay());
+    QCOMPARE(log.countContaining(kRefused), 2);
+    QCOMPARE(notice->text(), QObject::tr("Device not connected"));
+    QCOMPARE(failure.size(), 1);
+    QVERIFY(success.isEmpty());
+    QCOMPARE(countOf(arrived, 0x41), 0);
+    QCOMPARE(countOf(waiting, 0x41), 0);
+
+    // The arrival is updated through its own row, and its keyboard comes
+    // to be listed with the image's version; the bootloader there before
+    // stays as it was.
+    QCOMPARE(pressUpdateAndWait(dialog, arrivedRow), 1);
     QCOMPARE(notice->text(), QStringLiteral("Update successful"));
-    QVERIFY(listedRow->isComplete());
-    QString version;
-    for (const ListedKeyboard &k : w->listedKeyboards())
-        if (k.serial == QString::fromStdString(serial))
-            version = k.version;
-    QCOMPARE(version, QStringLiteral("V2.01.01"));
+    QVERIFY(arrivedRow->isComplete());
+    const auto arrivedVersion = [w, &arrivedSerial] {
+        for (const ListedKeyboard &k : w->listedKeyboards())
+            if (k.serial == QString::fromStdString(arrivedSerial))
+                return k.version;
+        return QString();
+    };
+    LUMTAR_TRY_COMPARE(arrivedVersion(), QStringLiteral("V2.01.01"));
     QCOMPARE(countOf(waiting, 0x41), 0);
     QVERIFY(!sim.state(waiting).validImage);
     QCOMPARE(sim.bootloaderPaths(), std::vector<std::string>{waiting});

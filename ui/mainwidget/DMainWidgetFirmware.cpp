@@ -66,6 +66,18 @@ bool hasRow(const DUpdateFirmwareDia *dialog, const QString &path)
     return false;
 }
 
+// The devices in their update mode (bootloaders by path, update volumes by
+// folder) that have rows of their own in the window.
+QSet<QString> rowsInUpdateMode(const DUpdateFirmwareDia *dialog)
+{
+    QSet<QString> out;
+    if (dialog)
+        for (const UpdateFirmwareInfoItem *row : dialog->rows())
+            if (row->isInUpdateMode())
+                out.insert(row->hidPath());
+    return out;
+}
+
 // The candidates whose device is attached.
 QList<hidStructInfoAll> attachedOnly(const QList<hidStructInfoAll> &candidates)
 {
@@ -107,6 +119,7 @@ void DMainWidget::createFirmwareEngine()
     for (UpdateTargetTracker *tracker : {&m_bootloaderUpdate->tracker(), &m_ufwUpdate->tracker()}) {
         tracker->setListedKeyboards([this]() { return listedKeyboards(); });
         tracker->setVerdictWanted([this]() { return updateFirmwareDia() != nullptr; });
+        tracker->setOwnRows([this]() { return rowsInUpdateMode(updateFirmwareDia()); });
     }
 
     m_updateModeScan = new UpdateModeScan(this);

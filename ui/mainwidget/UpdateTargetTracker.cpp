@@ -19,6 +19,18 @@ void UpdateTargetTracker::setVerdictWanted(std::function<bool()> wanted)
     m_verdictWanted = std::move(wanted);
 }
 
+void UpdateTargetTracker::setOwnRows(std::function<QSet<QString>()> owned)
+{
+    m_ownRows = std::move(owned);
+}
+
+QSet<QString> UpdateTargetTracker::ownedByOtherRows() const
+{
+    QSet<QString> out = m_ownRows ? m_ownRows() : QSet<QString>();
+    out.remove(m_target.rowPath);
+    return out;
+}
+
 void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList &present)
 {
     end(false);
@@ -115,6 +127,9 @@ QStringList UpdateTargetTracker::notNew() const
     for (const QString &device : m_notThis)
         if (!m_seen.contains(device))
             out << device;
+    for (const QString &device : ownedByOtherRows())
+        if (!out.contains(device))
+            out << device;
     return out;
 }
 
@@ -193,9 +208,11 @@ QSet<QString> UpdateTargetTracker::rowsWithin(const QStringList &present) const
     for (auto it = m_rowWatch.cbegin(); it != m_rowWatch.cend(); ++it)
         out.insert(it.key());
     if (followsFailedRow()) {
-        // A device not seen yet is new once the keyboard was seen gone.
+        // A device not seen yet is new once the keyboard was seen gone; one
+        // with a row of its own is that row's.
+        const QSet<QString> owned = ownedByOtherRows();
         for (const QString &device : present)
-            if (m_seen.value(device, m_left) && !m_notThis.contains(device)) {
+            if (m_seen.value(device, m_left) && !m_notThis.contains(device) && !owned.contains(device)) {
                 out.insert(m_failedRow);
                 break;
             }

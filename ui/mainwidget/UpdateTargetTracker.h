@@ -12,7 +12,8 @@
 // no longer listed, goes on from that update: the devices that appeared
 // after its keyboard left, then or since, are its candidates; a device
 // there while the keyboard was still listed never is (it is another
-// keyboard's).
+// keyboard's). A device the update window offers as a row of its own is
+// that row's: never another row's candidate, whenever it came.
 //
 // Neither a bootloader nor a volume tells a serial number: for a row with
 // one, a write ends in success only once that keyboard is listed again with
@@ -47,6 +48,9 @@ public:
     // Whether anyone waits to be told the end (the update window is open):
     // when nobody does, a write's success is not followed up.
     void setVerdictWanted(std::function<bool()> wanted);
+    // The devices the update window offers as rows of their own, asked
+    // before every write and when the rows' reach is asked.
+    void setOwnRows(std::function<QSet<QString>()> owned);
 
     // A new update of target; present: the path's devices attached now,
     // none of them new unless the update goes on from the failed one of
@@ -66,7 +70,8 @@ public:
     void attemptStarts();
     // Whether a write may take a new device (the row's keyboard left), and
     // the devices it must leave alone, looked at among those attached now;
-    // a device the write finds that is not among them is new.
+    // a device the write finds that is not among them is new. A device
+    // with a row of its own (but this update's) is always among them.
     bool takesNew(const QStringList &present);
     QStringList notNew() const;
     // The device is another model's or target's: never this update's.
@@ -97,8 +102,9 @@ public:
     // The rows whose keyboard, not listed, an update may find among the
     // devices present: in the device it became in an earlier write of the
     // row, in a device that appeared after it left in the failed update
-    // followed on (and is not known to be another's), or coming back with
-    // an image that lies on its device without a verdict.
+    // followed on (and is not known to be another's, nor has a row of its
+    // own), or coming back with an image that lies on its device without a
+    // verdict.
     QSet<QString> rowsWithin(const QStringList &present) const;
     // The row whose keyboard became this device in an earlier write; empty
     // when none.
@@ -106,11 +112,14 @@ public:
 
 private:
     void observeKeyboards(const QStringList &attached);
+    // The devices with rows of their own, but the one this update names.
+    QSet<QString> ownedByOtherRows() const;
     // The keyboards attached at every moment since the attempt started.
     QSet<QString> keyboardsThroughout();
 
     std::function<QList<ListedKeyboard>()> m_listed;
     std::function<bool()> m_verdictWanted;
+    std::function<QSet<QString>()> m_ownRows;
     FirmwareTarget m_target;
     QString m_named;
     bool m_left = true;
