@@ -21,8 +21,12 @@
 # "$(" it stops before building (tools/build-paths.sh).
 # LUMTAR_TEST_BUILD_DIR names the build folder (build-tests),
 # LUMTAR_USERS_TEST_BUILD_DIR the users' build's (build-users).
+# One Ctrl-C ends it at once with 130, nothing more started and nothing of
+# it left running (tools/steps.sh).
 set -euo pipefail
+[ -z "$(trap -p INT)" ] || exec env --default-signal=INT bash "$0" "$@"
 cd "$(dirname "$0")/.."
+. tools/steps.sh
 
 build=${LUMTAR_TEST_BUILD_DIR:-build-tests}
 users_build=${LUMTAR_USERS_TEST_BUILD_DIR:-build-users}
@@ -82,21 +86,21 @@ done
 jobs=$(nproc)
 build_paths run-tests "$build"
 tests_dir=$build_dir
-CC=clang CXX=clang++ cmake -S "$source_dir" -B "$tests_dir" -G Ninja \
+CC=clang CXX=clang++ step cmake -S "$source_dir" -B "$tests_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DLUMTAR_SANITIZE=ON -DLUMTAR_BUILD_TESTS=ON -DLUMTAR_BUILD_BENCH=ON
-cmake --build "$tests_dir" -j "$jobs"
+step cmake --build "$tests_dir" -j "$jobs"
 # The users' build: the compiler, build type and static layers of
 # tools/run-app.sh (the tests would otherwise make the layers shared
 # libraries), and of the tests only those labelled "desktop" (the target
 # desktop_tests).
 build_paths run-tests "$users_build"
 users_dir=$build_dir
-cmake -S "$source_dir" -B "$users_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMTAR_BUILD_TESTS=ON \
+step cmake -S "$source_dir" -B "$users_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMTAR_BUILD_TESTS=ON \
   -DLUMTAR_SHARED_LAYERS=OFF
-cmake --build "$users_dir" -j "$jobs" --target desktop_tests
+step cmake --build "$users_dir" -j "$jobs" --target desktop_tests
 
 status=0
-(cd "$tests_dir" && ctest --output-on-failure -j "$jobs" "$@") || status=1
+step ctest --test-dir "$tests_dir" --output-on-failure -j "$jobs" "$@" || status=1
 say "the tests labelled desktop, in the users' build ($users_build/):"
-(cd "$users_dir" && ctest --output-on-failure -j "$jobs" -L '^desktop$' "$@") || status=1
+step ctest --test-dir "$users_dir" --output-on-failure -j "$jobs" -L '^desktop$' "$@" || status=1
 exit "$status"

@@ -25,6 +25,7 @@
 #include "support/ProcessWait.h"
 #include "support/SettingsFileKinds.h"
 #include "support/TempHome.h"
+#include "support/TestParts.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 namespace {
@@ -186,22 +187,33 @@ void tst_Application::loginStartOverAFileNotWritten_data()
     QTest::addColumn<QString>("entry");  // the autostart entry: "" none, "there", or the line that turned it off
     QTest::addColumn<int>("starts");
     QTest::addColumn<bool>("tray");
+    // Each row starts the program once or three times, up to a minute a
+    // start in the sanitizer build on a loaded machine: the rows are split
+    // between the test's parts.
+    int row = 0;
+    const auto add = [&row](const QString &name, const char *kind, const char *stored, const char *entry, int starts,
+                            bool tray) {
+        if (TestParts::takesRow(row++))
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(kind) << QString::fromLatin1(stored)
+                                            << QString::fromLatin1(entry) << starts << tray;
+    };
     // Nothing of the file is read: the entry tells.
     for (const char *kind : {"UTF-16", "0200", "over 16 MiB"})
-        QTest::addRow("%s, autostart entry there", kind) << kind << "false" << "there" << 1 << true;
-    QTest::newRow("UTF-16, no autostart entry") << "UTF-16" << "true" << "" << 1 << false;
+        add(QStringLiteral("%1, autostart entry there").arg(QLatin1String(kind)), kind, "false", "there", 1, true);
+    add(QStringLiteral("UTF-16, no autostart entry"), "UTF-16", "true", "", 1, false);
     // A file read in part: its flag holds.
-    QTest::newRow("stray line, stored off, entry there") << "stray line" << "false" << "there" << 1 << false;
+    add(QStringLiteral("stray line, stored off, entry there"), "stray line", "false", "there", 1, false);
     // Read whole, but no flag is stored and none can be: every start is a
     // first one, and the entry tells, off where the desktop's start-up
     // settings turned it off.
     for (const char *kind : {"0444", "read-only folder"}) {
-        QTest::addRow("%s, no flag, autostart entry there", kind) << kind << "" << "there" << 3 << true;
-        QTest::addRow("%s, no flag, autostart entry removed by hand", kind) << kind << "" << "" << 3 << false;
+        add(QStringLiteral("%1, no flag, autostart entry there").arg(QLatin1String(kind)), kind, "", "there", 3, true);
+        add(QStringLiteral("%1, no flag, autostart entry removed by hand").arg(QLatin1String(kind)), kind, "", "", 3,
+            false);
     }
-    QTest::newRow("0444, no flag, autostart entry Hidden=true") << "0444" << "" << "Hidden=true" << 3 << false;
-    QTest::newRow("read-only folder, no flag, autostart entry X-GNOME-Autostart-enabled=false")
-        << "read-only folder" << "" << "X-GNOME-Autostart-enabled=false" << 3 << false;
+    add(QStringLiteral("0444, no flag, autostart entry Hidden=true"), "0444", "", "Hidden=true", 3, false);
+    add(QStringLiteral("read-only folder, no flag, autostart entry X-GNOME-Autostart-enabled=false"),
+        "read-only folder", "", "X-GNOME-Autostart-enabled=false", 3, false);
 }
 
 // Login starts (the autostart entry's) over a settings file that takes no
