@@ -705,6 +705,16 @@ void tst_Termination::findsThePluginsAQtConfNames()
         QSKIP("Xvfb is not installed");
     if (::geteuid() != 0)
         QSKIP("hiding Qt's plugin folder takes root (a mount in the test's own namespace)");
+    // Only in the mount namespace of root's test sandbox (whose /dev/shm is
+    // its own "lumtar-shm"): started by hand, the mount would hide the
+    // machine's plugins from every program.
+    QFile mountInfo(QStringLiteral("/proc/self/mountinfo"));
+    QVERIFY(mountInfo.open(QIODevice::ReadOnly));
+    bool ownNamespace = false;
+    for (const QByteArray &line : mountInfo.readAll().split('\n'))
+        ownNamespace = ownNamespace || (line.contains(" /dev/shm ") && line.contains(" - tmpfs lumtar-shm "));
+    if (!ownNamespace)
+        QSKIP("hiding Qt's plugin folder needs the mount namespace of the test's sandbox (run it through CTest)");
     const QString qtPlatforms = QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
     const QString xcbPlugin = qtPlatforms + QStringLiteral("/libqxcb.so");
     QVERIFY2(QFile::exists(xcbPlugin), qPrintable(xcbPlugin));
