@@ -282,7 +282,7 @@ bool DDataManager::emitHookRuningStrtusCtrlMacroRecord(bool start)
     // its outcome through setHookRunning(). Without a listener nothing ran:
     // the outcome of an earlier request must not answer this one.
     m_hookRequestResult = false;
-    m_hookLackedXDisplay = false;
+    m_hookLimit = HookLimit::NoLimit;
     emit sigHookRuningStrtusCtrl_MacroRecord(start);
     return m_hookRequestResult;
 }

@@ -14,6 +14,7 @@
 
 #include "core/LumtarWinTypes.h"
 #include "core/ThemeColor.h"
+#include "core/hook/HookLimit.h"
 #include "sdk/include/LumtarRecords.h"
 
 class keyboardButCustom;
@@ -112,13 +113,15 @@ public:
     void setKeyCalibrationMode(bool on) { m_keyCalibrationMode = on; }
     bool isKeyCalibrationMode() const { return m_keyCalibrationMode; }
     // The outcome of a request to start or stop the hook, from its
-    // listener; lackedXDisplay: it could not start for want of an X display.
-    void setHookRunning(bool result, bool lackedXDisplay = false)
+    // listener; limit: what keeps it from seeing the keys typed, where it
+    // could not start for want of an X display or runs without the keys of
+    // this program's windows.
+    void setHookRunning(bool result, HookLimit limit = HookLimit::NoLimit)
     {
         m_hookRequestResult = result;
-        m_hookLackedXDisplay = lackedXDisplay;
+        m_hookLimit = limit;
     }
-    bool hookLackedXDisplay() const { return m_hookLackedXDisplay; }
+    HookLimit hookLimit() const { return m_hookLimit; }
 
     // Clicked key.
     void setClickedKey(int keyCode, const QString &keyText);
@@ -208,7 +211,7 @@ private:
     bool m_keyCalibrationMode = false;
     int m_sensitivityQueryKind = -1;
     bool m_hookRequestResult = false;
-    bool m_hookLackedXDisplay = false;
+    HookLimit m_hookLimit = HookLimit::NoLimit;
 
     int m_clickedKeyCode = -1;
     QString m_clickedKeyText;

@@ -26,8 +26,8 @@ HeldKeyTable g_heldKeys;
 InputHookBackend *g_chosenBackend = nullptr; // set by setBackend, not owned
 InputHookBackend *g_systemBackend = nullptr; // created on first use, owned
 bool g_exitCleanupRegistered = false;
-// Whether the last start failed for want of an X display.
-bool g_lastStartLackedXDisplay = false;
+// What kept the last start from seeing the keys typed.
+HookLimit g_lastStartLimit = HookLimit::NoLimit;
 // In light interaction our keyboards' presses also come from their own
 // input nodes; a press both sources report counts once.
 PressDeduplicator g_presses;
@@ -104,16 +104,16 @@ void WindowsHookInterface::setPressClock(std::function<int64_t()> clock)
     g_presses.clear();
 }
 
-bool WindowsHookInterface::lastStartLackedXDisplay()
+HookLimit WindowsHookInterface::lastStartLimit()
 {
-    return g_lastStartLackedXDisplay;
+    return g_lastStartLimit;
 }
 
 int WindowsHookInterface::startHook(int mode)
 {
     this->mode = mode;
     g_heldKeys.clear();
-    g_lastStartLackedXDisplay = false;
+    g_lastStartLimit = HookLimit::NoLimit;
     if (installHooks() != 1)
         return 0;
     g_hookOwner = this;
@@ -157,7 +157,8 @@ int WindowsHookInterface::installHooks()
             qDebug().noquote() << "Input hook: light interaction sees our keyboards' presses only";
             return 1;
         }
-        g_lastStartLackedXDisplay = backend->lastErrorCode() == InputHookBackend::NoDisplay;
+        if (backend->lastErrorCode() == InputHookBackend::NoDisplay)
+            g_lastStartLimit = HookLimit::NoXDisplay;
         uninstallHooks();
         return 0;
     }
@@ -175,6 +176,8 @@ int WindowsHookInterface::installHooks()
         uninstallHooks();
         return 0;
     }
+    if (!backend->seesOwnWindowsKeys())
+        g_lastStartLimit = HookLimit::NativeWaylandWindow;
     return 1;
 }
 

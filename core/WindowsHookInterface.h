@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "core/LumtarWinTypes.h"
+#include "core/hook/HookLimit.h"
 
 class InputHookBackend;
 struct LowLevelKeyRecord;
@@ -44,10 +45,10 @@ public:
 
     int hookMode() const { return mode; }
 
-    // Whether the last startHook() returned 0 because the session has no X
-    // display for the hook (none set, or none answered at start): keys
-    // pressed can then be neither captured nor recorded.
-    static bool lastStartLackedXDisplay();
+    // What kept the last startHook() from seeing the keys typed: NoXDisplay
+    // when it returned 0 for want of an X display, NativeWaylandWindow when
+    // it runs but this program's windows' keys never reach it.
+    static HookLimit lastStartLimit();
 
     // The platform's hook to install from now on; null goes back to the
     // system's own. The caller keeps ownership. Only while nothing is installed.

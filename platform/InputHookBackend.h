@@ -41,6 +41,9 @@ public:
     virtual bool keyboardInstalled() const = 0;
     virtual bool mouseInstalled() const = 0;
     virtual bool keyboardGrabbed() const = 0;
+    // Whether the keys typed into this program's own windows reach the
+    // installed hook; with the keyboard installed.
+    virtual bool seesOwnWindowsKeys() const { return true; }
 
     int lastErrorCode() const { return m_lastErrorCode; }
     QString lastErrorText() const { return m_lastErrorText; }

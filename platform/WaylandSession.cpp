@@ -81,12 +81,19 @@ QString startNote(const Environment &environment, const QString &platformName)
                               " where macro recording and key capture see no key typed into this window; with"
                               " XWayland (DISPLAY set) it runs through it")
             .arg(platformName);
-    if (!platformName.startsWith(QLatin1String("wayland")))
+    if (!isNativePlatform(platformName))
         return QString();
     return QStringLiteral("Wayland session on platform %1, as chosen: macro recording and key capture see no key"
                           " typed into this window; to run through XWayland, start it with QT_QPA_PLATFORM unset"
                           " or set to xcb (with XWayland's DISPLAY set)")
         .arg(platformName);
+}
+
+bool isNativePlatform(const QString &platformName)
+{
+    // Qt's Wayland plugins: wayland, wayland-egl, wayland-xcomposite-egl and
+    // wayland-xcomposite-glx.
+    return platformName.startsWith(QLatin1String("wayland"));
 }
 
 QString inputHookNote(const QString &platformName)

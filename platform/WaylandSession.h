@@ -49,6 +49,10 @@ bool choosePlatform(int argc, char **argv);
 // session.
 QString startNote(const Environment &environment, const QString &platformName);
 
+// Whether the platform Qt loaded (platformName) shows the program's windows
+// as native Wayland ones, whose keys reach no X server.
+bool isNativePlatform(const QString &platformName);
+
 // The keyboard hook's word on what it sees on XWayland, for the platform
 // the program runs on.
 QString inputHookNote(const QString &platformName);

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>بدون خادم X لا يتم تسجيل الماكرو: أعد تشغيل البرنامج مع تشغيل XWayland</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>لا تُسجَّل المفاتيح في نافذة Wayland أصلية: أعد تشغيل البرنامج بدون QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2674,6 +2678,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>بدون خادم X لا يتم التقاط المفاتيح: اختر المفتاح هنا، أو أعد التشغيل مع تشغيل XWayland</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>لا يتم التقاط المفاتيح في نافذة Wayland أصلية: اختر المفتاح هنا، أو أعد التشغيل بدون QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Bez X serveru se makra nenahrávají: spusťte program znovu se spuštěným XWaylandem</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>V nativním okně Waylandu se klávesy nenahrávají: spusťte program znovu bez QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2668,6 +2672,10 @@ v režimu „Kombinace kláves“ vyberte alespoň jednu modifikační klávesu 
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Bez X serveru se klávesy nezachytávají: vyberte klávesu zde, nebo program spusťte znovu se spuštěným XWaylandem</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>V nativním okně Waylandu se klávesy nezachytávají: vyberte klávesu zde, nebo program spusťte znovu bez QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Sans serveur X, les macros ne sont pas enregistrées&#xa0;: relancez le programme avec XWayland en marche</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>Les touches ne sont pas enregistrées dans une fenêtre Wayland native&#xa0;: relancez le programme sans QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2666,6 +2670,10 @@ Avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins un modificateur
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Sans serveur X, les touches ne sont pas capturées&#xa0;: choisissez la touche ici, ou relancez avec XWayland en marche</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>Les touches ne sont pas capturées dans une fenêtre Wayland native&#xa0;: choisissez la touche ici, ou relancez sans QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

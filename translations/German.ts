@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Ohne X-Server werden keine Makros aufgenommen: starten Sie das Programm mit laufendem XWayland neu</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>In einem nativen Wayland-Fenster werden keine Tasten aufgenommen: starten Sie das Programm ohne QT_QPA_PLATFORM=wayland neu</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2666,6 +2670,10 @@ Bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Ohne X-Server werden keine Tasten erfasst: wählen Sie die Taste hier oder starten Sie mit laufendem XWayland neu</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>In einem nativen Wayland-Fenster werden keine Tasten erfasst: wählen Sie die Taste hier oder starten Sie ohne QT_QPA_PLATFORM=wayland neu</translation>
     </message>
 </context>
 <context>

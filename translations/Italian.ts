@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Senza un server X le macro non vengono registrate: riavvia il programma con XWayland in esecuzione</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>In una finestra Wayland nativa i tasti non vengono registrati: riavvia il programma senza QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2666,6 +2670,10 @@ Con «Combinazione di tasti», occorre scegliere almeno un modificatore e un alt
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Senza un server X i tasti non vengono catturati: scegli il tasto qui o riavvia con XWayland in esecuzione</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>In una finestra Wayland nativa i tasti non vengono catturati: scegli il tasto qui o riavvia senza QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

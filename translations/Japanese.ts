@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>X サーバーがないため、マクロを記録できません。XWayland を起動した状態でプログラムを再起動してください</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>ネイティブの Wayland ウィンドウではキーを記録できません。QT_QPA_PLATFORM=wayland を指定せずにプログラムを再起動してください</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2664,6 +2668,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>X サーバーがないため、押したキーを取得できません。ここでキーを選ぶか、XWayland を起動した状態で再起動してください</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>ネイティブの Wayland ウィンドウでは押したキーを取得できません。ここでキーを選ぶか、QT_QPA_PLATFORM=wayland を指定せずに再起動してください</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>X 서버가 없으면 매크로를 녹화할 수 없습니다: XWayland를 실행한 상태로 프로그램을 다시 시작하세요</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>네이티브 Wayland 창에서는 키를 녹화할 수 없습니다: QT_QPA_PLATFORM=wayland 없이 프로그램을 다시 시작하세요</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2664,6 +2668,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>X 서버가 없으면 누른 키를 캡처할 수 없습니다: 여기서 키를 선택하거나 XWayland를 실행한 상태로 다시 시작하세요</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>네이티브 Wayland 창에서는 누른 키를 캡처할 수 없습니다: 여기서 키를 선택하거나 QT_QPA_PLATFORM=wayland 없이 다시 시작하세요</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Bez serwera X makra nie są nagrywane: uruchom program ponownie z działającym XWayland</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>W natywnym oknie Wayland klawisze nie są nagrywane: uruchom program ponownie bez QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2668,6 +2672,10 @@ w trybie „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Bez serwera X klawisze nie są przechwytywane: wybierz klawisz tutaj lub uruchom ponownie z działającym XWayland</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>W natywnym oknie Wayland klawisze nie są przechwytywane: wybierz klawisz tutaj lub uruchom ponownie bez QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Sem um servidor X as macros não são gravadas: reinicie o programa com o XWayland em execução</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>Numa janela Wayland nativa as teclas não são gravadas: reinicie o programa sem QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2666,6 +2670,10 @@ Com «Combinação de teclas», é preciso escolher pelo menos um modificador e 
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Sem um servidor X as teclas não são capturadas: escolha a tecla aqui ou reinicie com o XWayland em execução</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>Numa janela Wayland nativa as teclas não são capturadas: escolha a tecla aqui ou reinicie sem QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

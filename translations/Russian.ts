@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Без X-сервера макросы не записываются: перезапустите программу с работающим XWayland</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>В нативном окне Wayland нажатия клавиш не записываются: перезапустите программу без QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2668,6 +2672,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Без X-сервера нажатия клавиш не перехватываются: выберите клавишу здесь или перезапустите с работающим XWayland</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>В нативном окне Wayland нажатия клавиш не перехватываются: выберите клавишу здесь или перезапустите без QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Sin un servidor X no se graban macros: reinicie el programa con XWayland en ejecución</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>En una ventana nativa de Wayland no se graban teclas: reinicie el programa sin QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2666,6 +2670,10 @@ Con «Combinación de teclas», hay que elegir al menos un modificador y otra te
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Sin un servidor X no se capturan teclas: elija la tecla aquí o reinicie con XWayland en ejecución</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>En una ventana nativa de Wayland no se capturan teclas: elija la tecla aquí o reinicie sin QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

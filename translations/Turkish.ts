@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>X sunucusu olmadan makrolar kaydedilmez: programı XWayland çalışırken yeniden başlatın</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>Yerel bir Wayland penceresinde tuşlar kaydedilmez: programı QT_QPA_PLATFORM=wayland olmadan yeniden başlatın</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2664,6 +2668,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>X sunucusu olmadan tuşlar yakalanmaz: tuşu buradan seçin veya XWayland çalışırken yeniden başlatın</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>Yerel bir Wayland penceresinde tuşlar yakalanmaz: tuşu buradan seçin veya QT_QPA_PLATFORM=wayland olmadan yeniden başlatın</translation>
     </message>
 </context>
 <context>

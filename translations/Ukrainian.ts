@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>Без X-сервера макроси не записуються: перезапустіть програму із запущеним XWayland</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>У нативному вікні Wayland натискання клавіш не записуються: перезапустіть програму без QT_QPA_PLATFORM=wayland</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2668,6 +2672,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>Без X-сервера натискання клавіш не перехоплюються: виберіть клавішу тут або перезапустіть із запущеним XWayland</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>У нативному вікні Wayland натискання клавіш не перехоплюються: виберіть клавішу тут або перезапустіть без QT_QPA_PLATFORM=wayland</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>没有 X 服务器，无法录制宏：请在 XWayland 运行时重新启动程序</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>在原生 Wayland 窗口中无法录制按键：请不带 QT_QPA_PLATFORM=wayland 重新启动程序</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2664,6 +2668,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>没有 X 服务器，无法捕获按下的按键：请在此处选择按键，或在 XWayland 运行时重新启动</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>在原生 Wayland 窗口中无法捕获按下的按键：请在此处选择按键，或不带 QT_QPA_PLATFORM=wayland 重新启动</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Without an X server macros are not recorded: restart the program with XWayland running</source>
         <translation>沒有 X 伺服器，無法錄製巨集：請在 XWayland 執行時重新啟動程式</translation>
     </message>
+    <message>
+        <source>Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland</source>
+        <translation>在原生 Wayland 視窗中無法錄製按鍵：請不帶 QT_QPA_PLATFORM=wayland 重新啟動程式</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2664,6 +2668,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Without an X server keys are not captured: pick the key here, or restart with XWayland running</source>
         <translation>沒有 X 伺服器，無法擷取按下的按鍵：請在此處選擇按鍵，或在 XWayland 執行時重新啟動</translation>
+    </message>
+    <message>
+        <source>Keys are not captured in a native Wayland window: pick the key here, or restart without QT_QPA_PLATFORM=wayland</source>
+        <translation>在原生 Wayland 視窗中無法擷取按下的按鍵：請在此處選擇按鍵，或不帶 QT_QPA_PLATFORM=wayland 重新啟動</translation>
     </message>
 </context>
 <context>

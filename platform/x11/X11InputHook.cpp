@@ -100,6 +100,11 @@ void X11InputHook::drainControl()
     }
 }
 
+bool X11InputHook::seesOwnWindowsKeys() const
+{
+    return !WaylandSession::isNativePlatform(QGuiApplication::platformName());
+}
+
 bool X11InputHook::installKeyboard(const KeySink &sink)
 {
     if (m_keyboard)

@@ -106,18 +106,25 @@ void tst_WaylandSession::inputHookSaysWhatItSees_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("says");
+    // Whether the program's windows are native Wayland ones there.
+    QTest::addColumn<bool>("native");
 
-    QTest::newRow("through XWayland") << "xcb" << "Input hook on XWayland: only input to X applications is seen";
-    QTest::newRow("native Wayland") << "wayland" << "no key typed into this program's window";
+    QTest::newRow("through XWayland") << "xcb" << "Input hook on XWayland: only input to X applications is seen"
+                                      << false;
+    QTest::newRow("native Wayland") << "wayland" << "no key typed into this program's window" << true;
+    QTest::newRow("native Wayland, EGL") << "wayland-egl" << "no key typed into this program's window" << true;
+    QTest::newRow("no window system") << "offscreen" << "no key typed into this program's window" << false;
 }
 
 void tst_WaylandSession::inputHookSaysWhatItSees()
 {
     QFETCH(QString, platform);
     QFETCH(QString, says);
+    QFETCH(bool, native);
     const QString note = WaylandSession::inputHookNote(platform);
     QVERIFY2(note.contains(says), qPrintable(note));
     QCOMPARE(note.contains(QLatin1String("no key typed")), platform != QLatin1String("xcb"));
+    QCOMPARE(WaylandSession::isNativePlatform(platform), native);
 }
 
 void tst_WaylandSession::restoreGivesBackTheUsersPlatform_data()

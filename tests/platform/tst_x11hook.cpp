@@ -288,9 +288,12 @@ void tst_X11Hook::noDisplay()
     else
         qunsetenv("WAYLAND_DISPLAY");
     QCOMPARE(started, 0);
+    QCOMPARE(WindowsHookInterface::lastStartLimit(), HookLimit::NoXDisplay);
     QCOMPARE(hook.stopHook(), 1);
-    // Nothing else is affected: the next start on the display works.
+    // Nothing else is affected: the next start on the display works, and
+    // sees the keys of this program's windows (not native Wayland ones).
     QCOMPARE(hook.startHook(2), 1);
+    QCOMPARE(WindowsHookInterface::lastStartLimit(), HookLimit::NoLimit);
     QVERIFY(!m_x.othersCanGrab());
     hook.stopHook();
 }

@@ -12,6 +12,9 @@ public:
     bool failKeyboard = false;
     // The keyboard's installation fails as where the session has no X display.
     bool noDisplay = false;
+    // The keyboard installs, while the keys typed into the program's own
+    // windows never reach it, as where these are native Wayland ones.
+    bool nativeWaylandWindow = false;
     bool failMouse = false;
     bool failGrab = false;
     int keyboardInstalls = 0;
@@ -45,6 +48,7 @@ public:
     bool keyboardInstalled() const override { return bool(m_keySink); }
     bool mouseInstalled() const override { return bool(m_mouseSink); }
     bool keyboardGrabbed() const override { return m_grabbed; }
+    bool seesOwnWindowsKeys() const override { return !nativeWaylandWindow; }
 
     // Feeds one key event; returns whether it was to be withheld.
     bool key(int vk, int scan, int flags)

@@ -85,8 +85,8 @@ private slots:
     void everyOrderOfModes();
     void recordingRequestThroughSharedState();
     void failedRecordingGivesTheHookBack();
-    void withoutAnXDisplayTheWindowSaysSo_data();
-    void withoutAnXDisplayTheWindowSaysSo();
+    void whereKeysGoUnseenTheWindowSaysSo_data();
+    void whereKeysGoUnseenTheWindowSaysSo();
     void captureOnPagesWithoutCapture();
     void lightInteractionCallsTheEngineOncePerPress();
     void capturedKeysReachThePageShown();
@@ -333,45 +333,69 @@ void tst_CustomKeysHook::failedRecordingGivesTheHookBack()
     QCOMPARE(m_host->runningHookMode(), 5);
 }
 
-void tst_CustomKeysHook::withoutAnXDisplayTheWindowSaysSo_data()
+void tst_CustomKeysHook::whereKeysGoUnseenTheWindowSaysSo_data()
 {
     // What the user asks for: "remap" or "combination" opens the key
-    // capture, "record" starts a macro recording; and why the hook cannot
-    // start: "no display" no X display, "other" any other cause.
+    // capture, "record" starts a macro recording; and the session: "no
+    // display" has no X display and the hook cannot start, "native Wayland"
+    // has one, where the hook starts, while the program's window is a native
+    // Wayland one whose keys never reach it, "other" lets the hook fail for
+    // any other cause. What the window says then, empty for nothing.
     QTest::addColumn<QString>("asked");
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QString>("line");
+    const QString noDisplayCapture = QStringLiteral("Without an X server keys are not captured: pick the key here, "
+                                                    "or restart with XWayland running");
+    const QString waylandCapture = QStringLiteral("Keys are not captured in a native Wayland window: pick the key "
+                                                  "here, or restart without QT_QPA_PLATFORM=wayland");
     for (const char *asked : {"remap", "combination", "record"}) {
-        for (const char *why : {"no display", "other"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(asked), QLatin1String(why))))
-                << asked << why;
+        const bool record = QLatin1String(asked) == QLatin1String("record");
+        // A recording's line is the macro window's to show.
+        const QList<QPair<const char *, QString>> sessions = {
+            {"no display", record ? QString() : noDisplayCapture},
+            {"native Wayland", record ? QString() : waylandCapture},
+            {"other", QString()},
+        };
+        for (const auto &[session, line] : sessions)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(asked), QLatin1String(session))))
+                << asked << session << line;
     }
 }
 
-// Asked for with no X display, key capture and macro recording cannot work:
-// the window is told, in a line the user can act on. The capture's pop-up
-// still opens, and nothing is left running; another failure says nothing of
-// a display.
-void tst_CustomKeysHook::withoutAnXDisplayTheWindowSaysSo()
+// Asked for where the keys typed cannot be seen, key capture and macro
+// recording do not work as asked: the window is told why, in a line the user
+// can act on. Without an X display nothing runs and the capture's pop-up
+// still opens; in a native Wayland window beside a working X display the
+// hook runs on the X display. Another failure says nothing of either.
+void tst_CustomKeysHook::whereKeysGoUnseenTheWindowSaysSo()
 {
     QFETCH(QString, asked);
-    QFETCH(QString, why);
+    QFETCH(QString, session);
+    QFETCH(QString, line);
     DDataManager *data = DDataManager::getInstance();
-    const bool noDisplay = why == QLatin1String("no display");
+    const bool noDisplay = session == QLatin1String("no display");
+    const bool nativeWayland = session == QLatin1String("native Wayland");
+    const HookLimit limit = noDisplay ? HookLimit::NoXDisplay
+                                      : nativeWayland ? HookLimit::NativeWaylandWindow : HookLimit::NoLimit;
     m_backend->noDisplay = noDisplay;
-    m_backend->failKeyboard = !noDisplay;
+    m_backend->nativeWaylandWindow = nativeWayland;
+    m_backend->failKeyboard = !noDisplay && !nativeWayland;
     const auto healed = qScopeGuard([this] {
         m_backend->noDisplay = false;
+        m_backend->nativeWaylandWindow = false;
         m_backend->failKeyboard = false;
     });
-    const QString line = QStringLiteral("Without an X server keys are not captured: pick the key here, or restart "
-                                        "with XWayland running");
 
-    if (asked == QLatin1String("record")) {
-        QVERIFY(!data->emitHookRuningStrtusCtrlMacroRecord(true));
+    const bool record = asked == QLatin1String("record");
+    const int pageId = asked == QLatin1String("remap") ? Table::RemapKeyPage : Table::CombinationKeyPage;
+    const int captureMode = asked == QLatin1String("remap") ? 2 : 3;
+    if (record) {
+        QCOMPARE(data->emitHookRuningStrtusCtrlMacroRecord(true), nativeWayland);
         // The macro window tells it.
-        QCOMPARE(data->hookLackedXDisplay(), noDisplay);
+        QCOMPARE(data->hookLimit(), limit);
+        QCOMPARE(m_host->runningHookMode(), nativeWayland ? 1 : kNone);
+        QVERIFY(data->emitHookRuningStrtusCtrlMacroRecord(false));
     } else {
-        const int pageId = asked == QLatin1String("remap") ? Table::RemapKeyPage : Table::CombinationKeyPage;
         showPage(pageId);
         auto *page = static_cast<DTargetKeyPage *>(m_host->functionPage(pageId));
         QLineEdit *field = page->findChild<QLineEdit *>();
@@ -380,28 +404,35 @@ void tst_CustomKeysHook::withoutAnXDisplayTheWindowSaysSo()
         QCoreApplication::sendEvent(field, &focusIn);
         QVERIFY(page->isPopupOpen());
         // The pop-up says it beside its title, and its keys still pick.
-        QCOMPARE(page->virtualKeyboard()->notice(), noDisplay ? line : QString());
+        QCOMPARE(page->virtualKeyboard()->notice(), line);
         QVERIFY(page->virtualKeyboard()->isEnabled());
+        QCOMPARE(m_host->runningHookMode(), nativeWayland ? captureMode : kNone);
         page->closePopup();
     }
     QCOMPARE(m_host->runningHookMode(), kNone);
     QVERIFY(!m_backend->keyboardInstalled());
     QVERIFY(!m_backend->keyboardGrabbed());
 
-    // Once the display is there, the same request runs, and says nothing.
+    // Once the keys typed reach the hook, the same request runs, and says
+    // nothing.
     m_backend->noDisplay = false;
+    m_backend->nativeWaylandWindow = false;
     m_backend->failKeyboard = false;
-    if (asked == QLatin1String("record")) {
+    if (record) {
         QVERIFY(data->emitHookRuningStrtusCtrlMacroRecord(true));
-        QVERIFY(!data->hookLackedXDisplay());
+        QCOMPARE(data->hookLimit(), HookLimit::NoLimit);
         QCOMPARE(m_host->runningHookMode(), 1);
     } else {
-        const int pageId = asked == QLatin1String("remap") ? Table::RemapKeyPage : Table::CombinationKeyPage;
         auto *page = static_cast<DTargetKeyPage *>(m_host->functionPage(pageId));
         QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(page->findChild<QLineEdit *>(), &focusIn);
-        QVERIFY(m_host->runningHookMode() != kNone);
+        QCOMPARE(m_host->runningHookMode(), captureMode);
         QCOMPARE(page->virtualKeyboard()->notice(), QString());
+        page->closePopup();
+        // The page remembers the field as its focus no more: a later switch
+        // to the page hands the focus back to what it remembers, and the
+        // field would open the pop-up then.
+        page->setFocus();
     }
 }
 

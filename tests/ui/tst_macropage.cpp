@@ -72,6 +72,8 @@ std::list<KeyOrMouseEventStu> pairs(int count, int firstMark = 0, int delay = 0)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HookLimit)
+
 class tst_MacroPage : public QObject
 {
     Q_OBJECT
@@ -120,8 +122,8 @@ private slots:
     void unpairedAndUnknownDropped();
     void ignoredWhileRecording();
     void keyFieldCapture();
-    void recordingWithoutAnXDisplay_data();
-    void recordingWithoutAnXDisplay();
+    void recordingWhereKeysGoUnseen_data();
+    void recordingWhereKeysGoUnseen();
 
 private:
     void useStore(const QList<QPair<QString, QString>> &macros);
@@ -151,8 +153,8 @@ private:
     QPointer<DMacroPage> m_page;
     quint32 m_now = 1000;
     bool m_hookAnswer = true;
-    // A start the hook refuses is for want of an X display.
-    bool m_hookWithoutX = false;
+    // What keeps a start of the hook from seeing the keys typed.
+    HookLimit m_hookLimit = HookLimit::NoLimit;
     QStringList m_hookCalls;
     QMetaObject::Connection m_hook;
 };
@@ -176,12 +178,12 @@ void tst_MacroPage::init()
 {
     m_now = 1000;
     m_hookAnswer = true;
-    m_hookWithoutX = false;
+    m_hookLimit = HookLimit::NoLimit;
     m_hookCalls.clear();
     // The key-assignment page's part: start or stop the hook and answer.
     m_hook = connect(m_data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this, [this](bool on) {
         m_hookCalls << (on ? QStringLiteral("on") : QStringLiteral("off"));
-        m_data->setHookRunning(on ? m_hookAnswer : true, on && !m_hookAnswer && m_hookWithoutX);
+        m_data->setHookRunning(on ? m_hookAnswer : true, on ? m_hookLimit : HookLimit::NoLimit);
     });
 }
 
@@ -1217,39 +1219,58 @@ void tst_MacroPage::keyFieldCapture()
     QCOMPARE(m_hookCalls.last(), QStringLiteral("off"));
 }
 
-void tst_MacroPage::recordingWithoutAnXDisplay_data()
+void tst_MacroPage::recordingWhereKeysGoUnseen_data()
 {
-    QTest::addColumn<bool>("withoutX");
+    // Whether the hook starts, what keeps it from seeing the keys typed, and
+    // what the tip line says then; empty for the tip.
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<HookLimit>("limit");
     QTest::addColumn<QString>("says");
-    QTest::newRow("no X display") << true
+    QTest::newRow("no X display") << false << HookLimit::NoXDisplay
                                   << "Without an X server macros are not recorded: restart the program with XWayland "
                                      "running";
-    QTest::newRow("another failure") << false << QString();
+    QTest::newRow("native Wayland window beside X")
+        << true << HookLimit::NativeWaylandWindow
+        << "Keys are not recorded in a native Wayland window: restart the program without QT_QPA_PLATFORM=wayland";
+    QTest::newRow("another failure") << false << HookLimit::NoLimit << QString();
 }
 
-// Recording asked for where the hook cannot start: nothing records, and
-// where there is no X display the window's tip line says so, in a line the
-// user can act on, until a recording starts. Recording works as ever once
-// the hook starts.
-void tst_MacroPage::recordingWithoutAnXDisplay()
+// Recording asked for where the keys typed cannot be seen: where there is
+// no X display nothing records, in a native Wayland window the recording
+// runs without the keys typed there; either way the window's tip line says
+// why, in a line the user can act on, until a recording starts where keys
+// are seen. Another failure leaves the tip.
+void tst_MacroPage::recordingWhereKeysGoUnseen()
 {
-    QFETCH(bool, withoutX);
+    QFETCH(bool, started);
+    QFETCH(HookLimit, limit);
     QFETCH(QString, says);
     useStore({{QStringLiteral("1"), QStringLiteral("Macro1")}});
     QVERIFY(openPage(1));
     const QString tip = child<QLabel>("label_SmallTip")->text();
     QVERIFY(tip.startsWith(QLatin1String("Tip:")));
-    m_hookAnswer = false;
-    m_hookWithoutX = withoutX;
+    m_hookAnswer = started;
+    m_hookLimit = limit;
     clickRecord();
-    QVERIFY(!m_page->isRecording());
+    QCOMPARE(m_page->isRecording(), started);
     QCOMPARE(m_hookCalls, QStringList{"on"});
-    QCOMPARE(child<QLabel>("label_SmallTip")->text(), withoutX ? says : tip);
-    QCOMPARE(notice(), QString());
+    QCOMPARE(child<QLabel>("label_SmallTip")->text(), says.isEmpty() ? tip : says);
+    if (started) {
+        QCOMPARE(notice(), QStringLiteral("Start record macro"));
+        clickRecord();
+        QVERIFY(!m_page->isRecording());
+        QCOMPARE(notice(), QStringLiteral("Stop record macro"));
+        QCOMPARE(m_hookCalls, (QStringList{"on", "off"}));
+        // It stays told after the recording.
+        QCOMPARE(child<QLabel>("label_SmallTip")->text(), says);
+    } else {
+        QCOMPARE(notice(), QString());
+    }
     QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("Start record"));
     QVERIFY(child<QWidget>("frame_Right")->isEnabled());
 
     m_hookAnswer = true;
+    m_hookLimit = HookLimit::NoLimit;
     clickRecord();
     QVERIFY(m_page->isRecording());
     QCOMPARE(notice(), QStringLiteral("Start record macro"));

@@ -143,9 +143,13 @@ void DMacroPage::setTexts()
     ui->label_3->setText(tr("Press Key"));
     ui->label_13->setText(tr("Mouse"));
     ui->pushButton_ModifyMacro->setText(tr("Modify"));
-    if (m_recordingLacksXDisplay)
+    if (m_recordingLimit == HookLimit::NoXDisplay)
         ui->label_SmallTip->setText(
             tr("Without an X server macros are not recorded: restart the program with XWayland running"));
+    else if (m_recordingLimit == HookLimit::NativeWaylandWindow)
+        ui->label_SmallTip->setText(
+            tr("Keys are not recorded in a native Wayland window: restart the program without "
+               "QT_QPA_PLATFORM=wayland"));
     else
         //: %1 is the page path "Key Custom->Macro", built from the page names.
         ui->label_SmallTip->setText(tr("Tip: After the macro group recording is completed, please move to \"%1\" "

@@ -18,6 +18,7 @@
 #include <list>
 
 #include "core/LumtarWinTypes.h"
+#include "core/hook/HookLimit.h"
 #include "sdk/include/LumtarRecords.h"
 
 class CbNotice;
@@ -171,9 +172,11 @@ private:
 
     // Recorder
     bool m_isRecording = false;
-    // The last start of a recording failed for want of an X display: the
-    // tip line says so, until a recording starts.
-    bool m_recordingLacksXDisplay = false;
+    // What kept the last start of a recording from seeing the keys typed:
+    // the tip line says so, until a recording starts without it. For want
+    // of an X display nothing records; in a native Wayland window the
+    // recording runs, without the keys typed there.
+    HookLimit m_recordingLimit = HookLimit::NoLimit;
     int m_markCounter = 0;
     QMap<int, int> m_pressedMarks;
     QSet<int> m_openMarks; // marks of this recording still waiting for their release

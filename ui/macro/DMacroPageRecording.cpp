@@ -63,10 +63,10 @@ void DMacroPage::toggleRecording()
         if (!m_currentMacroRow)
             return;
         const bool started = switchHook(true);
-        // Why nothing records stays in the window's tip line.
-        const bool lacksXDisplay = !started && DDataManager::getInstance()->hookLackedXDisplay();
-        if (lacksXDisplay != m_recordingLacksXDisplay) {
-            m_recordingLacksXDisplay = lacksXDisplay;
+        // Why keys are not recorded stays in the window's tip line.
+        const HookLimit limit = DDataManager::getInstance()->hookLimit();
+        if (limit != m_recordingLimit) {
+            m_recordingLimit = limit;
             setTexts();
         }
         if (!started)

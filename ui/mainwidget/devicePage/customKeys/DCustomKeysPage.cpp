@@ -323,13 +323,14 @@ void DCustomKeysPage::setLightInteractionHook(bool on, int unused)
 bool DCustomKeysPage::setMacroRecordHook(bool start)
 {
     bool result = true;
-    bool lackedXDisplay = false;
+    HookLimit limit = HookLimit::NoLimit;
     if (start) {
         m_hookPlan.setRecording(true);
         result = applyHookMode(true);
+        // The recording's own start: read before what ran before is
+        // started again on a failure.
+        limit = WindowsHookInterface::lastStartLimit();
         if (!result) {
-            // Read before what ran before is started again.
-            lackedXDisplay = WindowsHookInterface::lastStartLackedXDisplay();
             // Nothing records: what ran before comes back.
             m_hookPlan.setRecording(false);
             applyHookMode();
@@ -338,7 +339,7 @@ bool DCustomKeysPage::setMacroRecordHook(bool start)
         m_hookPlan.setRecording(false);
         applyHookMode();
     }
-    DDataManager::getInstance()->setHookRunning(result, lackedXDisplay);
+    DDataManager::getInstance()->setHookRunning(result, limit);
     return result;
 }
 
@@ -359,15 +360,28 @@ void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
     if (capture == HookModePlan::NoMode)
         return;
     // The capture's pop-up says why no pressed key is captured, while it is
-    // open.
+    // open. The limit is the one of the start that runs the capture: the
+    // window system does not change while the program runs.
     const int pageId = capture == HookModePlan::RemapCaptureMode ? Table::RemapKeyPage : Table::CombinationKeyPage;
     auto *page = qobject_cast<DTargetKeyPage *>(functionPage(pageId));
-    if (page && page->isPopupBuilt())
-        page->virtualKeyboard()->setNotice(
-            !started && WindowsHookInterface::lastStartLackedXDisplay()
-                ? QObject::tr(
-                      "Without an X server keys are not captured: pick the key here, or restart with XWayland running")
-                : QString());
+    if (!page || !page->isPopupBuilt())
+        return;
+    QString notice;
+    switch (WindowsHookInterface::lastStartLimit()) {
+    case HookLimit::NoXDisplay:
+        if (!started)
+            notice = QObject::tr(
+                "Without an X server keys are not captured: pick the key here, or restart with XWayland running");
+        break;
+    case HookLimit::NativeWaylandWindow:
+        if (started)
+            notice = QObject::tr("Keys are not captured in a native Wayland window: pick the key here, or restart "
+                                 "without QT_QPA_PLATFORM=wayland");
+        break;
+    case HookLimit::NoLimit:
+        break;
+    }
+    page->virtualKeyboard()->setNotice(notice);
 }
 
 void DCustomKeysPage::closeCapturePopups()
