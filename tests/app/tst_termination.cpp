@@ -49,6 +49,7 @@
 #include "support/MuteListener.h"
 #include "support/ProcessWait.h"
 #include "support/ProgramLog.h"
+#include "support/TestParts.h"
 #include "support/TempHome.h"
 #include "support/WestonCompositor.h"
 #include "support/XDesktop.h"
@@ -140,6 +141,11 @@ private slots:
     void startsOnABareXServer();
     void findsThePluginsAQtConfNames_data();
     void findsThePluginsAQtConfNames();
+    void followsTheUsersPlatformList_data();
+    void followsTheUsersPlatformList();
+
+private:
+    void startOnTheDisplayThatAnswers();
 };
 
 void tst_Termination::quitsThroughTheNormalPath_data()
@@ -445,7 +451,8 @@ void tst_Termination::noDisplayToOpen()
              qPrintable(QStringLiteral("ended after %1 ms, the control after %2 ms").arg(took).arg(controlTook)));
 }
 
-void tst_Termination::startsOnTheDisplayThatAnswers_data()
+// The columns of startOnTheDisplayThatAnswers().
+static void displayThatAnswersColumns()
 {
     // The X display DISPLAY names: "mute" one that takes the connection and
     // never answers, "refusing" a server that wants a cookie the program
@@ -457,12 +464,27 @@ void tst_Termination::startsOnTheDisplayThatAnswers_data()
     // Where it comes up: "wayland" natively on the compositor, "xcb" on the
     // X server; empty: it says in one line that it cannot start.
     QTest::addColumn<QString>("platform");
+}
+
+void tst_Termination::startsOnTheDisplayThatAnswers_data()
+{
+    displayThatAnswersColumns();
     QTest::newRow("X display mute") << "mute" << QString() << QString() << "wayland";
     // The user's list is followed but for the display that stays mute.
     QTest::newRow("X display mute, -platform xcb;wayland") << "mute" << QString() << "xcb;wayland" << "wayland";
     QTest::newRow("X display mute, QT_QPA_PLATFORM=xcb") << "mute" << "xcb" << QString() << QString();
     QTest::newRow("X display refusing") << "refusing" << QString() << QString() << "wayland";
     QTest::newRow("X display answering") << "answering" << QString() << QString() << "xcb";
+}
+
+void tst_Termination::startsOnTheDisplayThatAnswers()
+{
+    startOnTheDisplayThatAnswers();
+}
+
+void tst_Termination::followsTheUsersPlatformList_data()
+{
+    displayThatAnswersColumns();
     // A platform whose plugin is not installed is never left to Qt, which
     // would abort.
     QTest::newRow("X display mute, QT_QPA_PLATFORM=xcb;nosuchplugin")
@@ -480,6 +502,20 @@ void tst_Termination::startsOnTheDisplayThatAnswers_data()
     // first window.
     QTest::newRow("X display answering, QT_QPA_PLATFORM=linuxfb;xcb, no framebuffer")
         << "answering" << "linuxfb;xcb" << QString() << "xcb";
+}
+
+// Asked to end by SIGTERM, the running program ends through the normal
+// path, with status 0 and no crash report.
+static void endsOnSigterm(ProgramRun &run)
+{
+    QProcess &app = run.process();
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY(LUMTAR_WAIT_FINISHED(app));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
+    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
+    QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
 }
 
 // Started in run's home in a Wayland session on weston, with DISPLAY naming
@@ -540,13 +576,15 @@ static void startsInAWaylandSession(ProgramRun &run, const WestonCompositor &wes
         QVERIFY2(run.logText().contains("Starting on wayland: the X display \"" + displayName.toLatin1() + '"'),
                  run.logText().right(3000).constData());
 
-    ::kill(pid_t(app.processId()), SIGTERM);
-    QVERIFY(LUMTAR_WAIT_FINISHED(app));
-    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(app.exitCode(), 0);
+    endsOnSigterm(run);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(run.logText().count("*** App Exit (Normal) ***"), 1);
-    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
-    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
+}
+
+void tst_Termination::followsTheUsersPlatformList()
+{
+    startOnTheDisplayThatAnswers();
 }
 
 // In a Wayland session whose compositor answers, the program starts on the
@@ -555,8 +593,9 @@ static void startsInAWaylandSession(ProgramRun &run, const WestonCompositor &wes
 // it comes up (or ends, where the user chose the X platform alone) once the
 // check's 5 s for the X display are over, with the room of a start alike
 // without it (roomBesideMute) beside them; a program that waits on the mute
-// display never comes up.
-void tst_Termination::startsOnTheDisplayThatAnswers()
+// display never comes up. The rows of both functions, the user's own lists
+// in the second.
+void tst_Termination::startOnTheDisplayThatAnswers()
 {
     QFETCH(QString, x);
     QFETCH(QString, userPlatform);
@@ -669,13 +708,9 @@ void tst_Termination::startsOnABareXServer()
         const int slot = clientSlotOf(id, display.name);
         QVERIFY2(slot >= 2, qPrintable(QStringLiteral("start %1: Qt's client slot %2").arg(i).arg(slot)));
 
-        ::kill(pid_t(app.processId()), SIGTERM);
-        QVERIFY(LUMTAR_WAIT_FINISHED(app));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(app.exitCode(), 0);
-        const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
-        QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
-        QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
+        endsOnSigterm(run);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -761,13 +796,8 @@ void tst_Termination::findsThePluginsAQtConfNames()
     const QByteArray loaded = QFile::encodeName(QDir(platforms).canonicalPath()) + "/libqxcb.so";
     QVERIFY2(maps.readAll().contains(loaded), loaded.constData());
 
-    ::kill(pid_t(app.processId()), SIGTERM);
-    QVERIFY(LUMTAR_WAIT_FINISHED(app));
-    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(app.exitCode(), 0);
-    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
-    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
+    endsOnSigterm(run);
 }
 
-QTEST_GUILESS_MAIN(tst_Termination)
+LUMTAR_TEST_GUILESS_MAIN_IN_PARTS(tst_Termination)
 #include "tst_termination.moc"

@@ -42,3 +42,14 @@ int exec(QObject *testObject, int argc, char **argv);
         QTEST_SET_MAIN_SOURCE_PATH                                                                                      \
         return TestParts::exec(&tc, argc, argv);                                                                        \
     }
+
+// QTEST_GUILESS_MAIN for a test run in parts.
+#define LUMTAR_TEST_GUILESS_MAIN_IN_PARTS(TestObject)                                                                   \
+    int main(int argc, char *argv[])                                                                                    \
+    {                                                                                                                   \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                             \
+        QCoreApplication app(argc, argv);                                                                               \
+        TestObject tc;                                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                      \
+        return TestParts::exec(&tc, argc, argv);                                                                        \
+    }
