@@ -190,12 +190,13 @@ mkdir -p -m 0700 -- "$home" "$home/.config" "$home/.local" "$home/.local/share" 
 chmod 1777 -- "$tmp" "$tmp/.X11-unix"
 
 # Covered: the homes of whoever runs the tests and /run/user. Neither "/"
-# nor what /tmp already hides.
+# nor what /tmp already hides: a folder under /tmp only where it lies in the
+# source or build folder, which are bound back.
 passwd_home=$(getent passwd "$EUID" || true)
 passwd_home=${passwd_home%:*}
 covered=()
 while IFS= read -r folder; do
-  case "$folder" in / | /tmp | /tmp/*) continue ;; esac
+  case "$folder" in / | /tmp) continue ;; /tmp/*) inside "$folder" || continue ;; esac
   if [ -d "$folder" ] && [[ " ${covered[*]-} " != *" $folder "* ]]; then covered+=("$folder"); fi
 done < <(realpath -eq -- "${passwd_home##*:}" "${HOME-}" /run/user || true)
 

@@ -289,6 +289,7 @@ bool tst_RunApp::makeClone(const QString &folder, const QString &owner)
             return false;
     }
     for (const char *file : {"tools/run-app.sh", "tools/run-tests.sh", "tools/setup-debian.sh", "tools/build-paths.sh",
+                             "tools/steps.sh",
                              "tests/support/sandbox.sh", "sdk/data/GenerateUdevRules.cmake",
                              "sdk/data/UdevRules.cmake", "sdk/data/lumtar-devices.json", "sdk/data/lumtar-firmware.json"}) {
         if (!QFile::copy(src + QLatin1Char('/') + QLatin1String(file), folder + QLatin1Char('/') + QLatin1String(file)))

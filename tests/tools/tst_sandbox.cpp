@@ -474,9 +474,11 @@ void tst_Sandbox::aLinkInAFoldersPlaceIsNotFollowed()
         QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && give(file, project.uid()));
         usersFiles << file;
     }
+    // Its /tmp folder is moved aside, not removed: where the clone lies in
+    // /tmp, the clone's folder bound back in it cannot be removed from inside.
     QVERIFY(project.write(name, QStringLiteral(R"sh(set -e
 rm -rf "$HOME" && ln -s %1/users-home "$HOME"
-rm -rf %1/test-tmp/$1 && ln -s %1/users-tmp %1/test-tmp/$1
+rm -rf %1/test-tmp/$1.old && mv -T %1/test-tmp/$1 %1/test-tmp/$1.old && ln -s %1/users-tmp %1/test-tmp/$1
 )sh")
                                         .arg(project.path())));
 
