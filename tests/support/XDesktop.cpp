@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "support/EventWait.h"
+#include "support/XClientPing.h"
 #include "support/XWindowImage.h"
 
 #include <X11/Xlib.h>
@@ -128,15 +129,35 @@ int ignoreError(Display *, XErrorEvent *)
     return 0;
 }
 
+// The child of the root that holds window (a window manager's frame, or
+// the window itself); 0 where the window is gone.
+Window topLevelOf(Display *x, Window window)
+{
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x, window, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return window;
+        window = parent;
+    }
+}
+
 } // namespace
 
 QString PointerState::text() const
 {
     if (!known)
         return QStringLiteral("the server does not tell where its pointer is");
-    return QStringLiteral("the server has its pointer at %1,%2 on the window, buttons held: %3")
+    return QStringLiteral("the server has its pointer at %1,%2 on the window, %3 it, buttons held: %4")
         .arg(onWindow.x())
         .arg(onWindow.y())
+        .arg(inside ? QStringLiteral("inside") : QStringLiteral("not inside"))
         .arg(buttons ? QStringLiteral("0x%1").arg(buttons, 0, 16) : QStringLiteral("none"));
 }
 
@@ -161,6 +182,11 @@ PointerState pointerState(const XDisplay &display, const QByteArray &windowId)
         state.known = true;
         state.onWindow = QPoint(windowX, windowY);
         state.buttons = mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask);
+        // The top-level the server has its pointer in, which the window's
+        // own is where they are one.
+        Window under = 0;
+        if (XQueryPointer(x, root, &root, &under, &rootX, &rootY, &windowX, &windowY, &mask) && under)
+            state.inside = topLevelOf(x, window) == under;
     }
     XSync(x, False);
     XSetErrorHandler(previous);
@@ -230,16 +256,24 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
         const bool focused = hasFocus(appDisplay, target.id);
         if (!pointerTo(seatDisplay, at))
             return false;
+        // Once clicked, what the click did may show late, in a window
+        // opened over the point.
         PointerState pointer;
+        bool doneLate = false;
         if (!EventWait::until(
                 [&] {
+                    if (attempt > 0 && (doneLate = done()))
+                        return true;
                     pointer = pointerState(appDisplay, target.id);
-                    return pointer.known && pointer.onWindow == aimed && pointer.buttons == 0;
+                    return pointer.known && pointer.onWindow == aimed && pointer.inside && pointer.buttons == 0;
                 },
-                "the program's X server has the pointer where aimed, no button held", LUMTAR_EVENT_WAIT_HERE)) {
+                "the program's X server has the pointer where aimed, inside the window, no button held",
+                LUMTAR_EVENT_WAIT_HERE)) {
             qInfo("Aimed at %d,%d on the window: %s", aimed.x(), aimed.y(), qPrintable(pointer.text()));
             return false;
         }
+        if (doneLate)
+            return true;
         // The presses the program's X server takes, for the click's outcome
         // only: the server ends with the program under mutter.
         ButtonPresses presses(appDisplay);
@@ -247,10 +281,11 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
         if (!seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
             return false;
         // A click whose pointer the X server no longer has where it was
-        // aimed went elsewhere. XWayland lets a closed window's surface go
-        // only a second after the window closed, and weston still gives
-        // that surface the pointer: a click where a drop-down closed a
-        // moment ago leaves the program's X server with its pointer
+        // aimed went elsewhere; one no longer inside the window may have
+        // opened a drop-down under it. XWayland lets a closed window's
+        // surface go only a second after the window closed, and weston
+        // still gives that surface the pointer: a click where a drop-down
+        // closed a moment ago leaves the program's X server with its pointer
         // elsewhere and reaches no window of the program. The next attempt
         // moves the pointer there again.
         bool strayed = false;
@@ -270,9 +305,15 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
                       qPrintable(pointerState(appDisplay, target.id).text()));
                 continue;
             }
-            qInfo("The click at %d,%d did nothing; the program's X server took %d press(es) of it (-1: not told); %s",
+            // Whether the program was busy all along or let the press go.
+            XClientPing ping(appDisplay, target.id);
+            const bool answers = EventWait::until([&] { return ping.answered(); }, "the program answers a ping",
+                                                  LUMTAR_EVENT_WAIT_HERE);
+            qInfo("The click at %d,%d did nothing; the program's X server took %d press(es) of it (-1: not told); %s;"
+                  " the program %s",
                   at.x(), at.y(), pressesBefore < 0 ? -1 : presses.count() - pressesBefore,
-                  qPrintable(pointerState(appDisplay, target.id).text()));
+                  qPrintable(pointerState(appDisplay, target.id).text()),
+                  answers ? "answers a ping" : "answers no ping: its main thread is busy");
             return false;
         }
         if (!EventWait::until([&] { return doneOrStrayed() || hasFocus(appDisplay, target.id); },

@@ -53,12 +53,15 @@ bool seat(const XDisplay &display, const QStringList &arguments);
 bool pointerTo(const XDisplay &display, QPoint at);
 
 // What an X server holds of its pointer: where it is on one of its windows
-// (an id as xdotool gives it), and the buttons it holds down (X's
-// Button1Mask and the others).
+// (an id as xdotool gives it), whether the server has it inside that
+// window's top-level (the one its events go to: XWayland takes it from the
+// compositor's pointer, not from its place), and the buttons it holds down
+// (X's Button1Mask and the others).
 struct PointerState
 {
     bool known = false;
     QPoint onWindow;
+    bool inside = false;
     unsigned buttons = 0;
     QString text() const;
 };
@@ -90,16 +93,19 @@ bool hasFocus(const XDisplay &display, const QByteArray &id);
 // Clicks the seat at a point of target, a window of the program on
 // appDisplay (its geometry where the seat shows it), and waits until done()
 // holds. The click goes once the program's X server has the pointer at
-// that point and no button held down: the compositor may pass a move or the
-// pointer on a while after the seat's tools have ended, and a press the
-// server takes for a button still down reaches no program. A click on a window that has the focus is not
-// repeated unless the server's pointer left the point (the click went
-// elsewhere): a second one would hide a click the program lost, and on a
+// that point, inside the window, and no button held down: the compositor
+// may pass a move or the pointer on a while after the seat's tools have
+// ended, a window of another program or a closed one may still lie there,
+// and a press the server takes for a button still down reaches no program.
+// A click on a window that has the focus is not repeated unless the
+// server's pointer left the point (the click went elsewhere): a second one would hide a click the program lost, and on a
 // loaded machine could undo what the first opened or switched on; where it
-// does nothing, whether the server took its press is logged. A window without the focus may take the click
-// only to get it (weston takes the first click after a window closed to
-// give the main window the focus): once it has the focus and the click did
-// nothing else, it is clicked again, and the retry is logged.
+// does nothing, whether the server took its press and whether the program
+// answers a ping (its main thread is busy, or it let the press go) are
+// logged. A window without the focus may take the click only to get it
+// (weston takes the first click after a window closed to give the main
+// window the focus): once it has the focus and the click did nothing else,
+// it is clicked again, and the retry is logged.
 bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const XWindow &target, QPoint at,
                 const std::function<bool()> &done);
 // Presses Escape until closed() holds.
