@@ -1280,11 +1280,15 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
         m_window.reset(); // the thread that asks is ended and joined
         const long long closeUs = nowUs() - quitUs;
         long long askedUs = 0;
+        int questions = 0;
         const auto reports = sim.receivedReports(underWay);
         const auto times = sim.receivedTimes(underWay);
-        for (size_t i = 0; i < reports.size() && i < times.size(); ++i)
-            if (reports[i][1] == 0x40)
+        for (size_t i = 0; i < reports.size() && i < times.size(); ++i) {
+            if (reports[i][1] == 0x40) {
                 askedUs = times[i];
+                ++questions;
+            }
+        }
         const int askedAtEnd = asked();
         QStringList ends;
         for (const QString &m : log.messages())
@@ -1303,9 +1307,14 @@ void tst_FirmwareUpdate::quitWhileBootloadersAreAsked()
                                     .arg(controlUs / 1000)
                                     .arg(intoUs / 1000);
         qInfo("%s", qPrintable(figures));
-        if (intoUs >= kJudgedWithinUs) {
-            // A loaded machine held this thread well into the question
-            // before it quit: what the close would show is too small to see.
+        // A loaded machine held this thread well into the question before
+        // it quit: what the close would show is too small to see. Or the
+        // bootloader was asked more than once: it answered its first
+        // question before this thread silenced it (the window asks from a
+        // thread of its own), and the quit cut the write's question short.
+        if (intoUs >= kJudgedWithinUs || questions > 1) {
+            if (questions > 1)
+                qInfo("%s: the bootloader was asked %d times, not judged", qPrintable(figures), questions);
             if (++unjudged >= kUnjudgedSkip)
                 QSKIP("the machine never let the quit come early in a bootloader's question");
             continue;
