@@ -182,8 +182,8 @@ PointerState pointerState(const XDisplay &display, const QByteArray &windowId)
         state.known = true;
         state.onWindow = QPoint(windowX, windowY);
         state.buttons = mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask);
-        // The top-level the server has its pointer in, which the window's
-        // own is where they are one.
+        // Inside where the top-level the server has its pointer in is the
+        // window's own.
         Window under = 0;
         if (XQueryPointer(x, root, &root, &under, &rootX, &rootY, &windowX, &windowY, &mask) && under)
             state.inside = topLevelOf(x, window) == under;
@@ -281,13 +281,14 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
         if (!seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
             return false;
         // A click whose pointer the X server no longer has where it was
-        // aimed went elsewhere; one no longer inside the window may have
-        // opened a drop-down under it. XWayland lets a closed window's
-        // surface go only a second after the window closed, and weston
-        // still gives that surface the pointer: a click where a drop-down
-        // closed a moment ago leaves the program's X server with its pointer
-        // elsewhere and reaches no window of the program. The next attempt
-        // moves the pointer there again.
+        // aimed went elsewhere (whether it is still inside the window is
+        // not asked: the click may have opened a drop-down under it).
+        // XWayland lets a closed window's surface go only a second after
+        // the window closed, and weston still gives that surface the
+        // pointer: a click where a drop-down closed a moment ago leaves the
+        // program's X server with its pointer elsewhere and reaches no
+        // window of the program. The next attempt moves the pointer there
+        // again.
         bool strayed = false;
         auto doneOrStrayed = [&] {
             if (done())

@@ -98,11 +98,11 @@ bool hasFocus(const XDisplay &display, const QByteArray &id);
 // ended, a window of another program or a closed one may still lie there,
 // and a press the server takes for a button still down reaches no program.
 // A click on a window that has the focus is not repeated unless the
-// server's pointer left the point (the click went elsewhere): a second one would hide a click the program lost, and on a
-// loaded machine could undo what the first opened or switched on; where it
-// does nothing, whether the server took its press and whether the program
-// answers a ping (its main thread is busy, or it let the press go) are
-// logged. A window without the focus may take the click only to get it
+// server's pointer left the point (the click went elsewhere): a second one
+// would hide a click the program lost, and on a loaded machine could undo
+// what the first opened or switched on; where it does nothing, whether the
+// server took its press and whether the program answers a ping (its main
+// thread is busy, or it let the press go) are logged. A window without the focus may take the click only to get it
 // (weston takes the first click after a window closed to give the main
 // window the focus): once it has the focus and the click did nothing else,
 // it is clicked again, and the retry is logged.
