@@ -271,14 +271,14 @@ void DDeviceKeyboardLink::handleSerialNumber(const QString &serial, const QStrin
     }
 }
 
-void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex, qint64 readAtMs)
 {
     Q_UNUSED(threadIndex)
     // Freed whatever branch the dispatcher takes.
     const MainHidInterFace::ReportCopy report = MainHidInterFace::takeReport(data);
     if (m_discardInput || !data)
         return;
-    dispatch(InputReportDecoder::decode(data, length));
+    dispatch(InputReportDecoder::decode(data, length), readAtMs < 0 ? MainHidInterFace::clockMs() : readAtMs);
 }
 
 int DDeviceKeyboardLink::requiredReplyLength(const unsigned char *d, int length)
@@ -291,7 +291,7 @@ QString DDeviceKeyboardLink::devicePath() const
     return recordPath(m_deviceInfo);
 }
 
-void DDeviceKeyboardLink::dispatch(const Event &event)
+void DDeviceKeyboardLink::dispatch(const Event &event, qint64 readAtMs)
 {
     DDataManager *shared = DDataManager::getInstance();
     std::visit(
@@ -344,13 +344,13 @@ void DDeviceKeyboardLink::dispatch(const Event &event)
                 if (m_shown)
                     shared->setMaxSensitivityNum(r.travel);
             },
-            [this, shared](const KeyTravelSettings &r) {
+            [this, shared, readAtMs](const KeyTravelSettings &r) {
                 if (m_oneKeyQueryPending) {
                     m_oneKeySensitivityList.append(QVector<int>{m_oneKeyContext[0], m_oneKeyContext[1],
                                                                 m_oneKeyContext[2], r.mode, r.pressTravel,
                                                                 r.releaseTravel, r.rapidPressTravel,
                                                                 r.rapidPressTravel, r.rapidReleaseTravel});
-                    emit sigQueryMagneticAxisOneKeyDataBack();
+                    emit sigQueryMagneticAxisOneKeyDataBack(readAtMs);
                 } else if (m_shown) {
                     shared->emitDynamicDisplaySensitivityBackInfo(r.mode, r.pressTravel, r.releaseTravel,
                                                                   r.rapidPressTravel, r.rapidReleaseTravel);

@@ -110,7 +110,8 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
-    void sigQueryMagneticAxisOneKeyDataBack();
+    // readAtMs: when the I/O thread read the reply (MainHidInterFace::clockMs).
+    void sigQueryMagneticAxisOneKeyDataBack(qint64 readAtMs);
     // isDeviceInfoReady() turned true: the keyboard answered its first queries.
     void sigDeviceInfoReady();
     // A key the keyboard's key report (0x04) newly presses, by its HID usage.
@@ -120,10 +121,11 @@ public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
     void onHidSNDataArrived(unsigned char *data, QString strHidName);
-    void onHidDataArrived(unsigned char *data, int length, int threadIndex);
+    // readAtMs: when the report was read; -1 takes the time of the call.
+    void onHidDataArrived(unsigned char *data, int length, int threadIndex, qint64 readAtMs = -1);
 
 private:
-    void dispatch(const InputReport::Event &event);
+    void dispatch(const InputReport::Event &event, qint64 readAtMs);
     void handleStatusReport(const InputReport::Status &status);
     void handleKeyReport(const InputReport::KeyReport &report);
     void handleModeList(const InputReport::LightModeList &list);

@@ -152,6 +152,12 @@ int MainHidInterFace::writeHidCmd(const char *report)
     return 0;
 }
 
+qint64 MainHidInterFace::clockMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 quint64 MainHidInterFace::queueDrainMarker()
 {
     if (!m_isOpen.load() || m_deviceGone.load())
@@ -288,8 +294,9 @@ void MainHidInterFace::answerDrainMarkers(bool all)
     }
     // Every receiver is on the GUI thread: queueing it is Qt's own.
     const bool written = !all && !m_writeFailed;
+    const qint64 atMs = clockMs();
     for (quint64 marker : qAsConst(answered))
-        ThreadOrder::queueThroughQt([this, marker, written] { emit sigDrained(marker, written); });
+        ThreadOrder::queueThroughQt([this, marker, written, atMs] { emit sigDrained(marker, written, atMs); });
 }
 
 void MainHidInterFace::flushCommands()
@@ -456,6 +463,8 @@ bool MainHidInterFace::readTurn()
     // The copy is handed over; queueing it is Qt's own. A slot connected
     // directly (a test's) runs unchecked inside.
     unsigned char *report = handedOverCopy(buffer, length);
-    ThreadOrder::queueThroughQt([this, report, length] { emit sigHidDataArrived(report, length, m_threadIndex); });
+    const qint64 readAtMs = clockMs();
+    ThreadOrder::queueThroughQt(
+        [this, report, length, readAtMs] { emit sigHidDataArrived(report, length, m_threadIndex, readAtMs); });
     return true;
 }

@@ -74,11 +74,16 @@ public:
     bool isDeviceGone() const { return m_deviceGone.load(); }
 
     // Queues a marker behind every command queued so far; the I/O thread
-    // answers it with sigDrained(marker, allWritten) once those commands
-    // went out (false when one of them, or an earlier one, was not written,
-    // or the thread ended first). Returns the marker, a number growing from
-    // 1, or 0 without queuing when the device is not open or gone.
+    // answers it with sigDrained(marker, allWritten, atMs) once those
+    // commands went out (false when one of them, or an earlier one, was not
+    // written, or the thread ended first). Returns the marker, a number
+    // growing from 1, or 0 without queuing when the device is not open or gone.
     quint64 queueDrainMarker();
+
+    // The clock of the times the I/O thread stamps: milliseconds of the
+    // monotonic clock. A wait measured between two stamps leaves out how
+    // long the GUI thread took to handle them.
+    static qint64 clockMs();
 
     // The single send entry of every command: queues a copy of the 64 bytes.
     // Returns 0, or -1 without queuing when the device is not open.
@@ -105,12 +110,14 @@ public:
 
 signals:
     void sigOpenHidSuccessful();
-    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
+    // readAtMs: when the I/O thread read the report (clockMs).
+    void sigHidDataArrived(unsigned char *data, int length, int threadIndex, qint64 readAtMs);
     void sigHidSnGetOver(unsigned char *data, QString strHidName);
     // Emitted once, from the I/O thread, when it finds the keyboard gone.
     void sigDeviceLost();
-    // The answer to a drain marker (queueDrainMarker), from the I/O thread.
-    void sigDrained(quint64 marker, bool allWritten);
+    // The answer to a drain marker (queueDrainMarker), from the I/O thread;
+    // atMs: when the commands before it had gone out (clockMs).
+    void sigDrained(quint64 marker, bool allWritten, qint64 atMs);
 
 public slots:
     void onShakeHandsRuning();

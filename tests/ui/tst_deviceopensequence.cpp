@@ -86,13 +86,19 @@ void tst_DeviceOpenSequence::cleanup()
 void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey_data()
 {
     QTest::addColumn<int>("replyDelayMs");
-    QTest::newRow("prompt replies") << 0;
-    QTest::newRow("every reply later than its wait") << 300;
+    // How long the GUI thread stays busy once the second query went out,
+    // while the first one's reply waits for it.
+    QTest::addColumn<int>("busyMs");
+    QTest::newRow("prompt replies") << 0 << 0;
+    QTest::newRow("every reply later than its wait") << 300 << 0;
+    QTest::newRow("late replies, the window busy past the lost time")
+        << 300 << KeyTravelReader::ReplyLostMs + 500;
 }
 
 void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey()
 {
     QFETCH(int, replyDelayMs);
+    QFETCH(int, busyMs);
     m_fx = std::make_unique<DeviceLinkFixture>();
     QVERIFY(m_fx->open("LT68HE"));
     QVERIFY(m_fx->waitUntilReady());
@@ -109,7 +115,19 @@ void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey()
     QSignalSpy finished(&reader, &KeyTravelReader::finished);
     reader.start(link, kKeys, querySender(link));
     QVERIFY(reader.isRunning());
+    // The second query written: the GUI thread is held up (a busy machine)
+    // while the first one's reply comes in, so the reply reaches the reader
+    // more than a second after its query went out, though the keyboard
+    // answered well within it.
+    int drained = 0;
+    if (busyMs > 0)
+        connect(link->hidInterface(), &MainHidInterFace::sigDrained, &reader, [&drained, busyMs] {
+            if (++drained == 2)
+                QThread::msleep(static_cast<unsigned long>(busyMs));
+        });
     QVERIFY(EventWait::forSignal(finished));
+    if (busyMs > 0)
+        QVERIFY(drained >= 2);
     QVERIFY(!reader.isRunning());
     const auto travels = finished.first().first().value<QVector<KeyTravelReader::Travel>>();
     QCOMPARE(travels.size(), kKeys.size());

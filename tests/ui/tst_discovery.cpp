@@ -117,7 +117,7 @@ void tst_Discovery::noDeviceListsEveryModelOffline()
     QCOMPARE(probe.stripTexts(), QStringList({"LT104 RGB(OffLine)", "LT108 HE(OffLine)", "LT68 HE(OffLine)"}));
     QVERIFY(probe.links().isEmpty());
     QVERIFY(probe.infoMap().isEmpty());
-    for (const QString &model : {"LT104RGB", "LT108HE", "LT68HE"})
+    for (const QString model : {"LT104RGB", "LT108HE", "LT68HE"})
         QVERIFY2(probe.isPlaceholderKey(model), qPrintable(model));
     QVERIFY(!probe.isDevicePageShown());
     QVERIFY(!probe.isKeyboardShown());

@@ -33,9 +33,8 @@ void KeyTravelReader::start(DDeviceKeyboardLink *link, const QVector<Key> &keys,
         m_link->setOneKeyQueryPending(true);
         if (MainHidInterFace *hid = m_link->hidInterface())
             m_drained = connect(hid, &MainHidInterFace::sigDrained, this,
-                                [this](quint64 marker, bool) { onDrained(marker); });
+                                [this](quint64 marker, bool, qint64 atMs) { onDrained(marker, atMs); });
     }
-    m_clock.start();
     sendNext();
 }
 
@@ -71,18 +70,18 @@ void KeyTravelReader::sendNext()
     MainHidInterFace *hid = m_link ? m_link->hidInterface() : nullptr;
     const quint64 marker = hid ? hid->queueDrainMarker() : 0;
     // Without a marker (nothing open to write to) its clock starts now.
-    m_open.append({key, marker, marker ? -1 : m_clock.elapsed()});
+    m_open.append({key, marker, marker ? -1 : MainHidInterFace::clockMs()});
     m_timer->start(ReplyWaitMs);
 }
 
-void KeyTravelReader::onReply()
+void KeyTravelReader::onReply(qint64 readAtMs)
 {
     if (!m_running)
         return;
     // Match the reply to the oldest open query; a query whose reply is long
     // overdue is taken as lost.
-    const qint64 now = m_clock.elapsed();
-    while (m_open.size() > 1 && m_open.first().writtenAtMs >= 0 && now - m_open.first().writtenAtMs > ReplyLostMs)
+    const qint64 readAt = readAtMs < 0 ? MainHidInterFace::clockMs() : readAtMs;
+    while (m_open.size() > 1 && m_open.first().writtenAtMs >= 0 && readAt - m_open.first().writtenAtMs > ReplyLostMs)
         m_open.removeFirst();
     m_answered.append(m_open.isEmpty() ? Key() : m_open.takeFirst().key);
     // Only the answer to the newest query lets the next one go.
@@ -95,12 +94,11 @@ void KeyTravelReader::onReply()
         sendNext();
 }
 
-void KeyTravelReader::onDrained(quint64 marker)
+void KeyTravelReader::onDrained(quint64 marker, qint64 atMs)
 {
-    const qint64 now = m_clock.elapsed();
     for (Query &query : m_open)
         if (query.marker != 0 && query.marker <= marker && query.writtenAtMs < 0)
-            query.writtenAtMs = now;
+            query.writtenAtMs = atMs;
 }
 
 void KeyTravelReader::finish()

@@ -6,13 +6,13 @@
 // Replies carry no key. The keyboard answers in order, so each reply
 // belongs to the oldest query still open, and a reply that comes after its
 // wait ran out is kept for its own key, never taken for the next. A query
-// whose reply is a second overdue is taken as lost, the second reckoned from
-// the moment the I/O thread wrote it (a busy machine may hold it in the
-// queue a while). Widget-free; GUI thread.
+// whose reply is a second overdue is taken as lost. That second is reckoned
+// on the I/O thread's clock, from the moment it wrote the query to the moment
+// it read the reply: a busy machine may hold the query in the queue, or the
+// reply on its way to this thread, a while. Widget-free; GUI thread.
 #ifndef KEYTRAVELREADER_H
 #define KEYTRAVELREADER_H
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -56,8 +56,9 @@ public:
     bool isRunning() const { return m_running; }
 
 public slots:
-    // The link received a one-key reply.
-    void onReply();
+    // The link received a one-key reply, read at readAtMs
+    // (MainHidInterFace::clockMs; -1: now).
+    void onReply(qint64 readAtMs = -1);
 
 signals:
     // The travel values of every key that answered; none when the link went away.
@@ -68,12 +69,12 @@ private:
     {
         Key key;
         quint64 marker = 0;    // the I/O thread's drain marker behind it
-        qint64 writtenAtMs = -1; // when that marker came back; -1: not yet
+        qint64 writtenAtMs = -1; // when the I/O thread got past it; -1: not yet
     };
 
     void sendNext();
     void finish();
-    void onDrained(quint64 marker);
+    void onDrained(quint64 marker, qint64 atMs);
 
     QPointer<DDeviceKeyboardLink> m_link;
     QVector<Key> m_keys;
@@ -83,7 +84,6 @@ private:
     bool m_lastSent = false;
     QList<Query> m_open;
     QVector<Key> m_answered;
-    QElapsedTimer m_clock;
     QTimer *m_timer = nullptr;
     QMetaObject::Connection m_drained;
 };
