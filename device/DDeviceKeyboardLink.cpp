@@ -278,7 +278,7 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     const MainHidInterFace::ReportCopy report = MainHidInterFace::takeReport(data);
     if (m_discardInput || !data)
         return;
-    dispatch(InputReportDecoder::decode(data, length), readAtMs < 0 ? MainHidInterFace::clockMs() : readAtMs);
+    dispatch(InputReportDecoder::decode(data, length), readAtMs);
 }
 
 int DDeviceKeyboardLink::requiredReplyLength(const unsigned char *d, int length)

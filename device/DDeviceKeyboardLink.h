@@ -121,8 +121,8 @@ public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
     void onHidSNDataArrived(unsigned char *data, QString strHidName);
-    // readAtMs: when the report was read; -1 takes the time of the call.
-    void onHidDataArrived(unsigned char *data, int length, int threadIndex, qint64 readAtMs = -1);
+    // readAtMs: when the I/O thread read the report (MainHidInterFace::clockMs).
+    void onHidDataArrived(unsigned char *data, int length, int threadIndex, qint64 readAtMs);
 
 private:
     void dispatch(const InputReport::Event &event, qint64 readAtMs);

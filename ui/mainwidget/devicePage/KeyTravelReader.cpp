@@ -80,8 +80,8 @@ void KeyTravelReader::onReply(qint64 readAtMs)
         return;
     // Match the reply to the oldest open query; a query whose reply is long
     // overdue is taken as lost.
-    const qint64 readAt = readAtMs < 0 ? MainHidInterFace::clockMs() : readAtMs;
-    while (m_open.size() > 1 && m_open.first().writtenAtMs >= 0 && readAt - m_open.first().writtenAtMs > ReplyLostMs)
+    while (m_open.size() > 1 && m_open.first().writtenAtMs >= 0
+           && readAtMs - m_open.first().writtenAtMs > ReplyLostMs)
         m_open.removeFirst();
     m_answered.append(m_open.isEmpty() ? Key() : m_open.takeFirst().key);
     // Only the answer to the newest query lets the next one go.

@@ -57,8 +57,8 @@ public:
 
 public slots:
     // The link received a one-key reply, read at readAtMs
-    // (MainHidInterFace::clockMs; -1: now).
-    void onReply(qint64 readAtMs = -1);
+    // (MainHidInterFace::clockMs).
+    void onReply(qint64 readAtMs);
 
 signals:
     // The travel values of every key that answered; none when the link went away.
