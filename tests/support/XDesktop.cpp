@@ -194,51 +194,87 @@ PointerState pointerState(const XDisplay &display, const QByteArray &windowId)
     return state;
 }
 
-ButtonPresses::ButtonPresses(const XDisplay &display) : m_display(openDisplay(display))
+ClickTrace::ClickTrace(const XDisplay &display, QPoint at) : m_display(openDisplay(display)), m_at(at)
 {
+    if (!m_display) {
+        m_presses = -1;
+        return;
+    }
+    // Pop-ups map straight on the root: its children's maps and unmaps.
+    XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
     int event = 0;
     int error = 0;
     int major = 2;
     int minor = 2;
-    if (!m_display || !XQueryExtension(m_display, "XInputExtension", &m_opcode, &event, &error)
+    if (!XQueryExtension(m_display, "XInputExtension", &m_opcode, &event, &error)
         || XIQueryVersion(m_display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 1)) {
         // Raw events reach every client that asks from XInput 2.1 on.
-        m_count = -1;
-        return;
+        m_presses = -1;
+    } else {
+        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+        XISetMask(bits, XI_RawButtonPress);
+        XIEventMask mask;
+        mask.deviceid = XIAllMasterDevices;
+        mask.mask_len = sizeof(bits);
+        mask.mask = bits;
+        XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
     }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawButtonPress);
-    XIEventMask mask;
-    mask.deviceid = XIAllMasterDevices;
-    mask.mask_len = sizeof(bits);
-    mask.mask = bits;
-    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
     XSync(m_display, False);
 }
 
-ButtonPresses::~ButtonPresses()
+ClickTrace::~ClickTrace()
 {
     if (m_display)
         XCloseDisplay(m_display);
 }
 
-int ButtonPresses::count()
+// What the server sent up to now: a round trip brings all of it.
+void ClickTrace::read()
 {
-    if (m_count < 0)
-        return -1;
-    // What the server sent up to now: a round trip brings all of it.
+    if (!m_display)
+        return;
     XSync(m_display, False);
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);
-        XGenericEventCookie *cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != m_opcode || !XGetEventData(m_display, cookie))
-            continue;
-        if (cookie->evtype == XI_RawButtonPress && static_cast<XIRawEvent *>(cookie->data)->detail == 1)
-            ++m_count;
-        XFreeEventData(m_display, cookie);
+        if (event.type == MapNotify && event.xmap.override_redirect && liesOver(event.xmap.window)) {
+            m_popups.append(event.xmap.window);
+        } else if (event.type == UnmapNotify && m_popups.contains(event.xunmap.window)) {
+            m_flashed = true;
+        } else if (event.type == GenericEvent) {
+            XGenericEventCookie *cookie = &event.xcookie;
+            if (cookie->extension != m_opcode || !XGetEventData(m_display, cookie))
+                continue;
+            if (cookie->evtype == XI_RawButtonPress && static_cast<XIRawEvent *>(cookie->data)->detail == 1
+                && m_presses >= 0)
+                ++m_presses;
+            XFreeEventData(m_display, cookie);
+        }
     }
-    return m_count;
+}
+
+// Whether the window lies over the point clicked: a drop-down opens there,
+// a tooltip beside the pointer.
+bool ClickTrace::liesOver(unsigned long window)
+{
+    const XErrorHandler previous = XSetErrorHandler(ignoreError);
+    XWindowAttributes attributes;
+    const bool known = XGetWindowAttributes(m_display, window, &attributes);
+    XSync(m_display, False);
+    XSetErrorHandler(previous);
+    return known && QRect(attributes.x, attributes.y, attributes.width, attributes.height).contains(m_at);
+}
+
+int ClickTrace::presses()
+{
+    read();
+    return m_presses;
+}
+
+bool ClickTrace::popupFlashed()
+{
+    read();
+    return m_flashed;
 }
 
 bool hasFocus(const XDisplay &display, const QByteArray &id)
@@ -274,10 +310,11 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
         }
         if (doneLate)
             return true;
-        // The presses the program's X server takes, for the click's outcome
-        // only: the server ends with the program under mutter.
-        ButtonPresses presses(appDisplay);
-        const int pressesBefore = presses.count();
+        // The presses the program's X server takes and the pop-ups it maps,
+        // for the click's outcome only: the server ends with the program
+        // under mutter.
+        ClickTrace trace(appDisplay, at);
+        const int pressesBefore = trace.presses();
         if (!seat(seatDisplay, {QStringLiteral("click"), QStringLiteral("1")}))
             return false;
         // A click whose pointer the X server no longer has where it was
@@ -289,30 +326,53 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
         // program's X server with its pointer elsewhere and reaches no
         // window of the program. The next attempt moves the pointer there
         // again.
+        // A drop-down the click opened may close again at once, whether
+        // done() saw it or not: Qt closes its pop-ups when it takes the
+        // program as left, and once a window it took as focused closes, it
+        // waits a moment for the focus to come back before it does so.
+        // weston never gives a tool window such as the firmware update
+        // window the X focus, so none comes: a click within that moment, as
+        // a test's may come after such a window closed, opens a drop-down
+        // Qt then closes. The next attempt clicks again.
         bool strayed = false;
+        bool flashed = false;
         auto doneOrStrayed = [&] {
+            // Read before done(): a drop-down still open then is seen there.
+            const bool closedAgain = trace.popupFlashed();
             if (done())
                 return true;
+            if (closedAgain) {
+                flashed = true;
+                return true;
+            }
             const PointerState now = pointerState(appDisplay, target.id);
             strayed = now.known && now.onWindow != aimed;
             return strayed;
+        };
+        // Asked once done() no longer holds: it may have seen the drop-down
+        // before it closed.
+        auto retried = [&] {
+            flashed = flashed || trace.popupFlashed();
+            if (flashed)
+                qInfo("The click at %d,%d opened a pop-up that closed again at once: clicking again", at.x(), at.y());
+            else if (strayed)
+                qInfo("The click at %d,%d went astray: %s; clicking again", at.x(), at.y(),
+                      qPrintable(pointerState(appDisplay, target.id).text()));
+            return flashed || strayed;
         };
         if (focused) {
             EventWait::until(doneOrStrayed, "what a click does", LUMTAR_EVENT_WAIT_HERE);
             if (done())
                 return true;
-            if (strayed) {
-                qInfo("The click at %d,%d went astray: %s; clicking again", at.x(), at.y(),
-                      qPrintable(pointerState(appDisplay, target.id).text()));
+            if (retried())
                 continue;
-            }
             // Whether the program was busy all along or let the press go.
             XClientPing ping(appDisplay, target.id);
             const bool answers = EventWait::until([&] { return ping.answered(); }, "the program answers a ping",
                                                   LUMTAR_EVENT_WAIT_HERE);
             qInfo("The click at %d,%d did nothing; the program's X server took %d press(es) of it (-1: not told); %s;"
                   " the program %s",
-                  at.x(), at.y(), pressesBefore < 0 ? -1 : presses.count() - pressesBefore,
+                  at.x(), at.y(), pressesBefore < 0 ? -1 : trace.presses() - pressesBefore,
                   qPrintable(pointerState(appDisplay, target.id).text()),
                   answers ? "answers a ping" : "answers no ping: its main thread is busy");
             return false;
@@ -322,9 +382,7 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
             return false;
         if (done())
             return true;
-        if (strayed)
-            qInfo("The click at %d,%d went astray: clicking again", at.x(), at.y());
-        else
+        if (!retried())
             qInfo("The click at %d,%d gave the window the focus and did nothing else: clicking again", at.x(), at.y());
     }
     return false;

@@ -67,25 +67,35 @@ struct PointerState
 };
 PointerState pointerState(const XDisplay &display, const QByteArray &windowId);
 
-// Counts the presses of the first button an X server takes from its seat
-// from the moment it is made, whichever window gets them (XInput's raw
-// events): a click that never reached the server counts none. It holds a
-// connection open: Xlib ends the test where the server goes first.
-class ButtonPresses
+// What an X server did with a click from the moment this is made: the
+// presses of the first button it takes from its seat, whichever window gets
+// them (XInput's raw events; a click that never reached the server counts
+// none), and whether a pop-up (an override-redirect window) mapped over
+// the point clicked, at on its root, and went again. It holds a connection open: Xlib ends the test where the server
+// goes first.
+class ClickTrace
 {
 public:
-    explicit ButtonPresses(const XDisplay &display);
-    ~ButtonPresses();
-    ButtonPresses(const ButtonPresses &) = delete;
-    ButtonPresses &operator=(const ButtonPresses &) = delete;
+    ClickTrace(const XDisplay &display, QPoint at);
+    ~ClickTrace();
+    ClickTrace(const ClickTrace &) = delete;
+    ClickTrace &operator=(const ClickTrace &) = delete;
 
     // The presses so far; -1 where the server cannot tell.
-    int count();
+    int presses();
+    // Whether a pop-up mapped since and is unmapped again.
+    bool popupFlashed();
 
 private:
+    void read();
+    bool liesOver(unsigned long window);
+
     _XDisplay *m_display = nullptr;
+    QPoint m_at;
     int m_opcode = 0;
-    int m_count = 0;
+    int m_presses = 0;
+    QList<unsigned long> m_popups;
+    bool m_flashed = false;
 };
 
 // Whether the window (an id as xdotool gives it) has the keyboard focus.
@@ -98,11 +108,14 @@ bool hasFocus(const XDisplay &display, const QByteArray &id);
 // ended, a window of another program or a closed one may still lie there,
 // and a press the server takes for a button still down reaches no program.
 // A click on a window that has the focus is not repeated unless the
-// server's pointer left the point (the click went elsewhere): a second one
-// would hide a click the program lost, and on a loaded machine could undo
-// what the first opened or switched on; where it does nothing, whether the
-// server took its press and whether the program answers a ping (its main
-// thread is busy, or it let the press go) are logged. A window without the focus may take the click only to get it
+// server's pointer left the point (the click went elsewhere) or a pop-up
+// it opened closed again at once (Qt took the program as left a moment
+// after a window closed; see the .cpp): a second one would hide a click the
+// program lost, and on a loaded machine could undo what the first opened or
+// switched on; where it does nothing, whether the server took its press and
+// whether the program answers a ping (its main thread is busy, or it let
+// the press go) are logged.
+// A window without the focus may take the click only to get it
 // (weston takes the first click after a window closed to give the main
 // window the focus): once it has the focus and the click did nothing else,
 // it is clicked again, and the retry is logged.
