@@ -335,24 +335,19 @@ bool clickUntil(const XDisplay &seatDisplay, const XDisplay &appDisplay, const X
         // a test's may come after such a window closed, opens a drop-down
         // Qt then closes. The next attempt clicks again.
         bool strayed = false;
-        bool flashed = false;
         auto doneOrStrayed = [&] {
             // Read before done(): a drop-down still open then is seen there.
             const bool closedAgain = trace.popupFlashed();
-            if (done())
+            if (done() || closedAgain)
                 return true;
-            if (closedAgain) {
-                flashed = true;
-                return true;
-            }
             const PointerState now = pointerState(appDisplay, target.id);
             strayed = now.known && now.onWindow != aimed;
             return strayed;
         };
-        // Asked once done() no longer holds: it may have seen the drop-down
-        // before it closed.
+        // Asked once done() no longer holds, which may have seen the
+        // drop-down before it closed: the trace keeps what it saw.
         auto retried = [&] {
-            flashed = flashed || trace.popupFlashed();
+            const bool flashed = trace.popupFlashed();
             if (flashed)
                 qInfo("The click at %d,%d opened a pop-up that closed again at once: clicking again", at.x(), at.y());
             else if (strayed)
