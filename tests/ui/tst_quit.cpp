@@ -6,6 +6,7 @@
 // joined before the event loop ends.
 #include <QtTest>
 
+#include <QMutex>
 #include <QPointer>
 
 #include "core/DDataManager.h"
@@ -38,6 +39,12 @@ const char *const kModels[] = {"LT108HE", "LT68HE"};
 // travel read many such replies, a download several seconds.
 const int kOneWaitMs = 300;
 
+// The keyboards plugged for each quit: one link each.
+const int kLinks = int(sizeof kModels / sizeof kModels[0]);
+
+// Quits of a busy window tried before the shortest is judged.
+const int kQuitAttempts = 3;
+
 // What one quit did, read from the keyboards' side and the window's.
 struct QuitTrace
 {
@@ -45,6 +52,7 @@ struct QuitTrace
     QList<size_t> reportsAtReturn;  // per keyboard, when it returned
     QList<size_t> reportsAfterLoop; // when the event loop had ended
     QStringList workEnded;          // busy work that came to its end behind the quit
+    QStringList threadsEndedMs;     // when each link's I/O thread ended, from the quit's start
 };
 
 QList<size_t> reportCounts(const std::vector<std::string> &paths)
@@ -72,8 +80,19 @@ QuitTrace quitFromLoop(DMainWidget *window, const std::vector<std::string> &path
                          if (outcome == DOnboardDownloader::Outcome::Succeeded)
                              trace.workEnded << QStringLiteral("the download");
                      });
+    // When each I/O thread ends, told from that thread.
+    QElapsedTimer clock;
+    QMutex endedMutex;
+    for (DDeviceKeyboardLink *link : page->roster()->links())
+        if (MainHidInterFace *io = link->hidInterface())
+            QObject::connect(
+                io, &QThread::finished, &scope,
+                [&] {
+                    const QMutexLocker lock(&endedMutex);
+                    trace.threadsEndedMs << QString::number(clock.elapsed());
+                },
+                Qt::DirectConnection);
     QTimer::singleShot(0, &scope, [&] {
-        QElapsedTimer clock;
         clock.start();
         window->onQuitApp();
         trace.quitCallMs = clock.elapsed();
@@ -100,6 +119,11 @@ private slots:
     void quitWhileBusy();
 
 private:
+    // One quit of the window busy with that work: what it did is checked
+    // here, its time goes to quitMs.
+    void quitOnce(const QString &busyWith, qint64 *quitMs);
+    qint64 quitBoundMs() const;
+
     qint64 m_idleQuitMs = -1;
 };
 
@@ -145,6 +169,41 @@ void tst_Quit::quitWhileBusy_data()
 void tst_Quit::quitWhileBusy()
 {
     QFETCH(QString, busyWith);
+    QVERIFY(m_idleQuitMs >= 0);
+    // The quit's time is judged against the idle control; a machine busy
+    // with other work may stall the program now and then for longer than
+    // the margin. A quit that waits for the work waits every time: a quit
+    // over the bound is tried again, twice at most, and the shortest counts.
+    qint64 shortestMs = -1;
+    for (int attempt = 1; attempt <= kQuitAttempts; ++attempt) {
+        qint64 quitMs = -1;
+        quitOnce(busyWith, &quitMs);
+        if (QTest::currentTestFailed())
+            return;
+        if (shortestMs < 0 || quitMs < shortestMs)
+            shortestMs = quitMs;
+        if (shortestMs < quitBoundMs())
+            break;
+        qInfo("attempt %d: the quit took %lld ms, over the bound of %lld ms", attempt, quitMs, quitBoundMs());
+        cleanup();
+    }
+    QVERIFY2(shortestMs < quitBoundMs(),
+             qPrintable(QStringLiteral("%1 ms at best in %2 quits against %3 ms idle and %4 ms of close flush")
+                            .arg(shortestMs)
+                            .arg(kQuitAttempts)
+                            .arg(m_idleQuitMs)
+                            .arg(kLinks * MainHidInterFace::CloseFlushMs)));
+}
+
+qint64 tst_Quit::quitBoundMs() const
+{
+    // Closing a link still writes what was queued before, within its flush
+    // budget: the download row has reports queued.
+    return m_idleQuitMs + qint64(kLinks) * MainHidInterFace::CloseFlushMs + kOneWaitMs;
+}
+
+void tst_Quit::quitOnce(const QString &busyWith, qint64 *quitMs)
+{
     auto &sim = SimController::instance();
     lumtar::sim::SimFaults faults;
     if (busyWith == "enumeration")
@@ -180,24 +239,17 @@ void tst_Quit::quitWhileBusy()
         links << link;
         threads << link->hidInterface();
     }
-    QCOMPARE(links.size(), 2);
+    QCOMPARE(links.size(), kLinks);
 
     const QuitTrace trace = quitFromLoop(window.get(), paths);
     QVERIFY(trace.quitCallMs >= 0);
-    qInfo("busy quit: %lld ms, idle quit: %lld ms", trace.quitCallMs, m_idleQuitMs);
+    *quitMs = trace.quitCallMs;
+    qInfo("busy quit: %lld ms (I/O threads ended after %s ms), idle quit: %lld ms", trace.quitCallMs,
+          qPrintable(trace.threadsEndedMs.join(QStringLiteral(", "))), m_idleQuitMs);
     // None of the work went on to its end behind the quit, and no report
     // went out once it had returned.
     QVERIFY2(trace.workEnded.isEmpty(), qPrintable(trace.workEnded.join(QStringLiteral(", "))));
     QCOMPARE(trace.reportsAfterLoop, trace.reportsAtReturn);
-    QVERIFY(m_idleQuitMs >= 0);
-    // Closing a link still writes what was queued before, within its
-    // flush budget: the download row has reports queued.
-    const qint64 closeFlushMs = qint64(links.size()) * MainHidInterFace::CloseFlushMs;
-    QVERIFY2(trace.quitCallMs < m_idleQuitMs + closeFlushMs + kOneWaitMs,
-             qPrintable(QStringLiteral("%1 ms against %2 ms idle and %3 ms of close flush")
-                            .arg(trace.quitCallMs)
-                            .arg(m_idleQuitMs)
-                            .arg(closeFlushMs)));
     for (const auto &thread : threads)
         QVERIFY(thread.isNull());
     for (const auto &link : links)

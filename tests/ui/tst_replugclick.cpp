@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
+#include "platform/udev/DeviceChangeMonitor.h"
 #include "sdk/include/LumtarHid.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
@@ -80,8 +82,8 @@ private slots:
 
 private:
     // One unplug, replug and click; waitTaken: the click found the new link
-    // awaited (the page's log line); landed: the later click came when it
-    // was meant to.
+    // awaited (the page's log line); landed: the later click came at the
+    // step it was meant for.
     void replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, When when, bool *waitTaken,
                         bool *landed);
 
@@ -110,17 +112,21 @@ void tst_ReplugClick::clickOnAReceiverPluggedBack_data()
     // before its removal is passed on, while its new link waits, or once the
     // page is done with it all. Back at once, the old link finds its device
     // gone only with the new one attached, and the page takes the change at
-    // once. Out for 150 ms, a click 20 or 150 ms after it is back comes while
-    // the old link has lost its device and the change is not passed on yet:
-    // the new link is awaited. Those rows are run until the click found it
-    // so; then the user may click once more, the keyboard shown or an offline
-    // one, and the page stays on the one clicked last.
+    // once. Out for 150 ms (and until the old link found its device gone), a
+    // click 20 or 150 ms after it is back comes while the old link has lost
+    // its device and the change is not passed on yet: the new link is
+    // awaited. Those rows hold the change back until the click came, as a
+    // longer burst of notices does; then the user may click once more, the
+    // keyboard shown or an offline one, and the page stays on the one
+    // clicked last.
     //
     // A later click may also land while the page is busy taking the receiver
     // in: still the keyboard clicked last is shown once the work is over
     // (the receiver is not switched to when another was clicked while its
     // link came up), an open that runs goes to its end, and the receiver's
-    // own open is not started again for a click on it. expected: the
+    // own open is not started again for a click on it. The receiver's writes
+    // are held from the step the row is for until that click came, so the
+    // step lasts however slow the machine. expected: the
     // keyboard shown at the end; opened: the keyboards opened after the
     // replug, in their order.
     QTest::addColumn<int>("gapMs");
@@ -180,26 +186,9 @@ void tst_ReplugClick::clickOnAReceiverPluggedBack()
     QFETCH(bool, mustAwait);
     QFETCH(ThenClick, then);
     QFETCH(When, when);
-    // The timing of the I/O threads decides whether a click finds the new
-    // link awaited, and whether a later click lands while the page is at
-    // the step it is meant for: a row meant for it tries again until it did.
-    QElapsedTimer tried;
-    tried.start();
-    for (int attempt = 1;; ++attempt) {
-        bool waitTaken = false;
-        bool landed = false;
-        replugAndClick(gapMs, clickAfterMs, mustAwait, then, when, &waitTaken, &landed);
-        if (QTest::currentTestFailed())
-            return;
-        if (!mustAwait)
-            return;
-        if (waitTaken && (then == ThenClick::Nothing || landed)) {
-            qDebug("the click found the new link awaited at attempt %d", attempt);
-            return;
-        }
-        QVERIFY2(tried.elapsed() < EventWait::limitMs(), "no click came while the new link was awaited");
-        cleanup();
-    }
+    bool waitTaken = false;
+    bool landed = false;
+    replugAndClick(gapMs, clickAfterMs, mustAwait, then, when, &waitTaken, &landed);
 }
 
 void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, When when,
@@ -217,8 +206,10 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     const QString receiver = qpath(receiverPath);
     m_window.reset(new DMainWidget);
     DDevicePage *page = m_window->devicePage();
-    const DeviceChangeRouter *router = m_window->findChild<DeviceChangeRouter *>();
+    DeviceChangeRouter *router = m_window->findChild<DeviceChangeRouter *>();
     QVERIFY(router);
+    const DeviceChangeMonitor *monitor = m_window->findChild<DeviceChangeMonitor *>();
+    QVERIFY(monitor);
     DevicePageProbe probe(page);
     QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE)); // the first enumeration
     const QPointer<DDeviceListItem> item = probe.itemMap().value(receiver);
@@ -241,12 +232,14 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
                                            {ThenClick::Replugged, receiver}};
     const QPointer<DDeviceListItem> later = probe.itemMap().value(keys.value(then));
     QVERIFY(then == ThenClick::Nothing || later);
-    if (when == When::WhileItsLinkComesUp) {
-        // Late replies keep the new link waiting a while.
+    // Holds the receiver's writes, or lets them go, also when the row ends
+    // early: a link whose writes are held could not be closed.
+    const auto holdWrites = [&](bool hold) {
         lumtar::sim::SimFaults faults;
-        faults.replyDelayMs = 150;
-        QVERIFY(sim.setFaults(receiverPath, faults));
-    }
+        faults.holdWrites = hold;
+        sim.setFaults(receiverPath, faults);
+    };
+    const auto letWritesGo = qScopeGuard([&] { holdWrites(false); });
 
     LogCapture log;
     const QString waitLine = QStringLiteral("Chosen keyboard waits for its new link: ") + receiver;
@@ -255,6 +248,28 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     bool laterClickArmed = false;
     qint64 clickedAfterMs = -1;
     QElapsedTimer sinceBack;
+    QObject hooks;
+    // Meant to find the new link awaited: the receiver's notices go on
+    // until that click came, so the router passes nothing on meanwhile. The
+    // router's wait restarts well before it ends, also after a stall: the
+    // earlier timer fires first.
+    bool holdChange = mustAwait;
+    QPair<bool, QString> lastNotice;
+    QTimer renotify;
+    renotify.setInterval(DeviceChangeRouter::SettleDelayMs / 6);
+    connect(&renotify, &QTimer::timeout, &hooks, [&] {
+        if (holdChange && router->hasPendingChanges())
+            router->onDeviceChangeNotify(lastNotice.first, lastNotice.second);
+        else
+            renotify.stop();
+    });
+    connect(monitor, &DeviceChangeMonitor::sigDeviceChanged, &hooks, [&](bool arrived, const QString &name) {
+        if (!name.endsWith(receiver))
+            return;
+        lastNotice = qMakePair(arrived, name);
+        if (holdChange && !renotify.isActive())
+            renotify.start();
+    });
     QTimer clickWhenReadable;
     clickWhenReadable.setInterval(5);
     connect(&clickWhenReadable, &QTimer::timeout, this, [&] {
@@ -268,11 +283,14 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
         clickedAfterMs = sinceBack.elapsed();
         const int waitsBefore = log.count(waitLine);
         QTest::mouseClick(item, Qt::LeftButton);
+        holdChange = false;
         *waitTaken = log.count(waitLine) == waitsBefore + 1;
         if (!*waitTaken || then == ThenClick::Nothing)
             return;
         // The user changes their mind while the new link is awaited: at
         // once, or once the page is at the step the row is for.
+        if (when == When::WhileItsLinkComesUp)
+            holdWrites(true); // the new link hears nothing until then
         if (when != When::AtOnce) {
             laterClickArmed = true;
             return;
@@ -283,16 +301,18 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     });
     // The later click comes in the next turn of the event loop after the
     // receiver's new link was made, or after the page began to show the
-    // receiver: before the link's wait or the open's next step.
-    QObject hooks;
+    // receiver; the receiver's writes are held until then.
     const auto clickLater = [&](const std::function<bool()> &meant) {
         if (!laterClickArmed)
             return;
         laterClickArmed = false;
+        if (when == When::WhileItOpens)
+            holdWrites(true); // the open's steps wait for the click
         QTimer::singleShot(0, &hooks, [&, meant] {
             *landed = meant();
             QTest::mouseClick(later, Qt::LeftButton);
             thenClicked = true;
+            holdWrites(false);
         });
     };
     if (when == When::WhileItsLinkComesUp)
@@ -315,17 +335,31 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
         if (clickAfterMs >= 0)
             QTimer::singleShot(clickAfterMs, &clickWhenReadable, QOverload<>::of(&QTimer::start));
     };
+    // Out for a while: back once the gap is over and the old link found its
+    // device gone, however late its I/O thread tells so.
+    const QString lostLine = QStringLiteral("Keyboard link lost its device: ") + receiver;
+    QElapsedTimer sinceGone;
+    QTimer replugWhenLost;
+    replugWhenLost.setInterval(5);
+    connect(&replugWhenLost, &QTimer::timeout, &hooks, [&] {
+        if (sinceGone.elapsed() < gapMs || log.count(lostLine) == 0 || lastNotice.second.isEmpty())
+            return;
+        replugWhenLost.stop();
+        replug();
+    });
     if (clickAfterMs < 0) {
         QTest::mouseClick(item, Qt::LeftButton);
         QVERIFY(page->isDeviceWorkRunning()); // its open runs
         clickedAfterMs = 0;
     }
     QVERIFY(sim.unplug(receiverPath));
+    sinceGone.start();
     if (gapMs == 0)
         replug();
     else
-        QTimer::singleShot(gapMs, this, replug);
+        replugWhenLost.start();
     LUMTAR_TRY_VERIFY(back && clickedAfterMs >= 0);
+    QVERIFY2(!mustAwait || *waitTaken, "the click did not find the new link awaited");
     if (clickAfterMs >= 0)
         qDebug("clicked %lld ms after the receiver was back, %s", clickedAfterMs,
                *waitTaken ? "its new link awaited" : "no new link awaited");
@@ -345,8 +379,7 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));
     QCOMPARE(log.count(waitLine), *waitTaken ? 1 : 0);
-    if (*waitTaken && then != ThenClick::Nothing && !*landed)
-        return; // tried again
+    QVERIFY2(!thenClicked || *landed, "the later click came after the step it was meant for");
     QFETCH(ThenClick, expected);
     const QString expectedPath = *waitTaken ? keys.value(expected) : receiver;
     QCOMPARE(probe.currentItem(), probe.itemMap().value(expectedPath));
