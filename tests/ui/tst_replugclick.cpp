@@ -81,12 +81,6 @@ private slots:
     void clickOnAReceiverPluggedBack();
 
 private:
-    // One unplug, replug and click; waitTaken: the click found the new link
-    // awaited (the page's log line); landed: the later click came at the
-    // step it was meant for.
-    void replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, When when, bool *waitTaken,
-                        bool *landed);
-
     std::unique_ptr<DMainWidget> m_window;
 };
 
@@ -186,14 +180,6 @@ void tst_ReplugClick::clickOnAReceiverPluggedBack()
     QFETCH(bool, mustAwait);
     QFETCH(ThenClick, then);
     QFETCH(When, when);
-    bool waitTaken = false;
-    bool landed = false;
-    replugAndClick(gapMs, clickAfterMs, mustAwait, then, when, &waitTaken, &landed);
-}
-
-void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait, ThenClick then, When when,
-                                     bool *waitTaken, bool *landed)
-{
     // Two keyboards by cable, one of them shown, and one behind a receiver;
     // the receiver is unplugged, plugged back, and its item clicked as a
     // user does: once it reads reachable and no device work runs (a click
@@ -242,6 +228,10 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     const auto letWritesGo = qScopeGuard([&] { holdWrites(false); });
 
     LogCapture log;
+    // waitTaken: the click found the new link awaited (the page's log
+    // line); landed: the later click came at the step it was meant for.
+    bool waitTaken = false;
+    bool landed = false;
     const QString waitLine = QStringLiteral("Chosen keyboard waits for its new link: ") + receiver;
     bool back = false;
     bool thenClicked = false;
@@ -284,8 +274,8 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
         const int waitsBefore = log.count(waitLine);
         QTest::mouseClick(item, Qt::LeftButton);
         holdChange = false;
-        *waitTaken = log.count(waitLine) == waitsBefore + 1;
-        if (!*waitTaken || then == ThenClick::Nothing)
+        waitTaken = log.count(waitLine) == waitsBefore + 1;
+        if (!waitTaken || then == ThenClick::Nothing)
             return;
         // The user changes their mind while the new link is awaited: at
         // once, or once the page is at the step the row is for.
@@ -297,7 +287,7 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
         }
         QTest::mouseClick(later, Qt::LeftButton);
         thenClicked = true;
-        *landed = true;
+        landed = true;
     });
     // The later click comes in the next turn of the event loop after the
     // receiver's new link was made, or after the page began to show the
@@ -309,7 +299,7 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
         if (when == When::WhileItOpens)
             holdWrites(true); // the open's steps wait for the click
         QTimer::singleShot(0, &hooks, [&, meant] {
-            *landed = meant();
+            landed = meant();
             QTest::mouseClick(later, Qt::LeftButton);
             thenClicked = true;
             holdWrites(false);
@@ -359,10 +349,10 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     else
         replugWhenLost.start();
     LUMTAR_TRY_VERIFY(back && clickedAfterMs >= 0);
-    QVERIFY2(!mustAwait || *waitTaken, "the click did not find the new link awaited");
+    QVERIFY2(!mustAwait || waitTaken, "the click did not find the new link awaited");
     if (clickAfterMs >= 0)
         qDebug("clicked %lld ms after the receiver was back, %s", clickedAfterMs,
-               *waitTaken ? "its new link awaited" : "no new link awaited");
+               waitTaken ? "its new link awaited" : "no new link awaited");
     if (thenClicked && when == When::AtOnce) {
         // The second click is heeded at once: the shown keyboard stays.
         QCOMPARE(probe.currentItem(), shown.data());
@@ -378,10 +368,10 @@ void tst_ReplugClick::replugAndClick(int gapMs, int clickAfterMs, bool mustAwait
     LUMTAR_TRY_VERIFY(relinked());
     QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
     QCOMPARE(item->deviceNameText(), QString("LT108 HE(2.4G)"));
-    QCOMPARE(log.count(waitLine), *waitTaken ? 1 : 0);
-    QVERIFY2(!thenClicked || *landed, "the later click came after the step it was meant for");
+    QCOMPARE(log.count(waitLine), waitTaken ? 1 : 0);
+    QVERIFY2(!thenClicked || landed, "the later click came after the step it was meant for");
     QFETCH(ThenClick, expected);
-    const QString expectedPath = *waitTaken ? keys.value(expected) : receiver;
+    const QString expectedPath = waitTaken ? keys.value(expected) : receiver;
     QCOMPARE(probe.currentItem(), probe.itemMap().value(expectedPath));
     QCOMPARE(probe.currentLink(), probe.links().value(expectedPath));
     QVERIFY(probe.isDevicePageShown());
