@@ -636,6 +636,9 @@ void tst_PopupOutsidePress::closesAndCaptureOpens()
     env.insert(QString::fromLatin1(kWindowManagerVariable),
                mutter ? QStringLiteral("Mutter") : QStringLiteral("Openbox"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // As the program starts: no GL integration, which would load the
+    // system's GL driver (and keep its memory past the end).
+    env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     // The tray and the rest stay off the desktop's own session bus.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
