@@ -259,7 +259,7 @@ void tst_DisplayStart::endlessAuthorityFileBurnsNoTime()
              endless.logText().right(3000).constData());
     QVERIFY2(control.logText().contains(passedOver + " refused the connection"), control.logText().right(3000).constData());
 
-    constexpr int kWindowMs = 4000;
+    constexpr int kWindowMs = 8000;
     const qint64 endlessPid = endless.process().processId();
     const qint64 controlPid = control.process().processId();
     const qint64 endlessBefore = processorMs(endlessPid);
