@@ -159,7 +159,8 @@ QString framebufferCause(const QByteArray &device)
     }
     fb_fix_screeninfo fixed{};
     fb_var_screeninfo variable{};
-    const bool shows = ::ioctl(fd, FBIOGET_FSCREENINFO, &fixed) == 0 && ::ioctl(fd, FBIOGET_VSCREENINFO, &variable) == 0;
+    const bool shows =
+        ::ioctl(fd, FBIOGET_FSCREENINFO, &fixed) == 0 && ::ioctl(fd, FBIOGET_VSCREENINFO, &variable) == 0;
     const int error = errno;
     ::close(fd);
     if (shows)

@@ -234,7 +234,8 @@ Result open(const QByteArray &display, int answerWithinMs)
     const QString file = QString::fromLocal8Bit(result.authorityFile);
     if (result.authorityUnread) {
         result.mute = true;
-        keepOff(display, QStringLiteral("the authority file \"%1\" of \"%2\" could not be read at start").arg(file, name));
+        keepOff(display,
+                QStringLiteral("the authority file \"%1\" of \"%2\" could not be read at start").arg(file, name));
         return result;
     }
     if (contents.status == X11Authority::Contents::TooLarge) {

@@ -257,7 +257,8 @@ void tst_DisplayStart::endlessAuthorityFileBurnsNoTime()
     QVERIFY2(endless.logText().contains(passedOver + " cannot be opened: its authority file \"/dev/zero\" goes on"
                                                      " past 1 MiB, which no authority file does"),
              endless.logText().right(3000).constData());
-    QVERIFY2(control.logText().contains(passedOver + " refused the connection"), control.logText().right(3000).constData());
+    QVERIFY2(control.logText().contains(passedOver + " refused the connection"),
+             control.logText().right(3000).constData());
 
     constexpr int kWindowMs = 8000;
     const qint64 endlessPid = endless.process().processId();
