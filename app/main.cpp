@@ -53,7 +53,10 @@ int main(int argc, char *argv[])
     // console, or one no server answers on) Qt would end the program with
     // abort(), as if it had crashed, or wait for good on a display that
     // stays mute: it is said in one line instead, on standard error and in
-    // the log, and the program ends.
+    // the log, and the program ends. Kept until the application object has
+    // gone: an X authority file that can be read only once is handed to
+    // every X connection of the program as a private copy, which goes with
+    // it.
     DisplayCheck::Outcome display = DisplayCheck::check(argc, argv);
     if (!display.failure.isEmpty()) {
         qCritical().noquote() << display.failure;

@@ -1,22 +1,16 @@
 #include "platform/DisplayCheck.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
-#include <fcntl.h>
-#include <linux/fb.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
+#include "platform/LinuxFbCheck.h"
 #include "platform/OwnEnvironment.h"
+#include "platform/PlatformList.h"
 #include "platform/PlatformPlugins.h"
 #include "platform/WaylandSession.h"
 #include "platform/WaylandSocket.h"
+#include "platform/x11/X11Authority.h"
 #include "platform/x11/X11DisplayCheck.h"
 
 namespace DisplayCheck {
@@ -24,27 +18,22 @@ namespace DisplayCheck {
 Target target(int argc, char **argv)
 {
     const WaylandSession::Environment environment = WaylandSession::current(argc, argv);
-    QByteArray platform = environment.platformArgument;
-    if (platform.isEmpty())
-        platform = environment.platform;
-    // Qt's own choice here: the X platform. (Qt also reads XDG_SESSION_TYPE,
-    // but in a Wayland session WaylandSession named the platform already.)
-    if (platform.isEmpty())
-        platform = QByteArrayLiteral("xcb");
     Target out;
     out.display = environment.display;
-    // "name:options"; a list "a;b" falls back from one to the next. Qt
-    // takes a name as it is, spaces and all: it gets the names as read
-    // here, and no empty one.
-    for (const QByteArray &entry : platform.split(';')) {
-        const int colon = entry.indexOf(':');
-        const QByteArray name = (colon < 0 ? entry : entry.left(colon)).trimmed();
-        if (name.isEmpty())
-            continue;
-        out.entries << (colon < 0 ? name : name + entry.mid(colon));
-        out.platforms << name.toLower();
+    if (!environment.platformArgument.isEmpty()) {
+        out.given = environment.platformArgument;
+        out.givenBy = QByteArrayLiteral("-platform");
+    } else if (!environment.platform.isEmpty()) {
+        out.given = environment.platform;
+        out.givenBy = QByteArrayLiteral("QT_QPA_PLATFORM");
     }
-    out.given = platform;
+    // Qt's own choice here: the X platform. (Qt also reads XDG_SESSION_TYPE,
+    // but in a Wayland session WaylandSession named the platform already.)
+    const PlatformList::Read list = PlatformList::read(out.given.isEmpty() ? QByteArrayLiteral("xcb") : out.given);
+    out.platforms = list.platforms;
+    out.entries = list.entries;
+    if (out.given.isEmpty())
+        out.given = QByteArrayLiteral("xcb");
     return out;
 }
 
@@ -57,16 +46,27 @@ QString x11Cause(const QByteArray &display, Outcome &outcome)
     if (display.isEmpty())
         return QStringLiteral("DISPLAY is not set");
     X11DisplayCheck::Result x11 = X11DisplayCheck::open(display);
+    outcome.authorityCopy = std::move(x11.authorityCopy);
     if (x11.opened) {
         outcome.held = std::move(x11.connection);
         return QString();
     }
     const QString name = QString::fromLocal8Bit(display);
+    const QString file = QString::fromLocal8Bit(x11.authorityFile);
     if (x11.authorityUnread)
         return QStringLiteral("the X display \"%1\" cannot be opened: its authority file \"%2\" cannot be read within"
                               " %3 seconds")
-            .arg(name, QString::fromLocal8Bit(x11.authorityFile))
+            .arg(name, file)
             .arg(X11DisplayCheck::kAnswerMs / 1000);
+    if (x11.authorityTooLarge)
+        return QStringLiteral("the X display \"%1\" cannot be opened: its authority file \"%2\" goes on past %3 MiB,"
+                              " which no authority file does")
+            .arg(name, file)
+            .arg(X11Authority::kMostBytes / (1024 * 1024));
+    if (!x11.copyFailure.isEmpty())
+        return QStringLiteral("the X display \"%1\" cannot be opened: its authority file \"%2\" can be read only once,"
+                              " and %3")
+            .arg(name, file, x11.copyFailure);
     if (x11.mute)
         return QStringLiteral("the X display \"%1\" cannot be opened: no X server answers there within %2 seconds")
             .arg(name)
@@ -87,54 +87,6 @@ QString waylandCause()
     return WaylandSocket::socketPath().isEmpty()
                ? QStringLiteral("the Wayland display \"%1\" cannot be found: XDG_RUNTIME_DIR is not set").arg(name)
                : QStringLiteral("no Wayland compositor answers on \"%1\"").arg(name);
-}
-
-// Why the framebuffer platform cannot open its window with the options of
-// entry ("linuxfb:fb=/dev/fb1"); empty when it can. It opens the device as
-// Qt's does and asks what it shows: without a screen there Qt goes on and
-// ends the program with abort() at the first window.
-QString framebufferCause(const QByteArray &entry)
-{
-    if (qEnvironmentVariableIntValue("QT_QPA_FB_DRM") != 0) {
-        // Through the kernel's display driver instead: a card it opens.
-        const QDir cards(QStringLiteral("/dev/dri"), QStringLiteral("card*"), QDir::Name, QDir::System);
-        for (const QString &card : cards.entryList()) {
-            const int fd = ::open(QFile::encodeName(cards.filePath(card)).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-                return QString();
-            }
-        }
-        return QStringLiteral("linuxfb finds no display card it can open in /dev/dri");
-    }
-    QByteArray device;
-    const QByteArrayList options = entry.split(':').mid(1);
-    for (const QByteArray &option : options) {
-        if (option.startsWith("fb="))
-            device = option.mid(3);
-    }
-    if (device.isEmpty()) {
-        device = QByteArrayLiteral("/dev/fb0");
-        if (!QFile::exists(QString::fromLatin1(device)))
-            device = QByteArrayLiteral("/dev/graphics/fb0");
-        if (!QFile::exists(QString::fromLatin1(device)))
-            return QStringLiteral("linuxfb finds no framebuffer (no /dev/fb0)");
-    }
-    // Not held by a file that waits for a writer.
-    int fd = ::open(device.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        fd = ::open(device.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    fb_fix_screeninfo fixed{};
-    fb_var_screeninfo variable{};
-    const bool shows = fd >= 0 && ::ioctl(fd, FBIOGET_FSCREENINFO, &fixed) == 0
-                       && ::ioctl(fd, FBIOGET_VSCREENINFO, &variable) == 0;
-    const int error = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (shows)
-        return QString();
-    return QStringLiteral("linuxfb cannot open the framebuffer \"%1\": %2")
-        .arg(QString::fromLocal8Bit(device), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace
@@ -159,7 +111,7 @@ Outcome check(int argc, char **argv)
         else if (platform.startsWith("wayland"))
             cause = waylandCause();
         else if (platform == "linuxfb")
-            cause = framebufferCause(where.entries.at(i));
+            cause = LinuxFbCheck::cause(where.entries.at(i));
         // Any other platform with a plugin is Qt's to try.
         if (cause.isEmpty()) {
             // Qt gets the list from here on as it was read.
@@ -174,6 +126,13 @@ Outcome check(int argc, char **argv)
         (plugins.contains(platform) ? noDisplay : noPlugin) = true;
         if (!passed.contains(cause))
             passed << cause;
+    }
+    // A list of separators and spaces alone: Qt would look for a plugin of
+    // no name.
+    if (where.platforms.isEmpty()) {
+        noPlugin = true;
+        passed << QStringLiteral("%1 names no platform: \"%2\"")
+                      .arg(QString::fromLatin1(where.givenBy), QString::fromLocal8Bit(where.given));
     }
     // Without DISPLAY the program chose the native platform: it is a cause
     // whether or not the list holds the X one.

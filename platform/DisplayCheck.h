@@ -29,8 +29,10 @@ struct Target
     // The same with their options ("name:options"), names as in platforms
     // but for their case.
     QByteArrayList entries;
-    // The list as it was given.
+    // The list as it was given, and where: "-platform" or "QT_QPA_PLATFORM";
+    // empty: the X one alone, Qt's own choice.
     QByteArray given;
+    QByteArray givenBy;
     // The X display the X platform opens ("-display", else DISPLAY); may
     // be empty.
     QByteArray display;
@@ -55,6 +57,10 @@ struct Outcome
     // Why those passed over cannot open the window, and where the program
     // starts instead: one line for the log; empty when none was.
     QString passedOver;
+    // The private copy of an X authority file that can be read only once,
+    // which XAUTHORITY names (X11DisplayCheck::Result::authorityCopy): keep
+    // it for the program's whole run.
+    X11AuthorityCopy authorityCopy;
 };
 
 // Each display waited for at most a few seconds: one that accepts the

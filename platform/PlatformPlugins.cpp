@@ -8,7 +8,6 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QPluginLoader>
-#include <QRegularExpression>
 #include <QSettings>
 #include <qpa/qplatformintegrationplugin.h>
 
@@ -22,14 +21,28 @@ QString programFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
-// A path of qt.conf with "$(NAME)" replaced by the variable's value, as Qt
-// reads it.
+// A path of qt.conf with each "$(NAME)" replaced by the variable's value,
+// as Qt reads it: from the left, going on after the value put in, so that a
+// value naming a variable stays as it is. A "$(" that no ")" closes ends the
+// reading.
 QString expanded(QString path)
 {
-    static const QRegularExpression variable(QStringLiteral("\\$\\((.*?)\\)"));
-    for (QRegularExpressionMatch match = variable.match(path); match.hasMatch(); match = variable.match(path))
-        path.replace(match.capturedStart(), match.capturedLength(),
-                     QFile::decodeName(qgetenv(match.captured(1).toLatin1().constData())));
+    for (int at = 0;;) {
+        at = path.indexOf(QLatin1Char('$'), at);
+        if (at < 0 || path.size() < at + 3)
+            break;
+        if (path.at(at + 1) != QLatin1Char('(')) {
+            ++at;
+            continue;
+        }
+        const int end = path.indexOf(QLatin1Char(')'), at + 2);
+        if (end < 0)
+            break;
+        const QString value =
+            QString::fromLocal8Bit(qgetenv(path.mid(at + 2, end - at - 2).toLocal8Bit().constData()));
+        path.replace(at, end - at + 1, value);
+        at += value.size();
+    }
     return path;
 }
 
@@ -47,8 +60,12 @@ QString qtPluginFolder()
     // Not a pipe, which would keep the start waiting for a writer.
     if (!QFileInfo(conf).isFile())
         return QLibraryInfo::location(QLibraryInfo::PluginsPath);
-    const QSettings settings(conf, QSettings::IniFormat);
-    const QStringList groups = settings.childGroups();
+    return pluginFolderIn(QSettings(conf, QSettings::IniFormat), folder);
+}
+
+QString pluginFolderIn(const QSettings &conf, const QString &programFolder)
+{
+    const QStringList groups = conf.childGroups();
     // A qt.conf of other groups only keeps the paths Qt was built with; one
     // of none at all is a [Paths] of the defaults.
     const bool paths = groups.contains(QLatin1String("Paths"))
@@ -57,10 +74,10 @@ QString qtPluginFolder()
                             || groups.contains(QLatin1String("Platforms")));
     if (!paths)
         return QLibraryInfo::location(QLibraryInfo::PluginsPath);
-    QString prefix = expanded(settings.value(QStringLiteral("Paths/Prefix"), QStringLiteral(".")).toString());
-    QString plugins = expanded(settings.value(QStringLiteral("Paths/Plugins"), QStringLiteral("plugins")).toString());
+    QString prefix = expanded(conf.value(QStringLiteral("Paths/Prefix"), QStringLiteral(".")).toString());
+    QString plugins = expanded(conf.value(QStringLiteral("Paths/Plugins"), QStringLiteral("plugins")).toString());
     if (!prefix.isEmpty() && QDir::isRelativePath(prefix))
-        prefix = folder + QLatin1Char('/') + prefix;
+        prefix = programFolder + QLatin1Char('/') + prefix;
     if (!plugins.isEmpty() && QDir::isRelativePath(plugins))
         plugins = prefix + QLatin1Char('/') + plugins;
     return QDir::cleanPath(plugins);

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSettings>
 #include <QStringList>
 
 namespace PlatformPlugins {
@@ -24,6 +25,11 @@ QStringList folders(int argc, char **argv);
 // one beside the program, its [Paths] Prefix and Plugins, where either is
 // there; else the folder Qt was built with.
 QString qtPluginFolder();
+
+// The plugin folder a qt.conf (conf, in Qt's reading of the INI format)
+// names for a program in programFolder, as Qt reads it. Reads the
+// environment for the variables its paths name ("$(NAME)"), nothing else.
+QString pluginFolderIn(const QSettings &conf, const QString &programFolder);
 
 // The platforms a plugin in folders serves, by their names in lower case,
 // each with the file Qt loads for it: the first in folders' order of a

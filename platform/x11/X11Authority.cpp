@@ -1,12 +1,13 @@
 #include "platform/x11/X11Authority.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#include <X11/Xauth.h>
 #include <xcb/xcb.h>
 
 namespace X11Authority {
@@ -17,6 +18,58 @@ namespace {
 const char *const kKinds[] = {"XDM-AUTHORIZATION-1", "MIT-MAGIC-COOKIE-1"};
 constexpr int kKindCount = 2;
 constexpr int kCookieKind = 1;
+// The family of an entry for this host's local connections, and of one for
+// any address (the X libraries' FamilyLocal and FamilyWild).
+constexpr unsigned kFamilyLocal = 256;
+constexpr unsigned kFamilyWild = 65535;
+
+// One entry of an authority file: a family, then an address, a display
+// number, a kind and its data, each told by its length. Views into the
+// file's bytes.
+struct Entry
+{
+    unsigned family = 0;
+    QByteArray address;
+    QByteArray number;
+    QByteArray kind;
+    QByteArray data;
+};
+
+// Reads entries from bytes in turn, as libXau's XauReadAuth() does: the file
+// ends at the first entry that does not end in it.
+class EntryReader
+{
+public:
+    explicit EntryReader(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool next(Entry *entry)
+    {
+        return readShort(&entry->family) && readCounted(&entry->address) && readCounted(&entry->number)
+               && readCounted(&entry->kind) && readCounted(&entry->data);
+    }
+
+private:
+    bool readShort(unsigned *value)
+    {
+        if (m_bytes.size() - m_at < 2)
+            return false;
+        *value = unsigned(quint8(m_bytes.at(m_at))) << 8 | quint8(m_bytes.at(m_at + 1));
+        m_at += 2;
+        return true;
+    }
+    bool readCounted(QByteArray *field)
+    {
+        unsigned length = 0;
+        if (!readShort(&length) || unsigned(m_bytes.size() - m_at) < length)
+            return false;
+        *field = QByteArray::fromRawData(m_bytes.constData() + m_at, int(length));
+        m_at += int(length);
+        return true;
+    }
+
+    const QByteArray &m_bytes;
+    int m_at = 0;
+};
 
 // Whether libxcb reaches the display through a local socket, which the
 // authority file knows by this host's name (FamilyLocal). Its fallback for
@@ -30,46 +83,30 @@ bool throughLocalSocket(const QByteArray &display, const QByteArray &host)
     return slash >= 0 && display.left(slash) == "unix";
 }
 
-// The entry of the best kind for family, address and number in the
-// authority file, as XauGetBestAuthByAddr() picks it: of each kind the first
-// that matches; none: null. Free it with XauDisposeAuth().
-Xauth *bestEntry(const QByteArray &file, unsigned short family, const QByteArray &address, const QByteArray &number)
+// The entry of the best kind for family, address and number in contents, as
+// XauGetBestAuthByAddr() picks it: of each kind the first that matches;
+// kind: its place in kKinds. False when none matches.
+bool bestEntry(const QByteArray &contents, unsigned family, const QByteArray &address, const QByteArray &number,
+               Entry *best, int *bestKind)
 {
-    // As the X libraries: the file is read only where the real user may.
-    if (file.isEmpty() || ::access(file.constData(), R_OK) != 0)
-        return nullptr;
-    std::FILE *in = std::fopen(file.constData(), "rb");
-    if (!in)
-        return nullptr;
-    Xauth *best = nullptr;
-    int bestKind = kKindCount;
-    while (Xauth *entry = XauReadAuth(in)) {
+    *bestKind = kKindCount;
+    EntryReader reader(contents);
+    Entry entry;
+    while (reader.next(&entry)) {
         const bool familyMatches =
-            entry->family == FamilyWild
-            || (entry->family == family && entry->address_length == address.size()
-                && std::memcmp(entry->address, address.constData(), size_t(address.size())) == 0);
-        const bool numberMatches =
-            entry->number_length == 0
-            || (entry->number_length == number.size()
-                && std::memcmp(entry->number, number.constData(), size_t(number.size())) == 0);
+            entry.family == kFamilyWild || (entry.family == family && entry.address == address);
+        const bool numberMatches = entry.number.isEmpty() || entry.number == number;
         int kind = 0;
-        while (kind < bestKind
-               && !(int(std::strlen(kKinds[kind])) == entry->name_length
-                    && std::strncmp(kKinds[kind], entry->name, entry->name_length) == 0))
+        while (kind < *bestKind && entry.kind != QByteArray(kKinds[kind]))
             ++kind;
-        if (!familyMatches || !numberMatches || kind >= bestKind) {
-            XauDisposeAuth(entry);
+        if (!familyMatches || !numberMatches || kind >= *bestKind)
             continue;
-        }
-        if (best)
-            XauDisposeAuth(best);
-        best = entry;
-        bestKind = kind;
+        *best = entry;
+        *bestKind = kind;
         if (kind == 0)
             break;
     }
-    std::fclose(in);
-    return best;
+    return *bestKind < kKindCount;
 }
 
 } // namespace
@@ -84,36 +121,77 @@ QByteArray fileName()
     return QByteArray(home) + "/.Xauthority";
 }
 
-Presented forDisplay(const QByteArray &display, const QByteArray &file)
+Contents read(const QByteArray &file, std::chrono::steady_clock::time_point deadline)
+{
+    Contents out;
+    // As the X libraries: the file is read only where the real user may;
+    // one that cannot be opened holds nothing.
+    if (file.isEmpty() || ::access(file.constData(), R_OK) != 0)
+        return out;
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    struct stat status {};
+    out.readableAgain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    // Its size is not asked: a file's may change as it is read, and a
+    // device's says nothing.
+    char buffer[16384];
+    for (;;) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            out.status = Contents::TooSlow;
+            break;
+        }
+        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        // A read that fails ends the file, as it ends libXau's.
+        if (got <= 0)
+            break;
+        out.bytes.append(buffer, int(got));
+        if (out.bytes.size() > kMostBytes) {
+            out.status = Contents::TooLarge;
+            break;
+        }
+    }
+    ::close(fd);
+    if (out.status != Contents::Read)
+        out.bytes.clear();
+    return out;
+}
+
+std::optional<QByteArray> hostName()
+{
+    // libxcb's own buffer for this host's name: one longer is no name.
+    char name[256];
+    if (::gethostname(name, sizeof(name)) == -1)
+        return std::nullopt;
+    return QByteArray(name, int(::strnlen(name, sizeof(name))));
+}
+
+Presented presented(const QByteArray &display, const QByteArray &contents, const std::optional<QByteArray> &host)
 {
     Presented out;
-    char *host = nullptr;
+    char *displayHost = nullptr;
     int number = 0;
-    if (!xcb_parse_display(display.constData(), &host, &number, nullptr))
+    if (!xcb_parse_display(display.constData(), &displayHost, &number, nullptr))
         return out;
-    const QByteArray hostName(host);
-    std::free(host);
-    if (!throughLocalSocket(display, hostName))
+    const QByteArray hostPart(displayHost);
+    std::free(displayHost);
+    if (!throughLocalSocket(display, hostPart))
         return out;
-    // libxcb's own buffer for this host's name: one longer is no name.
-    char thisHost[256];
-    if (::gethostname(thisHost, sizeof(thisHost)) == -1) {
-        out.known = true;
+    out.known = true;
+    if (!host)
         return out;
-    }
-    Xauth *entry = bestEntry(file, FamilyLocal, QByteArray(thisHost), QByteArray::number(number));
-    if (!entry) {
-        out.known = true;
+    Entry entry;
+    int kind = kKindCount;
+    if (!bestEntry(contents, kFamilyLocal, *host, QByteArray::number(number), &entry, &kind))
         return out;
-    }
-    out.known = std::strncmp(kKinds[kCookieKind], entry->name, entry->name_length) == 0
-                && int(std::strlen(kKinds[kCookieKind])) == entry->name_length;
+    out.known = kind == kCookieKind;
     // A cookie of no bytes is no authorisation to libxcb.
-    if (out.known && entry->data_length > 0) {
-        out.name = QByteArray(entry->name, entry->name_length);
-        out.data = QByteArray(entry->data, entry->data_length);
+    if (out.known && !entry.data.isEmpty()) {
+        out.name = QByteArray(entry.kind.constData(), entry.kind.size());
+        out.data = QByteArray(entry.data.constData(), entry.data.size());
     }
-    XauDisposeAuth(entry);
     return out;
 }
 

@@ -4,12 +4,43 @@
 // Read here without libXau's XauFileName(), whose one buffer for the file's
 // name every thread shares and which it writes again at each call while
 // XAUTHORITY is unset: two threads connecting at once write it together.
+// The file is read once, whole and bounded, and its entries picked from what
+// was read.
 #ifndef X11AUTHORITY_H
 #define X11AUTHORITY_H
 
 #include <QByteArray>
 
+#include <chrono>
+#include <optional>
+
 namespace X11Authority {
+
+// No authority file holds this much: an entry is some fifty bytes, and a
+// file holds one or two for each display its user opened. A file that goes
+// on past it is none (a device that never ends, as /dev/zero), which the X
+// libraries would read for good.
+constexpr int kMostBytes = 1024 * 1024;
+
+struct Contents
+{
+    enum Status {
+        // Read to its end, or none to read: not there, or not readable by
+        // the real user (the X libraries then present nothing either).
+        Read,
+        // It goes on past kMostBytes.
+        TooLarge,
+        // Its end did not come before the deadline.
+        TooSlow,
+    };
+    Status status = Read;
+    // What was read (Read only).
+    QByteArray bytes;
+    // Whether the X libraries, reading the file again, find what was read
+    // here: a regular file. A pipe gives its bytes to one reader only, and
+    // one written once makes the next reader wait for a writer for good.
+    bool readableAgain = true;
+};
 
 struct Presented
 {
@@ -27,11 +58,21 @@ struct Presented
 // set, else .Xauthority in HOME; empty when neither is set.
 QByteArray fileName();
 
+// Reads file (as fileName() gives it) as the X libraries would, where the
+// real user may, stopping past kMostBytes or at deadline. It waits as long
+// as the file does to open or to give its next bytes (a pipe with no
+// writer, a home on a network that stopped answering): the deadline is
+// looked at between reads.
+Contents read(const QByteArray &file, std::chrono::steady_clock::time_point deadline);
+
+// This host's name as libxcb finds it for a local display; none where it
+// cannot (libxcb then presents nothing).
+std::optional<QByteArray> hostName();
+
 // What xcb_connect() would present to the X display named so (":1",
-// "unix:1.0", a socket's path, "host:1"), its authorisations in file (as
-// fileName() gives it). The read waits as long as the file does: a pipe
-// with no writer, a home on a network that stopped answering.
-Presented forDisplay(const QByteArray &display, const QByteArray &file);
+// "unix:1.0", a socket's path, "host:1") from an authority file holding
+// contents, on a host of that name. Reads nothing else.
+Presented presented(const QByteArray &display, const QByteArray &contents, const std::optional<QByteArray> &host);
 
 } // namespace X11Authority
 

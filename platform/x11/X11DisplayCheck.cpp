@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -125,6 +125,17 @@ private:
     int m_saved = -1;
 };
 
+// What the thread reading the authority file hands over. The thread may
+// outlive the check: a pipe with no writer holds it in open() or read()
+// until the program ends.
+struct AuthorityRead
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool read = false;
+    X11Authority::Contents contents;
+};
+
 // What the probe thread hands over. The thread may outlive the check: a
 // server that stays mute holds it in xcb_connect() until the program ends.
 struct Probe
@@ -134,22 +145,28 @@ struct Probe
     bool done = false;
     // The check gave up waiting: the thread closes what it opens.
     bool abandoned = false;
-    // The authority file was read.
-    bool authorityRead = false;
     xcb_connection_t *connection = nullptr;
 };
 
-// The displays open() found mute.
+// The displays open() found mute or whose authority file it found
+// unreadable, each with why.
 struct MuteDisplays
 {
     std::mutex mutex;
-    std::set<QByteArray> names;
+    std::map<QByteArray, QString> why;
 };
 
 MuteDisplays &muteDisplays()
 {
     static MuteDisplays displays;
     return displays;
+}
+
+void keepOff(const QByteArray &display, const QString &why)
+{
+    MuteDisplays &mute = muteDisplays();
+    std::lock_guard<std::mutex> lock(mute.mutex);
+    mute.why.emplace(display, why);
 }
 
 // Held by a probe around an xcb_connect() that reads the authority file
@@ -186,35 +203,79 @@ Result open(const QByteArray &display, int answerWithinMs)
     Result result;
     if (display.isEmpty())
         return result;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerWithinMs);
+    const QString name = QString::fromLocal8Bit(display);
     // libxcb (under Xlib too) writes a refusing server's reason to standard
     // error before it returns. Should a server answer only after the check
     // gave up, its reason goes to standard error as the X libraries write it.
     StderrCapture capture;
+    // The authority file is read once, whole, in a thread of its own: it may
+    // make the read wait for good (a pipe with no writer, a home on a
+    // network that stopped answering). The authorisation the connection
+    // presents is picked from what was read, as xcb_connect() would pick it,
+    // so that two probes never write libXau's file name buffer at once.
+    result.authorityFile = X11Authority::fileName();
+    auto reading = std::make_shared<AuthorityRead>();
+    std::thread([reading, file = result.authorityFile, deadline]() {
+        X11Authority::Contents contents = X11Authority::read(file, deadline);
+        std::lock_guard<std::mutex> lock(reading->mutex);
+        reading->contents = std::move(contents);
+        reading->read = true;
+        reading->done.notify_all();
+    }).detach();
+    X11Authority::Contents contents;
+    {
+        std::unique_lock<std::mutex> lock(reading->mutex);
+        reading->done.wait_until(lock, deadline, [&] { return reading->read; });
+        result.authorityUnread = !reading->read || reading->contents.status == X11Authority::Contents::TooSlow;
+        if (reading->read)
+            contents = std::move(reading->contents);
+    }
+    const QString file = QString::fromLocal8Bit(result.authorityFile);
+    if (result.authorityUnread) {
+        result.mute = true;
+        keepOff(display,
+                QStringLiteral("the authority file \"%1\" of \"%2\" could not be read at start").arg(file, name));
+        return result;
+    }
+    if (contents.status == X11Authority::Contents::TooLarge) {
+        result.authorityTooLarge = true;
+        keepOff(display, QStringLiteral("the authority file \"%1\" of \"%2\" goes on past %3 MiB, which no authority"
+                                        " file does")
+                             .arg(file, name)
+                             .arg(X11Authority::kMostBytes / (1024 * 1024)));
+        return result;
+    }
+    // Every X connection reads the file again, Qt's first: one that cannot be
+    // read again (a pipe) is handed on as the check read it.
+    if (!contents.readableAgain) {
+        result.authorityCopy = X11AuthorityCopy::make(contents.bytes, &result.copyFailure);
+        if (!result.authorityCopy.isMade()) {
+            keepOff(display, QStringLiteral("the authority file \"%1\" of \"%2\" can be read only once, and %3")
+                                 .arg(file, name, result.copyFailure));
+            return result;
+        }
+    }
+    const X11Authority::Presented presented =
+        X11Authority::presented(display, contents.bytes, X11Authority::hostName());
+
     // xcb_connect() waits for the server's answer without a bound, in
     // connect() (a TCP host that drops the packets) and in the read of the
     // setup reply (a server that accepts and stays mute): it runs in a
-    // thread of its own, and the check waits for it as long as it means to.
-    // The authorisation it presents is read there first, as xcb_connect()
-    // would read it, so that two probes never write libXau's buffer at once;
-    // the file may make it wait as long (a pipe with no writer, a home on a
-    // network that stopped answering).
-    result.authorityFile = X11Authority::fileName();
+    // thread of its own, and the check waits for it until the deadline.
     auto probe = std::make_shared<Probe>();
-    std::thread([probe, name = QByteArray(display), file = result.authorityFile]() {
-        const X11Authority::Presented presented = X11Authority::forDisplay(name, file);
-        {
-            std::lock_guard<std::mutex> lock(probe->mutex);
-            probe->authorityRead = true;
-        }
+    std::thread([probe, display = QByteArray(display), presented]() {
         xcb_connection_t *connection = nullptr;
         if (presented.known) {
             std::string authName = presented.name.toStdString();
             std::string authData = presented.data.toStdString();
             xcb_auth_info_t auth{int(authName.size()), authName.data(), int(authData.size()), authData.data()};
-            connection = xcb_connect_to_display_with_auth_info(name.constData(), &auth, nullptr);
+            connection = xcb_connect_to_display_with_auth_info(display.constData(), &auth, nullptr);
         } else {
+            // It reads the authority file itself, as XAUTHORITY names it now:
+            // the private copy where one was made.
             std::lock_guard<std::mutex> lock(libXauProbe());
-            connection = xcb_connect(name.constData(), nullptr);
+            connection = xcb_connect(display.constData(), nullptr);
         }
         std::lock_guard<std::mutex> lock(probe->mutex);
         if (probe->abandoned) {
@@ -231,9 +292,8 @@ Result open(const QByteArray &display, int answerWithinMs)
     xcb_connection_t *connection = nullptr;
     {
         std::unique_lock<std::mutex> lock(probe->mutex);
-        probe->answered.wait_for(lock, std::chrono::milliseconds(answerWithinMs), [&] { return probe->done; });
+        probe->answered.wait_until(lock, deadline, [&] { return probe->done; });
         result.mute = !probe->done;
-        result.authorityUnread = !probe->authorityRead;
         probe->abandoned = result.mute;
         connection = probe->connection;
     }
@@ -245,21 +305,24 @@ Result open(const QByteArray &display, int answerWithinMs)
     }
     if (connection)
         xcb_disconnect(connection);
-    if (result.mute) {
-        MuteDisplays &mute = muteDisplays();
-        std::lock_guard<std::mutex> lock(mute.mutex);
-        mute.names.insert(display);
-    } else {
+    if (result.mute)
+        keepOff(display, QStringLiteral("no X server answered on \"%1\" at start").arg(name));
+    else
         result.refusal = said;
-    }
     return result;
 }
 
 bool foundMute(const QByteArray &display)
 {
+    return !whyMute(display).isEmpty();
+}
+
+QString whyMute(const QByteArray &display)
+{
     MuteDisplays &mute = muteDisplays();
     std::lock_guard<std::mutex> lock(mute.mutex);
-    return mute.names.count(display) != 0;
+    const auto found = mute.why.find(display);
+    return found == mute.why.end() ? QString() : found->second;
 }
 
 } // namespace X11DisplayCheck

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/x11/X11AuthorityCopy.h"
+
 struct xcb_connection_t;
 
 namespace X11DisplayCheck {
@@ -48,8 +50,20 @@ struct Result
     // answerWithinMs (a pipe with no writer, a home on a network that stopped
     // answering): every X connection of the program would wait on it.
     bool authorityUnread = false;
+    // The authority file goes on past X11Authority::kMostBytes (a device
+    // that never ends): it is none, and every X connection of the program
+    // would read it for good.
+    bool authorityTooLarge = false;
     // Its name (X11Authority::fileName()).
     QByteArray authorityFile;
+    // The authority file cannot be read again as the check read it (a
+    // pipe), and its private copy cannot be written: why not.
+    QString copyFailure;
+    // Where the authority file cannot be read again as the check read it:
+    // the private copy of what the check read, which XAUTHORITY names while
+    // it is kept. Every X connection of the program reads it, Qt's and the
+    // program's own later: keep it for the program's whole run.
+    X11AuthorityCopy authorityCopy;
     // The reason a server gave for refusing the connection (no
     // authorisation), which the X libraries write to standard error; empty
     // when none answered.
@@ -57,15 +71,19 @@ struct Result
     Connection connection;
 };
 
-// Opens the X display, waiting at most answerWithinMs for the server's
-// answer. An empty name is no display. Nothing is printed: a refusing
-// server's reason goes to the result.
+// Opens the X display, waiting at most answerWithinMs for the authority
+// file and the server's answer together. An empty name is no display.
+// Nothing is printed: a refusing server's reason goes to the result.
 Result open(const QByteArray &display, int answerWithinMs = kAnswerMs);
 
-// Whether open() found display mute in this process. Another connection
-// there would wait for the server's answer, or for the authority file, for
-// good.
+// Whether open() found display mute in this process, or its authority file
+// unreadable (not read in time, no authority file, no private copy where
+// one was needed). Another connection there would wait for the server's
+// answer, or for the authority file, or read it, for good.
 bool foundMute(const QByteArray &display);
+
+// Why foundMute(display), for a message; empty when it did not.
+QString whyMute(const QByteArray &display);
 
 } // namespace X11DisplayCheck
 

@@ -28,7 +28,9 @@ QString whyNone()
     const QByteArray named = qgetenv("DISPLAY");
     if (named.isEmpty())
         return QStringLiteral("DISPLAY is not set");
-    return QStringLiteral("no X server answered on \"%1\" at start").arg(QString::fromLocal8Bit(named));
+    const QString why = X11DisplayCheck::whyMute(named);
+    return why.isEmpty() ? QStringLiteral("no X server answered on \"%1\" at start").arg(QString::fromLocal8Bit(named))
+                         : why;
 }
 
 } // namespace X11DisplayName

@@ -17,8 +17,9 @@ namespace X11DisplayName {
 // connection would wait for good). Empty when there is none.
 QByteArray current();
 
-// Why current() is empty, for a message: "DISPLAY is not set", or the
-// display no server answered at start.
+// Why current() is empty, for a message: "DISPLAY is not set", the display
+// no server answered at start, or the authority file the check could not
+// use.
 QString whyNone();
 
 } // namespace X11DisplayName

@@ -7,12 +7,15 @@
 // files in the folders Qt looks in, and one built for another Qt does not
 // count; the framebuffer platform only where its device opens. Qt gets the
 // names of the list as the check read them. Where the only cause is a
-// platform not installed, the line names those that are. The check presents the authorisation
+// platform not installed, or the list names none, the line names those that
+// are. The plugin folder a qt.conf names is read as Qt reads it, the
+// variables its paths name too. The check presents the authorisation
 // xcb_connect() would, from the file it would read.
 #include <QtTest>
 
 #include <QLibraryInfo>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -143,6 +146,8 @@ private slots:
     void looksForPluginsWhereQtDoes();
     void readsWhichPlatformsAPluginServes_data();
     void readsWhichPlatformsAPluginServes();
+    void readsAQtConfAsQtDoes_data();
+    void readsAQtConfAsQtDoes();
     void presentsWhatXcbConnectWould_data();
     void presentsWhatXcbConnectWould();
 
@@ -240,6 +245,18 @@ void tst_DisplayCheck::passesOverWhatCannotOpen_data()
         << QStringList{QStringLiteral("Starting on wayland"), noPlugin};
     QTest::newRow("-platform with an empty name") << QByteArray("wayland") << QByteArray(";offscreen") << "mute"
                                                   << "answers" << QByteArray("offscreen") << QStringList();
+    // Qt would look for a plugin of no name: the line says that the list
+    // names none, and which are there.
+    QTest::newRow("a list of a separator alone")
+        << QByteArray(";") << none << "mute" << "answers" << none
+        << QStringList{QStringLiteral("Cannot start: no display to open its window on (QT_QPA_PLATFORM names no"
+                                      " platform: \";\")."),
+                       QStringLiteral(" The platforms installed here are "), QStringLiteral("!desktop session")};
+    QTest::newRow("-platform of a space alone")
+        << QByteArray("wayland") << QByteArray(" ") << "mute" << "answers" << none
+        << QStringList{QStringLiteral("Cannot start: no display to open its window on (-platform names no platform:"
+                                      " \" \")."),
+                       QStringLiteral("name one in QT_QPA_PLATFORM or -platform")};
     // The framebuffer platform opens its device as Qt would: without one Qt
     // would go on and abort at the first window.
     QTest::newRow("a framebuffer that is not there, then Wayland")
@@ -398,6 +415,59 @@ void tst_DisplayCheck::readsWhichPlatformsAPluginServes()
         QVERIFY(writeFile(folder.filePath(QFileInfo(file).fileName()), bytes));
     }
     QCOMPARE(PlatformPlugins::installed({folder.path()}).contains(platform.toLower()), installed);
+}
+
+void tst_DisplayCheck::readsAQtConfAsQtDoes_data()
+{
+    // A qt.conf beside a program in /program, the variables its paths name,
+    // and the plugin folder Qt reads from it (as Qt 5.15 does).
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<QStringList>("variables"); // "NAME=value"
+    QTest::addColumn<QString>("folder");
+    const QString own = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+    QTest::newRow("Plugins") << QByteArray("[Paths]\nPlugins=lib/plugins\n") << QStringList() << "/program/lib/plugins";
+    QTest::newRow("Prefix") << QByteArray("[Paths]\nPrefix=/qt\n") << QStringList() << "/qt/plugins";
+    QTest::newRow("no group") << QByteArray() << QStringList() << "/program/plugins";
+    QTest::newRow("other groups only") << QByteArray("[Platforms]\nWindowsArguments=dpiawareness=0\n")
+                                       << QStringList() << own;
+    QTest::newRow("a variable") << QByteArray("[Paths]\nPrefix=/qt\nPlugins=$(LUMTAR_CONF_A)/x\n")
+                                << QStringList{"LUMTAR_CONF_A=a"} << "/qt/a/x";
+    QTest::newRow("a variable not set") << QByteArray("[Paths]\nPrefix=/qt\nPlugins=x$()$(LUMTAR_CONF_NONE)y\n")
+                                        << QStringList() << "/qt/xy";
+    // Qt goes on after each value it put in.
+    QTest::newRow("a variable naming itself")
+        << QByteArray("[Paths]\nPrefix=/qt\nPlugins=x$(LUMTAR_CONF_SELF)y\n")
+        << QStringList{"LUMTAR_CONF_SELF=$(LUMTAR_CONF_SELF)"} << "/qt/x$(LUMTAR_CONF_SELF)y";
+    QTest::newRow("a variable opening another")
+        << QByteArray("[Paths]\nPrefix=/qt\nPlugins=$(LUMTAR_CONF_OPEN)$(LUMTAR_CONF_A)\n")
+        << QStringList{"LUMTAR_CONF_OPEN=$(", "LUMTAR_CONF_A=a"} << "/qt/$(a";
+    QTest::newRow("one not closed") << QByteArray("[Paths]\nPrefix=/qt\nPlugins=a$(LUMTAR_CONF_A\n")
+                                    << QStringList{"LUMTAR_CONF_A=a"} << "/qt/a$(LUMTAR_CONF_A";
+    // Up to the first ")", across a line.
+    QTest::newRow("a name of two lines") << QByteArray("[Paths]\nPrefix=/qt\nPlugins=\"x$(LUMTAR\\nCONF)y\"\n")
+                                         << QStringList() << "/qt/xy";
+}
+
+void tst_DisplayCheck::readsAQtConfAsQtDoes()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, folder);
+    QStringList names;
+    const auto unset = qScopeGuard([&] {
+        for (const QString &name : qAsConst(names))
+            qunsetenv(name.toLatin1().constData());
+    });
+    for (const QString &variable : qAsConst(variables)) {
+        names << variable.section(QLatin1Char('='), 0, 0);
+        qputenv(names.last().toLatin1().constData(), variable.section(QLatin1Char('='), 1).toLocal8Bit());
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("qt.conf"));
+    QVERIFY(writeFile(path, conf));
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(PlatformPlugins::pluginFolderIn(settings, QStringLiteral("/program")), folder);
 }
 
 // Once the check found the X display DISPLAY names mute, the program's own
