@@ -86,7 +86,12 @@ void SimBus::loop()
 
 void SimBus::schedule(int delayMs, std::function<void()> run)
 {
-    m_events.push_back({ std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), m_seq++, std::move(run) });
+    scheduleAt(std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), std::move(run));
+}
+
+void SimBus::scheduleAt(std::chrono::steady_clock::time_point due, std::function<void()> run)
+{
+    m_events.push_back({ due, m_seq++, std::move(run) });
     std::push_heap(m_events.begin(), m_events.end(), eventLater);
     m_eventCv.notify_all();
 }
@@ -503,6 +508,13 @@ int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* r
 void SimBus::sendLater(const DevicePtr& device, uint64_t generation, const std::array<uint8_t, 64>& report,
                        int delayMs, int calibrationRun)
 {
+    sendAt(device, generation, report, std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs),
+           calibrationRun);
+}
+
+void SimBus::sendAt(const DevicePtr& device, uint64_t generation, const std::array<uint8_t, 64>& report,
+                    std::chrono::steady_clock::time_point due, int calibrationRun)
+{
     const std::vector<uint8_t> bytes(report.begin(), report.end());
     auto send = [this, device, generation, bytes, calibrationRun] {
         if (!alive(device, generation))
@@ -514,10 +526,10 @@ void SimBus::sendLater(const DevicePtr& device, uint64_t generation, const std::
         }
         deliver(*device, bytes);
     };
-    if (delayMs <= 0)
+    if (due <= std::chrono::steady_clock::now())
         send();
     else
-        schedule(delayMs, send);
+        scheduleAt(due, send);
 }
 
 void SimBus::process(const DevicePtr& device, uint64_t generation, std::array<uint8_t, 64> report)
@@ -537,7 +549,7 @@ void SimBus::processKeyboard(const DevicePtr& device, uint64_t generation, const
     if (!device->stateFile.empty() && SimStateFile::changesKeptState(report.data()))
         SimStateFile::save(device->stateFile, device->keyboard->state());
     for (const SimReply& reply : out.replies)
-        sendLater(device, generation, reply.report, reply.delayMs, reply.calibrationRun);
+        sendAt(device, generation, reply.report, device->replyDue(reply), reply.calibrationRun);
     for (const SimPress& press : out.presses) {
         schedule(press.delayMs, [this, device, generation, press] {
             SimKeyboard& keyboard = *device->keyboard;
