@@ -4,8 +4,17 @@
 // none of that work: it takes about as long as quitting the same window on
 // idle keyboards, the work never ends behind it, and every I/O thread is
 // joined before the event loop ends.
+//
+// Every quit is judged, each by its own time: what it took less what the
+// kernel kept its threads waiting for a processor (their run-queue wait). A
+// machine busy with other work delays a quit by that much; a quit that
+// sleeps or waits for the work, every time or now and then, is excused none
+// of it.
 #include <QtTest>
 
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QPointer>
 
@@ -27,6 +36,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using lumtar::sim::SimController;
 
 namespace {
@@ -42,13 +53,49 @@ const int kOneWaitMs = 300;
 // The keyboards plugged for each quit: one link each.
 const int kLinks = int(sizeof kModels / sizeof kModels[0]);
 
-// Quits of a busy window tried before the shortest is judged.
-const int kQuitAttempts = 3;
+// Quits of the idle window, the shortest of which is the control: a stall
+// in one of them does not loosen the bound.
+const int kIdleQuits = 3;
+// Quits of each busy window, every one judged: a quit that stalls now and
+// then stalls in one of them.
+const int kBusyQuits = 3;
+
+// How long the kernel has kept a thread, ready to run, waiting for a
+// processor: the second field of its schedstat, in nanoseconds; -1 where it
+// cannot be read.
+qint64 runQueueWaitNs(const QString &schedstatPath)
+{
+    QFile file(schedstatPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    bool ok = false;
+    const qint64 waited = fields.size() >= 2 ? fields.at(1).toLongLong(&ok) : -1;
+    return ok ? waited : -1;
+}
+
+qint64 ownRunQueueWaitNs()
+{
+    return runQueueWaitNs(QStringLiteral("/proc/thread-self/schedstat"));
+}
+
+// The run-queue wait of every thread of this process, by thread id.
+QHash<qint64, qint64> runQueueWaitsNs()
+{
+    QHash<qint64, qint64> waits;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        waits.insert(tid.toLongLong(), runQueueWaitNs(tasks.filePath(tid + QStringLiteral("/schedstat"))));
+    return waits;
+}
 
 // What one quit did, read from the keyboards' side and the window's.
 struct QuitTrace
 {
     qint64 quitCallMs = -1;         // the quit itself, until every thread is joined
+    // How long, of that, the kernel kept the window's thread and the I/O
+    // threads it joined waiting for a processor; -1 where it was not told.
+    qint64 heldBackMs = -1;
     QList<size_t> reportsAtReturn;  // per keyboard, when it returned
     QList<size_t> reportsAfterLoop; // when the event loop had ended
     QStringList workEnded;          // busy work that came to its end behind the quit
@@ -80,29 +127,70 @@ QuitTrace quitFromLoop(DMainWidget *window, const std::vector<std::string> &path
                          if (outcome == DOnboardDownloader::Outcome::Succeeded)
                              trace.workEnded << QStringLiteral("the download");
                      });
-    // When each I/O thread ends, told from that thread.
+    // When each I/O thread ends, and how long it had waited for a processor
+    // by then, told from that thread.
     QElapsedTimer clock;
     QMutex endedMutex;
-    for (DDeviceKeyboardLink *link : page->roster()->links())
-        if (MainHidInterFace *io = link->hidInterface())
-            QObject::connect(
-                io, &QThread::finished, &scope,
-                [&] {
-                    const QMutexLocker lock(&endedMutex);
-                    trace.threadsEndedMs << QString::number(clock.elapsed());
-                },
-                Qt::DirectConnection);
+    QHash<qint64, qint64> waitedAtEndNs;
+    int ioThreads = 0;
+    for (DDeviceKeyboardLink *link : page->roster()->links()) {
+        MainHidInterFace *io = link->hidInterface();
+        if (!io)
+            continue;
+        ++ioThreads;
+        QObject::connect(
+            io, &QThread::finished, &scope,
+            [&] {
+                const qint64 waited = ownRunQueueWaitNs();
+                const QMutexLocker lock(&endedMutex);
+                trace.threadsEndedMs << QString::number(clock.elapsed());
+                waitedAtEndNs.insert(qint64(::gettid()), waited);
+            },
+            Qt::DirectConnection);
+    }
+    QHash<qint64, qint64> waitedBeforeNs;
+    qint64 windowWaitedNs = -1;
     QTimer::singleShot(0, &scope, [&] {
+        waitedBeforeNs = runQueueWaitsNs();
+        const qint64 windowWaitedBeforeNs = ownRunQueueWaitNs();
         clock.start();
         window->onQuitApp();
         trace.quitCallMs = clock.elapsed();
+        const qint64 windowWaitedAfterNs = ownRunQueueWaitNs();
+        if (windowWaitedBeforeNs >= 0 && windowWaitedAfterNs >= 0)
+            windowWaitedNs = windowWaitedAfterNs - windowWaitedBeforeNs;
         trace.reportsAtReturn = reportCounts(paths);
     });
     const int code = QCoreApplication::exec();
     trace.reportsAfterLoop = reportCounts(paths);
     if (code != 0)
         trace.quitCallMs = -1;
+    // The window's thread and the I/O threads it joined: what they were
+    // kept waiting during the quit. The waits of threads side by side are
+    // added up, which may be more than they delayed the quit; a thread that
+    // sleeps or waits for an event is not waiting for a processor and adds
+    // nothing.
+    qint64 heldBackNs = windowWaitedNs;
+    for (auto ended = waitedAtEndNs.cbegin(); ended != waitedAtEndNs.cend() && heldBackNs >= 0; ++ended) {
+        const qint64 before = waitedBeforeNs.value(ended.key(), -1);
+        heldBackNs = before >= 0 && ended.value() >= 0 ? heldBackNs + ended.value() - before : -1;
+    }
+    if (heldBackNs >= 0 && waitedAtEndNs.size() == ioThreads)
+        trace.heldBackMs = heldBackNs / 1000000;
     return trace;
+}
+
+// The quit's own time: what it took less what the machine kept its threads
+// waiting for a processor (which, added up over threads side by side, may
+// be more).
+qint64 ownTimeMs(const QuitTrace &trace)
+{
+    return qMax<qint64>(0, trace.quitCallMs - trace.heldBackMs);
+}
+
+QString describe(const QuitTrace &trace)
+{
+    return QStringLiteral("%1 ms (%2 ms held back)").arg(trace.quitCallMs).arg(trace.heldBackMs);
 }
 
 } // namespace
@@ -120,8 +208,8 @@ private slots:
 
 private:
     // One quit of the window busy with that work: what it did is checked
-    // here, its time goes to quitMs.
-    void quitOnce(const QString &busyWith, qint64 *quitMs);
+    // here, its trace with how long it took goes to quit.
+    void quitOnce(const QString &busyWith, QuitTrace *quit);
     qint64 quitBoundMs() const;
 
     qint64 m_idleQuitMs = -1;
@@ -145,17 +233,25 @@ void tst_Quit::cleanup()
 // The control: the same two keyboards, answering, the window idle.
 void tst_Quit::idleQuit()
 {
-    std::vector<std::string> paths;
-    for (const char *model : kModels)
-        paths.push_back(SimController::instance().plug(model));
-    auto window = std::make_unique<DMainWidget>();
-    DevicePageProbe probe(window->devicePage());
-    QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
-    QCOMPARE(probe.links().size(), 2);
-    const QuitTrace trace = quitFromLoop(window.get(), paths);
-    QVERIFY(trace.quitCallMs >= 0);
-    m_idleQuitMs = trace.quitCallMs;
-    qInfo("idle quit: %lld ms", m_idleQuitMs);
+    QStringList quits;
+    for (int quit = 1; quit <= kIdleQuits; ++quit) {
+        std::vector<std::string> paths;
+        for (const char *model : kModels)
+            paths.push_back(SimController::instance().plug(model));
+        auto window = std::make_unique<DMainWidget>();
+        DevicePageProbe probe(window->devicePage());
+        QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
+        QCOMPARE(probe.links().size(), 2);
+        const QuitTrace trace = quitFromLoop(window.get(), paths);
+        QVERIFY(trace.quitCallMs >= 0);
+        QVERIFY2(trace.heldBackMs >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
+        if (m_idleQuitMs < 0 || ownTimeMs(trace) < m_idleQuitMs)
+            m_idleQuitMs = ownTimeMs(trace);
+        quits << describe(trace);
+        window.reset();
+        cleanup();
+    }
+    qInfo("idle quits: %s; the control: %lld ms", qPrintable(quits.join(QStringLiteral(", "))), m_idleQuitMs);
 }
 
 void tst_Quit::quitWhileBusy_data()
@@ -170,29 +266,28 @@ void tst_Quit::quitWhileBusy()
 {
     QFETCH(QString, busyWith);
     QVERIFY(m_idleQuitMs >= 0);
-    // The quit's time is judged against the idle control; a machine busy
-    // with other work may stall the program now and then for longer than
-    // the margin. A quit that waits for the work waits every time: a quit
-    // over the bound is tried again, twice at most, and the shortest counts.
-    qint64 shortestMs = -1;
-    for (int attempt = 1; attempt <= kQuitAttempts; ++attempt) {
-        qint64 quitMs = -1;
-        quitOnce(busyWith, &quitMs);
+    // Each quit's own time against the idle control: a quit that waits for
+    // the work is over the bound in every one, one that stalls now and then
+    // in the one it stalled in, while what a machine busy with other work
+    // kept it waiting is not counted.
+    QStringList quits;
+    bool over = false;
+    for (int quit = 1; quit <= kBusyQuits; ++quit) {
+        QuitTrace trace;
+        quitOnce(busyWith, &trace);
         if (QTest::currentTestFailed())
             return;
-        if (shortestMs < 0 || quitMs < shortestMs)
-            shortestMs = quitMs;
-        if (shortestMs < quitBoundMs())
-            break;
-        qInfo("attempt %d: the quit took %lld ms, over the bound of %lld ms", attempt, quitMs, quitBoundMs());
+        over = over || ownTimeMs(trace) >= quitBoundMs();
+        quits << describe(trace);
         cleanup();
     }
-    QVERIFY2(shortestMs < quitBoundMs(),
-             qPrintable(QStringLiteral("%1 ms at best in %2 quits against %3 ms idle and %4 ms of close flush")
-                            .arg(shortestMs)
-                            .arg(kQuitAttempts)
-                            .arg(m_idleQuitMs)
-                            .arg(kLinks * MainHidInterFace::CloseFlushMs)));
+    QVERIFY2(!over, qPrintable(QStringLiteral("quits took %1 against a bound of %2 ms: %3 ms idle, %4 ms of close"
+                                              " flush and %5 ms")
+                                   .arg(quits.join(QStringLiteral(", ")))
+                                   .arg(quitBoundMs())
+                                   .arg(m_idleQuitMs)
+                                   .arg(kLinks * MainHidInterFace::CloseFlushMs)
+                                   .arg(kOneWaitMs)));
 }
 
 qint64 tst_Quit::quitBoundMs() const
@@ -202,7 +297,7 @@ qint64 tst_Quit::quitBoundMs() const
     return m_idleQuitMs + qint64(kLinks) * MainHidInterFace::CloseFlushMs + kOneWaitMs;
 }
 
-void tst_Quit::quitOnce(const QString &busyWith, qint64 *quitMs)
+void tst_Quit::quitOnce(const QString &busyWith, QuitTrace *quit)
 {
     auto &sim = SimController::instance();
     lumtar::sim::SimFaults faults;
@@ -243,8 +338,9 @@ void tst_Quit::quitOnce(const QString &busyWith, qint64 *quitMs)
 
     const QuitTrace trace = quitFromLoop(window.get(), paths);
     QVERIFY(trace.quitCallMs >= 0);
-    *quitMs = trace.quitCallMs;
-    qInfo("busy quit: %lld ms (I/O threads ended after %s ms), idle quit: %lld ms", trace.quitCallMs,
+    QVERIFY2(trace.heldBackMs >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
+    *quit = trace;
+    qInfo("busy quit: %s (I/O threads ended after %s ms), the control: %lld ms", qPrintable(describe(trace)),
           qPrintable(trace.threadsEndedMs.join(QStringLiteral(", "))), m_idleQuitMs);
     // None of the work went on to its end behind the quit, and no report
     // went out once it had returned.
