@@ -22,7 +22,8 @@
 # LUMTAR_TEST_BUILD_DIR names the build folder (build-tests),
 # LUMTAR_USERS_TEST_BUILD_DIR the users' build's (build-users).
 # One Ctrl-C ends it at once with 130, nothing more started and nothing of
-# it left running (tools/steps.sh).
+# it left running; killed (SIGKILL), nothing of it is left either
+# (tools/steps.sh).
 set -euo pipefail
 [ -z "$(trap -p INT)" ] || exec env --default-signal=INT bash "$0" "$@"
 cd "$(dirname "$0")/.."

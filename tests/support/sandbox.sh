@@ -26,7 +26,16 @@
 #   empty file system in memory: the test neither sees nor touches them.
 # - Run as root, an /etc of its own: the machine's, with what the test
 #   changes (a user it makes, a file in /etc/sudoers.d) kept in memory and
-#   gone with the sandbox, however the test ended.
+#   gone with the sandbox, however the test ended. A file mounted in /etc
+#   (a container's hosts, resolv.conf, hostname) is a copy in memory too.
+#   Where /etc cannot be overlaid (a container's, already as deep in
+#   overlays as the kernel stacks them), the test gets a copy of it in
+#   memory; where that cannot be made either, the test does not run and
+#   says why in one line.
+# - Root held to the mode bits, as every other user meets them: with
+#   LUMTAR_TEST_MODE_BITS_HELD set, the test runs without CAP_DAC_OVERRIDE
+#   and CAP_DAC_READ_SEARCH (once its /etc is made: an overlay's mounter
+#   needs them).
 # The rest of the file system is the machine's, where it is: the source and
 # build folders stay where they lie and writable (bound back where they lie
 # in a covered folder).
@@ -65,20 +74,47 @@ if [ "${1-}" = --inside ] && [ $# -ge 7 ]; then
   shift 6
   covered=("${@:1:count}")
   shift "$count"
-  # /etc over a layer in memory. A mount inside /etc (a container's
-  # hosts or resolv.conf) is bound again on top. Root held to the mode bits
-  # (without CAP_DAC_OVERRIDE) cannot mount it and keeps the machine's: the
-  # test that makes users checks that /etc is its own.
+  # /etc over a layer in memory, in a file system in memory that the
+  # test's /tmp then covers. What is mounted inside /etc is copied there
+  # first and the copies bound in place (the overlay shows what lies
+  # beneath them). The overlay refused, /etc is copied whole, with what is
+  # mounted inside. A root without CAP_DAC_OVERRIDE cannot mount the
+  # overlay (its work folder, of mode 0000, is used with the mounter's
+  # rights), and copies /etc only where it may read every file of it.
+  mount -t tmpfs -o mode=0700 lumtar-etc /tmp
+  mkdir /tmp/upper /tmp/work /tmp/mounted
   etc_mounts=()
   while read -r _ _ _ _ point _; do
-    if [[ $point == /etc/* ]]; then etc_mounts+=("$(printf '%b' "$point")"); fi
+    [[ $point == /etc/* ]] || continue
+    point=$(printf '%b' "$point")
+    for outer in "${etc_mounts[@]}"; do
+      if [[ $point == "$outer" || $point == "$outer"/* ]]; then continue 2; fi
+    done
+    etc_mounts+=("$point")
   done </proc/self/mountinfo
-  mount -t tmpfs -o mode=0700 lumtar-etc /tmp
-  mkdir /tmp/etc /tmp/upper /tmp/work
-  lower=/etc
-  if [ ${#etc_mounts[@]} -gt 0 ]; then mount --rbind /etc /tmp/etc && lower=/tmp/etc; fi
-  if mount -t overlay -o "lowerdir=$lower,upperdir=/tmp/upper,workdir=/tmp/work" lumtar-etc /etc 2>/dev/null; then
-    for point in "${etc_mounts[@]}"; do mount --bind "/tmp/etc${point#/etc}" "$point"; done
+  refused=
+  for i in "${!etc_mounts[@]}"; do
+    if ! error=$(cp -a -- "${etc_mounts[i]}" "/tmp/mounted/$i" 2>&1); then
+      refused="${etc_mounts[i]} is mounted there and cannot be copied (${error%%$'\n'*})"
+      break
+    fi
+  done
+  if [ -z "$refused" ]; then
+    if error=$(mount -t overlay -o lowerdir=/etc,upperdir=/tmp/upper,workdir=/tmp/work lumtar-etc /etc 2>&1); then
+      for i in "${!etc_mounts[@]}"; do mount --bind "/tmp/mounted/$i" "${etc_mounts[i]}"; done
+    elif copy_error=$(cp -a /etc /tmp/copy 2>&1); then
+      mount --bind /tmp/copy /etc
+    else
+      refused="it cannot be overlaid (${error%%$'\n'*}) nor copied (${copy_error%%$'\n'*})"
+    fi
+  fi
+  if [ -n "$refused" ]; then
+    read -r _ caps < <(grep '^CapEff:' /proc/self/status)
+    if (((0x$caps & 0x6) != 0x6)); then
+      refused+="; root is held to the mode bits: hold the test itself with LUMTAR_TEST_MODE_BITS_HELD=1 instead"
+    fi
+    echo "sandbox: the test gets no /etc of its own, so it does not run: $refused" >&2
+    exit 1
   fi
   mount --no-canonicalize --bind /proc/self/fd/7 /tmp
   mount -t tmpfs -o mode=1777 lumtar-shm /dev/shm
@@ -98,6 +134,9 @@ if [ "${1-}" = --inside ] && [ $# -ge 7 ]; then
   exec 7<&- 8<&- 9<&-
   ip link set lo up
   cd -- "$workdir"
+  if [ -n "${LUMTAR_TEST_MODE_BITS_HELD-}" ]; then
+    set -- setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search -- "$@"
+  fi
   set +e
   "$@"
   exit $?
@@ -173,14 +212,17 @@ if ! flock -n "$lock"; then
 fi
 
 # The test's home and /tmp: emptied, made anew. rm never follows a link; a
-# test may leave folders it made unwritable, which chmod -R opens first,
-# following no link but one named on its command line (a link in a
-# folder's place is left out).
+# test may leave folders it made unwritable, which find opens first, each
+# before it looks inside, following no link (a link in a folder's place is
+# left out): folders only, so a file linked into one (a hard link to a file
+# of the user's) keeps its mode.
 home=$build_dir/test-homes/$name
 tmp=$build_dir/test-tmp/$name
 if ! rm -rf -- "$home" "$tmp" 2>/dev/null; then
   for folder in "$home" "$tmp"; do
-    if [ ! -L "$folder" ]; then chmod -R u+rwx -- "$folder" 2>/dev/null || true; fi
+    if [ ! -L "$folder" ]; then
+      find "$folder" -type d ! -perm -u=rwx -exec chmod u+rwx -- {} \; 2>/dev/null || true
+    fi
   done
   rm -rf -- "$home" "$tmp"
 fi

@@ -148,14 +148,17 @@ public:
 
     // Starts ctest in a session of its own: it and its tests are a process
     // group of their own, as a run started in a terminal is, so SIGINT to
-    // the group is Ctrl-C to this run alone.
-    void start(QProcess &ctest, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment()) const
+    // the group is Ctrl-C to this run alone. A command in `around` runs it
+    // (its arguments follow).
+    void start(QProcess &ctest, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+               const QStringList &around = {}) const
     {
         ctest.setProcessChannelMode(QProcess::MergedChannels);
         ctest.setWorkingDirectory(path());
         ctest.setProcessEnvironment(env);
-        const QStringList command{QStringLiteral("setsid"), QStringLiteral(LUMTAR_CTEST_COMMAND),
-                                  QStringLiteral("--output-on-failure"), QStringLiteral("-j2")};
+        const QStringList command = QStringList{QStringLiteral("setsid")} + around
+                                    + QStringList{QStringLiteral(LUMTAR_CTEST_COMMAND), QStringLiteral("--output-on-failure"),
+                                                  QStringLiteral("-j2")};
         if (m_uid == geteuid()) {
             ctest.start(command.first(), command.mid(1));
             return;
@@ -212,6 +215,9 @@ private slots:
     void theUsersHomeAndSessionAreOutOfReach();
     void aSecondStartTouchesNothingOfTheFirst();
     void theUsersATestMakesEndWithIt();
+    void rootsEtcIsItsOwn_data();
+    void rootsEtcIsItsOwn();
+    void aFileLinkedIntoAClosedFolderKeepsItsMode();
     void refusedNamespacesAreSaidInOneLine();
     void aMissingToolIsSaidInOneLine_data();
     void aMissingToolIsSaidInOneLine();
@@ -684,6 +690,141 @@ touch "$HOME/made" "$HOME/done"
             QVERIFY2(output.contains(QStringLiteral("100% tests passed")), qPrintable(output));
         QVERIFY2(systemState() == before, qPrintable(QStringLiteral("run %1 left the machine's users changed").arg(run)));
     }
+}
+
+// Root's test writes to /etc/hosts and makes a file in /etc, where /etc is
+// as containers have it: a file mounted on /etc/hosts, or /etc already as
+// deep in overlays as the kernel stacks them (a container whose root is an
+// overlay); or where root is held to the mode bits, as CI holds it
+// (LUMTAR_TEST_MODE_BITS_HELD) or by running CTest so. Each is set up in a
+// mount namespace of its own around CTest, and its /etc compared after the
+// run with before: unchanged. The test ran with /etc its own (the mounted
+// file's copy in it), held where CI holds it; held from outside, it may
+// instead not run, saying so in one line, where root so held cannot read all
+// of /etc to copy it.
+void tst_Sandbox::rootsEtcIsItsOwn_data()
+{
+    QTest::addColumn<QString>("setup");  // run as root in the namespace, before CTest
+    QTest::addColumn<QString>("held");   // "", "by CI" or "from outside"
+
+    QTest::newRow("a file mounted on /etc/hosts") << QStringLiteral(R"sh(
+{ echo '127.0.0.8 the-containers-own'; cat /etc/hosts; } >mounted-hosts
+cp mounted-hosts mounted-hosts.before
+mount --bind mounted-hosts /etc/hosts
+)sh") << QString();
+    QTest::newRow("/etc as deep in overlays as they stack") << QStringLiteral(R"sh(
+mkdir layers && mount -t tmpfs lumtar-layers layers
+for n in 1 2 3 4; do
+  mkdir layers/$n layers/$n/upper layers/$n/work layers/$n/etc
+  mount -t overlay -o lowerdir=/etc,upperdir=layers/$n/upper,workdir=layers/$n/work lumtar-layer layers/$n/etc \
+    2>/dev/null || break
+  mount --bind layers/$n/etc /etc
+done
+[ $n -lt 4 ]
+)sh") << QString();
+    QTest::newRow("root held to the mode bits by CI") << QString() << QStringLiteral("by CI");
+    QTest::newRow("root held to the mode bits from outside") << QString() << QStringLiteral("from outside");
+}
+
+void tst_Sandbox::rootsEtcIsItsOwn()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, held);
+    if (geteuid() != 0)
+        QSKIP("root's /etc: runs only as root");
+
+    InnerProject project;
+    QVERIFY(project.isValid());
+    const QString name = QStringLiteral("writes_etc");
+    QVERIFY(project.write(name, QStringLiteral(R"sh(set -e
+cp /etc/hosts "$HOME/hosts-seen"
+echo '127.0.0.7 written-by-a-test' >>/etc/hosts
+grep -q written-by-a-test /etc/hosts
+echo written >/etc/written-by-a-test
+if [ -n "${LUMTAR_TEST_MODE_BITS_HELD-}" ]; then
+  read -r _ caps < <(grep '^CapEff:' /proc/self/status)
+  [ $((0x$caps & 0x6)) = 0 ]
+fi
+touch "$HOME/ran"
+)sh")));
+    // The namespace's /etc before and after CTest: "changed" written where
+    // they differ.
+    const QString around = QStringLiteral("(set -e\n") + setup + QStringLiteral(R"sh() || exit 99
+etc_state() { cat /etc/hosts; ls -A /etc; }
+before=$(etc_state)
+"$@"
+status=$?
+[ "$(etc_state)" = "$before" ] || touch changed
+exit $status
+)sh");
+    QStringList command{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                        QStringLiteral("private"), QStringLiteral("--"), QStringLiteral("bash"), QStringLiteral("-c"),
+                        around, QStringLiteral("bash")};
+    if (held == QLatin1String("from outside"))
+        command << QStringLiteral("setpriv") << QStringLiteral("--inh-caps=-dac_override,-dac_read_search")
+                << QStringLiteral("--bounding-set=-dac_override,-dac_read_search") << QStringLiteral("--");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (held == QLatin1String("by CI"))
+        env.insert(QStringLiteral("LUMTAR_TEST_MODE_BITS_HELD"), QStringLiteral("1"));
+
+    QProcess ctest;
+    project.start(ctest, env, command);
+    QVERIFY(LUMTAR_WAIT_FINISHED(ctest));
+    const QString output = QString::fromLocal8Bit(ctest.readAll());
+
+    QVERIFY2(ctest.exitCode() != 99, qPrintable(QStringLiteral("the setup failed:\n") + output));
+    QVERIFY2(!QFileInfo::exists(project.path() + QStringLiteral("/changed")),
+             qPrintable(QStringLiteral("the test's writes landed in the /etc around it:\n") + output));
+    const bool mountedHosts = QFileInfo::exists(project.path() + QStringLiteral("/mounted-hosts.before"));
+    if (mountedHosts)
+        QCOMPARE(readAll(project.path() + QStringLiteral("/mounted-hosts")),
+                 readAll(project.path() + QStringLiteral("/mounted-hosts.before")));
+    const bool ran = QFileInfo::exists(project.homeOf(name) + QStringLiteral("/ran"));
+    if (held == QLatin1String("from outside") && !ran) {
+        const QStringList said = output.split(QLatin1Char('\n')).filter(QStringLiteral("sandbox:"));
+        QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("no /etc of its own")), qPrintable(output));
+        return;
+    }
+    QVERIFY2(ran && output.contains(QStringLiteral("100% tests passed")), qPrintable(output));
+    if (mountedHosts)
+        QVERIFY2(readAll(project.homeOf(name) + QStringLiteral("/hosts-seen")).startsWith("127.0.0.8 the-containers-own\n"),
+                 "the test's /etc/hosts is not the mounted file's");
+}
+
+// A test leaves in its home a folder it may not write, holding a hard link
+// to a file of the user's of mode 0400: the next start empties the home,
+// and the user's file keeps its mode. Run as a user who is not root (root
+// removes the folder without opening it).
+void tst_Sandbox::aFileLinkedIntoAClosedFolderKeepsItsMode()
+{
+    InnerProject project(true);
+    QVERIFY(project.isValid());
+    const QString file = project.path() + QStringLiteral("/users-file");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("the user's\n") > 0);
+    f.close();
+    QVERIFY(give(file, project.uid()));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    const QString name = QStringLiteral("links_a_file");
+    QVERIFY(project.write(name, QStringLiteral(R"sh(set -e
+mkdir "$HOME/closed" && ln %1 "$HOME/closed/link" && chmod 0500 "$HOME/closed"
+)sh")
+                                        .arg(file)));
+
+    for (int run = 1; run <= 2; ++run) {
+        QProcess ctest;
+        project.start(ctest);
+        QVERIFY(LUMTAR_WAIT_FINISHED(ctest));
+        const QString output = QString::fromLocal8Bit(ctest.readAll());
+        QVERIFY2(output.contains(QStringLiteral("100% tests passed")), qPrintable(QStringLiteral("run %1:\n").arg(run) + output));
+    }
+    struct stat info;
+    QVERIFY(::lstat(QFile::encodeName(file).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0400));
+    QCOMPARE(info.st_nlink, nlink_t(2));
+    QCOMPARE(readAll(file), QByteArray("the user's\n"));
+    QVERIFY(QFile::setPermissions(project.homeOf(name) + QStringLiteral("/closed"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 // Where the namespaces cannot be made, the check says so in one line
