@@ -19,6 +19,7 @@
 #include "sdk/include/LumtarRecords.h"
 #include "sdk/include/LumtarXml.h"
 #include "support/EventWait.h"
+#include "support/GraphicsStackCheck.h"
 #include "support/KeyAssignmentWindow.h"
 #include "support/TempHome.h"
 #include "support/WestonCompositor.h"
@@ -200,6 +201,9 @@ int main(int argc, char **argv)
             qputenv("DISPLAY", weston.xDisplay().toLocal8Bit());
             // The tray and the rest stay off any session bus.
             qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+            // Natively on Wayland Qt loads its EGL integration, as for the
+            // program: tests/lsan.supp names what that brings.
+            qputenv(GraphicsStackCheck::kMeantVariable, "1");
         }
     }
     QApplication app(argc, argv);
