@@ -3,9 +3,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstring>
 #include <vector>
 
 #include "core/DDataManager.h"
+#include "sdk/include/LumtarRecords.h"
+#include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
 #include "support/EventWait.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -57,4 +60,17 @@ QByteArray KeyAssignmentWindow::onboardKey(int layer, int code) const
     if (position < 0 || size_t(4 * position + 4) > keys.size())
         return QByteArray();
     return QByteArray(reinterpret_cast<const char *>(keys.data()) + 4 * position, 4).toHex();
+}
+
+QByteArray KeyAssignmentWindow::storedItem(int keyCode)
+{
+    DDataManager *data = DDataManager::getInstance();
+    char path[DDataManager::PathBufferSize] = {};
+    data->copyXmlProfilePath(path);
+    KeyOperateInfoStu item{};
+    std::strcpy(item.keyCode, "-1");
+    const QByteArray profile = QByteArray::number(data->currentProfileIndex());
+    const QByteArray code = QByteArray::number(keyCode);
+    CLumtarXML_SelectProFileKeyOperateInfo(path, profile.constData(), code.constData(), &item);
+    return QByteArray(item.type) + ":" + QByteArray(item.value);
 }

@@ -41,6 +41,8 @@ public:
     // The 4 bytes the keyboard keeps for a key of the view on a layer
     // (0 default, 2 Fn), in hex.
     QByteArray onboardKey(int layer, int code) const;
+    // What the current profile's file stores for a key: "type:value".
+    static QByteArray storedItem(int keyCode);
 
 private:
     SimMainWindow m_window;

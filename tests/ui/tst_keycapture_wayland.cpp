@@ -13,11 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include <cstring>
-
 #include "core/DDataManager.h"
-#include "sdk/include/LumtarRecords.h"
-#include "sdk/include/LumtarXml.h"
 #include "support/EventWait.h"
 #include "support/GraphicsStackCheck.h"
 #include "support/KeyAssignmentWindow.h"
@@ -49,18 +45,6 @@ const int kA = 4;
 // X key codes (evdev numbering); B is the keyboard's key 5.
 constexpr int kXF5 = 71, kXB = 56;
 
-QByteArray storedValue(int keyCode)
-{
-    DDataManager *data = DDataManager::getInstance();
-    char path[DDataManager::PathBufferSize] = {};
-    data->copyXmlProfilePath(path);
-    KeyOperateInfoStu item{};
-    std::strcpy(item.keyCode, "-1");
-    const QByteArray profile = QByteArray::number(data->currentProfileIndex());
-    const QByteArray code = QByteArray::number(keyCode);
-    CLumtarXML_SelectProFileKeyOperateInfo(path, profile.constData(), code.constData(), &item);
-    return QByteArray(item.type) + ":" + QByteArray(item.value);
-}
 
 } // namespace
 
@@ -141,7 +125,7 @@ void tst_KeyCaptureWayland::keysOfTheOwnWindowGoUnseen()
         QCOMPARE(page->virtualKeyboard()->notice(), line);
         // F5 typed at XWayland becomes the target.
         m_x.tap(kXF5);
-        LUMTAR_TRY_COMPARE(storedValue(kA), QByteArray("0:62"));
+        LUMTAR_TRY_COMPARE(KeyAssignmentWindow::storedItem(kA), QByteArray("0:62"));
         QCOMPARE(page->fieldText(), QStringLiteral("F5"));
         page->closePopup();
         QVERIFY(!page->isPopupOpen());

@@ -14,8 +14,6 @@
 #include <array>
 
 #include "core/DDataManager.h"
-#include "sdk/include/LumtarRecords.h"
-#include "sdk/include/LumtarXml.h"
 #include "sdk/lightfx/LightEngine.h"
 #include "sdk/sim/SimController.h"
 #include "support/EventWait.h"
@@ -61,18 +59,6 @@ std::array<uint8_t, 64> lightReport(int mode)
     return report;
 }
 
-QByteArray storedValue(int keyCode)
-{
-    DDataManager *data = DDataManager::getInstance();
-    char path[DDataManager::PathBufferSize] = {};
-    data->copyXmlProfilePath(path);
-    KeyOperateInfoStu item{};
-    std::strcpy(item.keyCode, "-1");
-    const QByteArray profile = QByteArray::number(data->currentProfileIndex());
-    const QByteArray code = QByteArray::number(keyCode);
-    CLumtarXML_SelectProFileKeyOperateInfo(path, profile.constData(), code.constData(), &item);
-    return QByteArray(item.type) + ":" + QByteArray(item.value);
-}
 
 } // namespace
 
@@ -146,7 +132,7 @@ void tst_KeyCaptureXvfb::remapCaptureUnderTheGrab()
     // F5 on the computer's keyboard becomes the target; the focus changes
     // of the grab have been delivered by then and the pop-up stays.
     m_x.tap(kXF5);
-    LUMTAR_TRY_COMPARE(storedValue(kA), QByteArray("0:62"));
+    LUMTAR_TRY_COMPARE(KeyAssignmentWindow::storedItem(kA), QByteArray("0:62"));
     QCOMPARE(static_cast<DChangeKeyPage *>(page)->fieldText(), QStringLiteral("F5"));
     page->closePopup();
     LUMTAR_TRY_VERIFY(m_x.othersCanGrab());
@@ -163,7 +149,7 @@ void tst_KeyCaptureXvfb::combinationCapture()
     m_x.key(kXCtrl, true);
     m_x.tap(kXC);
     m_x.key(kXCtrl, false);
-    LUMTAR_TRY_COMPARE(storedValue(kA), QByteArray("2:1,6"));
+    LUMTAR_TRY_COMPARE(KeyAssignmentWindow::storedItem(kA), QByteArray("2:1,6"));
     QCOMPARE(static_cast<DKeyCombinationPage *>(page)->fieldText(), QStringLiteral("L_CTRL+C"));
     QVERIFY(page->isPopupOpen());
     page->closePopup();
@@ -263,7 +249,7 @@ void tst_KeyCaptureXvfb::macroRecordRequest()
     DTargetKeyPage *page = openPopup(window, Table::RemapKeyPage);
     LUMTAR_TRY_VERIFY(page->popup()->isVisible());
     page->onSoftKeyboardClicked_VirtualKB(41);
-    QCOMPARE(storedValue(kA), QByteArray("0:41"));
+    QCOMPARE(KeyAssignmentWindow::storedItem(kA), QByteArray("0:41"));
     page->closePopup();
     qputenv("DISPLAY", display);
     window.stop();
