@@ -1582,10 +1582,12 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     const std::string keyboard = pathOf("LT104RGB");
     const QString serial = QString::fromStdString(sim.state(keyboard).serialNumber);
-    // Its bootloader answers later than the second it has to tell who it is.
-    SimFaults late;
-    late.replyDelayMs = 2500;
-    QVERIFY(sim.setFaults(keyboard, late));
+    // Its bootloader answers nothing until told to (an answer that came late
+    // would be left for the next question, the window's check's after the
+    // update).
+    SimFaults silent;
+    silent.silentAfterReports = 0;
+    QVERIFY(sim.setFaults(keyboard, silent));
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     QVERIFY(dialog);
     UpdateFirmwareInfoItem *row = rowOf(dialog, "LT104RGB");
@@ -1606,17 +1608,33 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     LUMTAR_TRY_VERIFY(told() >= 1 && !w->m_bootloaderUpdate->isWriting());
     QVERIFY(success.isEmpty() && failure.isEmpty());
     // Nothing else comes: the wait runs out, and nothing was written.
+    QSignalSpy scans(w->m_updateModeScan, &UpdateModeScan::finished);
+    const auto checkIdle = [w] { return !w->m_arrivalCheckTimer->isActive() && !w->m_updateModeScan->isRunning(); };
     runOutWait(w);
     LUMTAR_TRY_COMPARE(failure.size(), 1);
     QVERIFY(success.isEmpty());
     QVERIFY(countOf(boot, 0x40) >= 1);
     QCOMPARE(countOf(boot, 0x41), 0);
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
+    // Once the update ended, the window's check asks the bootloader that
+    // came while it waited; still silent, it is offered no row.
+    LUMTAR_TRY_VERIFY(scans.size() == 1 && checkIdle());
+    QCOMPARE(dialog->rows(), QList<UpdateFirmwareInfoItem *>{row});
 
-    // Pressed again with the bootloader answering in time: it was there at
-    // the start, and it is asked who it is all the same.
+    // Another keyboard of the model arrives in its bootloader, as silent to
+    // the check (which asks both): no row either.
+    std::string other;
+    if (anotherWaits) {
+        other = sim.plugInUpdateMode("LT104RGB");
+        QVERIFY(sim.setFaults(other, silent));
+        LUMTAR_TRY_VERIFY(scans.size() == 2 && checkIdle());
+        QCOMPARE(dialog->rows(), QList<UpdateFirmwareInfoItem *>{row});
+        QVERIFY(sim.setFaults(other, SimFaults()));
+    }
+
+    // Pressed again with the bootloader answering: it was there at the
+    // start, and it is asked who it is all the same.
     QVERIFY(sim.setFaults(boot, SimFaults()));
-    const std::string other = anotherWaits ? sim.plugInUpdateMode("LT104RGB") : std::string();
     QStringList versionAtSuccess;
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, dialog,
             [&]() { versionAtSuccess << listedVersionOf(serial); });

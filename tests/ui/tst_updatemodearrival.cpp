@@ -5,8 +5,9 @@
 // gets one row in that window, the rows there keep their order and state,
 // and an update from its row succeeds. While an update runs in the window
 // an arrival is left alone, and so is what a scan that ends then found;
-// once it ended, well or in a failure, an arrival has its row again, but
-// the keyboard that the failed row's update wrote into gets no second row.
+// once it ended, well or in a failure, an arrival has its row again, and
+// so has what that scan found, but the keyboard that the failed row's
+// update wrote into gets no second row.
 // Before an update, a row whose device
 // left goes, so that a keyboard plugged back under another path has one row.
 #include <QtTest>
@@ -485,8 +486,13 @@ void tst_UpdateModeArrival::scanEndingAfterUpdateWasPressedAddsNothing()
     QCOMPARE(log.countContaining(QStringLiteral("found while an update is open in the window: not added")), 1);
     LUMTAR_TRY_VERIFY(!success.isEmpty() || !failure.isEmpty());
     QCOMPARE(success.size(), 1);
-    QCOMPARE(dialog->rows(), rows);
     QCOMPARE(listedVersion("LT68HE"), QStringLiteral("V104"));
+    // Once the update ended, the check looks at the waiting keyboard again:
+    // it gets its row below the other, asked who it is and not written.
+    LUMTAR_TRY_VERIFY(settled() && dialog->rows().size() == 2);
+    QCOMPARE(dialog->rows().first(), rows.first());
+    QCOMPARE(rowsOf(dialog, "LT104RGB", true).size(), 1);
+    QCOMPARE(countOf(waiting, 0x41), 0);
 }
 
 QTEST_MAIN(tst_UpdateModeArrival)

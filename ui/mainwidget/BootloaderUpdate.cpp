@@ -207,8 +207,10 @@ bool BootloaderUpdate::onBootloaderArrived(const QString &interfaceName)
 
 void BootloaderUpdate::onDevicesChanged()
 {
+    const QStringList present = attachedBootloaders();
+    m_tracker.forgetGone(present);
     if (m_pending || m_tracker.followsFailedRow())
-        m_tracker.observe(attachedBootloaders());
+        m_tracker.observe(present);
 }
 
 void BootloaderUpdate::onKeyboardsListed()

@@ -4,7 +4,8 @@
 // bootloader is written, and when a write of a listed keyboard ends, is
 // the UpdateTargetTracker's to say: the row's own bootloader, or one that
 // appeared after the keyboard left the list (pressed again after the update
-// failed: in that update or since), alone of its model;
+// failed: in that update or since, and looked at by the window's check),
+// alone of its model;
 // each is asked who it is so that quitting ends the question at once;
 // success once the keyboard is listed again with the image's version.
 // After a lost link the update waits for its bootloader or for its
@@ -65,7 +66,8 @@ public:
     // A device came or went: while the row's keyboard may still be listed,
     // the bootloaders there now are not its own; a keyboard awaited
     // back counts once it was seen away since its write began. Also after
-    // a failure, for a retry of its row.
+    // a failure, for a retry of its row. A bootloader that left is looked
+    // at anew by the window's check when it comes back.
     void onDevicesChanged();
     // Finds the update's bootloader and writes the image on a worker.
     void openBootloaderAndFlash();
@@ -93,6 +95,7 @@ signals:
 
 private:
     friend class tst_FirmwareUpdate;
+    friend class tst_FirmwareArrivals;
     friend class tst_MainWidget;
 
     void onAttemptFinished(FirmwareWorker *worker, const Attempt &attempt);

@@ -128,6 +128,7 @@ private:
     friend class tst_MainWidget;
     friend class tst_FirmwareUpdate;
     friend class tst_FirmwareUpdateRows;
+    friend class tst_FirmwareArrivals;
     friend class tst_UpdateModeArrival;
     friend class CheckHeldWindow;
 

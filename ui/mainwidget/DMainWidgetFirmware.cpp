@@ -121,6 +121,10 @@ void DMainWidget::createFirmwareEngine()
         tracker->setVerdictWanted([this]() { return updateFirmwareDia() != nullptr; });
         tracker->setOwnRows([this]() { return rowsInUpdateMode(updateFirmwareDia()); });
     }
+    // Every bootloader that arrives is looked at by the check (once the
+    // update it came in ended): a row pressed again after its update failed
+    // takes none the check has yet to look at.
+    m_bootloaderUpdate->tracker().followArrivalChecks();
 
     m_updateModeScan = new UpdateModeScan(this);
     connect(m_updateModeScan, &UpdateModeScan::finished, this, &DMainWidget::onUpdateModeScanFinished);
@@ -162,10 +166,14 @@ bool DMainWidget::runUpgradeCheck(bool openNow, bool withKeyboards)
     // The keyboards waiting in their update mode are looked for off the GUI
     // thread, never while an update waits or writes (the bootloaders would
     // be asked who they are in the middle of it).
-    if (!isUpdateUnderWay() && UpdateModeScan::anyToAsk() && m_updateModeScan->start()) {
-        m_bootloaderUpdate->setHeld(true);
-        m_scanOpenNow = openNow;
-        m_noUpgradeNoticeTo = nullptr;
+    if (!isUpdateUnderWay() && UpdateModeScan::anyToAsk()) {
+        const QStringList bootloaders = BootloaderUpdate::attachedBootloaders();
+        if (m_updateModeScan->start()) {
+            m_bootloaderUpdate->tracker().lookingAt(bootloaders);
+            m_bootloaderUpdate->setHeld(true);
+            m_scanOpenNow = openNow;
+            m_noUpgradeNoticeTo = nullptr;
+        }
     }
     const QList<hidStructInfoAll> found = withKeyboards
         ? m_upgradeCheck->candidates(m_devicePage ? m_devicePage->deviceInfoMap() : QMap<QString, hidStructInfoAll>())
@@ -201,7 +209,13 @@ void DMainWidget::onUpdateModeScanFinished(const QList<UpdateModeDevice> &device
     const bool scanAgain = std::exchange(m_scanAgain, false);
     if (m_quitting)
         return;
+    // An update open in the window gets nothing of what the scan found: the
+    // bootloaders it asked are looked at again once that update ended.
+    const DUpdateFirmwareDia *dialog = updateFirmwareDia();
+    const bool offered = !(dialog && dialog->isUpdateOpen());
     offerUpdateModeCandidates(m_upgradeCheck->updateModeCandidates(devices), noticeTo);
+    if (offered)
+        m_bootloaderUpdate->tracker().lookedAt();
     if (scanAgain)
         checkArrivedBootloaders();
 }
@@ -421,8 +435,12 @@ void DMainWidget::onDevicesChangedForUpdate()
         return;
     m_bootloaderUpdate->onDevicesChanged();
     m_ufwUpdate->onDevicesChanged();
-    if (DUpdateFirmwareDia *dialog = updateFirmwareDia())
-        dialog->dropDepartedRows(reachableRowPaths());
+    // A row stays while a bootloader the check has yet to look at may turn
+    // out to be its keyboard's.
+    if (DUpdateFirmwareDia *dialog = updateFirmwareDia()) {
+        const QStringList bootloaders = BootloaderUpdate::attachedBootloaders();
+        dialog->dropDepartedRows(reachableRowPaths() + m_bootloaderUpdate->tracker().rowsWithin(bootloaders, true));
+    }
 }
 
 void DMainWidget::onDevicesListed()
@@ -455,8 +473,18 @@ void DMainWidget::runJlUpgrade()
 
 void DMainWidget::onUpgradeFinished(bool success)
 {
-    if (!m_quitting)
-        m_firmwareWindow->reportResult(success);
+    if (m_quitting)
+        return;
+    m_firmwareWindow->reportResult(success);
+    // The bootloaders that arrived while the update waited or wrote were
+    // left to it; those it did not make its row's are the check's now, as
+    // if they arrived at this moment.
+    const QStringList arrived = m_bootloaderUpdate->tracker().unsettled(BootloaderUpdate::attachedBootloaders());
+    if (arrived.isEmpty())
+        return;
+    qDebug() << "Bootloaders" << arrived << "arrived while an update was under way: the check looks for them";
+    if (!m_arrivalCheckTimer->isActive())
+        m_arrivalCheckTimer->start();
 }
 
 void DMainWidget::stopFirmwareWork()

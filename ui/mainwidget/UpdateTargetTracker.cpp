@@ -42,10 +42,19 @@ void UpdateTargetTracker::begin(const FirmwareTarget &target, const QStringList 
     m_failedRow.clear();
     m_target = target;
     m_named = target.deviceKnownAtStart(m_rowDevice);
+    m_unsettledAtStart.clear();
     if (goesOn) {
         qDebug() << "Keyboard" << target.model << "pressed again after its update failed: the devices that appeared"
                  << "after it left may be its own";
         observe(present);
+        // The check may yet offer it as a row of its own: this update never
+        // takes it.
+        for (const QString &device : present)
+            if (m_seen.value(device) && !isSettled(device)) {
+                qDebug() << "The device" << device << "arrived a moment ago and the check has yet to look at it:"
+                         << "not taken for keyboard" << target.model;
+                m_unsettledAtStart.insert(device);
+            }
     } else {
         // The devices there now are another keyboard's, or the row's own
         // named one.
@@ -83,12 +92,13 @@ void UpdateTargetTracker::observe(const QStringList &present)
         else
             it = m_seen.erase(it);
     }
-    for (auto it = m_notThis.begin(); it != m_notThis.end();) {
-        if (present.contains(*it))
-            ++it;
-        else
-            it = m_notThis.erase(it);
-    }
+    for (QSet<QString> *devices : {&m_notThis, &m_unsettledAtStart})
+        for (auto it = devices->begin(); it != devices->end();) {
+            if (present.contains(*it))
+                ++it;
+            else
+                it = devices->erase(it);
+        }
     for (const QString &device : present)
         if (!m_seen.contains(device))
             m_seen.insert(device, m_left);
@@ -124,8 +134,8 @@ QStringList UpdateTargetTracker::notNew() const
     for (auto it = m_seen.cbegin(); it != m_seen.cend(); ++it)
         if (!it.value() || m_notThis.contains(it.key()))
             out << it.key();
-    for (const QString &device : m_notThis)
-        if (!m_seen.contains(device))
+    for (const QString &device : m_notThis + m_unsettledAtStart)
+        if (!out.contains(device))
             out << device;
     for (const QString &device : ownedByOtherRows())
         if (!out.contains(device))
@@ -199,7 +209,7 @@ void UpdateTargetTracker::failed()
     m_failedRow = m_target.rowPath;
 }
 
-QSet<QString> UpdateTargetTracker::rowsWithin(const QStringList &present) const
+QSet<QString> UpdateTargetTracker::rowsWithin(const QStringList &present, bool withUnsettled) const
 {
     QSet<QString> out;
     for (auto it = m_rowDevice.cbegin(); it != m_rowDevice.cend(); ++it)
@@ -209,14 +219,40 @@ QSet<QString> UpdateTargetTracker::rowsWithin(const QStringList &present) const
         out.insert(it.key());
     if (followsFailedRow()) {
         // A device not seen yet is new once the keyboard was seen gone; one
-        // with a row of its own is that row's.
+        // with a row of its own is that row's, and one the check has yet to
+        // look at may get one.
         const QSet<QString> owned = ownedByOtherRows();
         for (const QString &device : present)
-            if (m_seen.value(device, m_left) && !m_notThis.contains(device) && !owned.contains(device)) {
+            if (m_seen.value(device, m_left) && !m_notThis.contains(device) && !owned.contains(device)
+                && (withUnsettled || isSettled(device))) {
                 out.insert(m_failedRow);
                 break;
             }
     }
+    return out;
+}
+
+void UpdateTargetTracker::lookedAt()
+{
+    m_settled += m_lookingAt;
+    m_lookingAt.clear();
+}
+
+void UpdateTargetTracker::forgetGone(const QStringList &present)
+{
+    const QSet<QString> attached(present.cbegin(), present.cend());
+    m_settled.intersect(attached);
+    m_lookingAt.intersect(attached);
+}
+
+QStringList UpdateTargetTracker::unsettled(const QStringList &present) const
+{
+    QStringList out;
+    if (!m_followsChecks)
+        return out;
+    for (const QString &device : present)
+        if (!m_settled.contains(device) && device != m_named && m_rowDevice.key(device).isEmpty())
+            out << device;
     return out;
 }
 

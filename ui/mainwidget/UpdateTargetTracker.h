@@ -13,7 +13,11 @@
 // after its keyboard left, then or since, are its candidates; a device
 // there while the keyboard was still listed never is (it is another
 // keyboard's). A device the update window offers as a row of its own is
-// that row's: never another row's candidate, whenever it came.
+// that row's: never another row's candidate, whenever it came. Where the
+// window follows its check's looks (followArrivalChecks()), neither is a
+// device whose arrival the check has yet to look at: the check may offer
+// it as a row of its own, and until it ended the retry leaves it alone,
+// refused when nothing else may be its keyboard's.
 //
 // Neither a bootloader nor a volume tells a serial number: for a row with
 // one, a write ends in success only once that keyboard is listed again with
@@ -51,6 +55,22 @@ public:
     // The devices the update window offers as rows of their own, asked
     // before every write and when the rows' reach is asked.
     void setOwnRows(std::function<QSet<QString>()> owned);
+
+    // The window's check for keyboards in their update mode looks at every
+    // device that arrives with no update waiting for it, and at those that
+    // arrived while one waited once it ended: from now on a row pressed
+    // again after its update failed takes no device the check has yet to
+    // look at. lookingAt: a check starts with these devices attached;
+    // lookedAt: it ended and offered what it found, so those of them still
+    // attached are settled. forgetGone: a device that left is looked at
+    // anew when it comes back.
+    void followArrivalChecks() { m_followsChecks = true; }
+    void lookingAt(const QStringList &present) { m_lookingAt = QSet<QString>(present.cbegin(), present.cend()); }
+    void lookedAt();
+    void forgetGone(const QStringList &present);
+    // The devices attached now that the check has yet to look at, but for
+    // those a row's keyboard became (they are that row's).
+    QStringList unsettled(const QStringList &present) const;
 
     // A new update of target; present: the path's devices attached now,
     // none of them new unless the update goes on from the failed one of
@@ -104,8 +124,10 @@ public:
     // row, in a device that appeared after it left in the failed update
     // followed on (and is not known to be another's, nor has a row of its
     // own), or coming back with an image that lies on its device without a
-    // verdict.
-    QSet<QString> rowsWithin(const QStringList &present) const;
+    // verdict. A device whose arrival the check has yet to look at reaches
+    // no row, unless withUnsettled (the rows that may reach their keyboard
+    // once it looked, which stay meanwhile).
+    QSet<QString> rowsWithin(const QStringList &present, bool withUnsettled = false) const;
     // The row whose keyboard became this device in an earlier write; empty
     // when none.
     QString rowOfDevice(const QString &device) const { return m_rowDevice.key(device); }
@@ -116,6 +138,7 @@ private:
     QSet<QString> ownedByOtherRows() const;
     // The keyboards attached at every moment since the attempt started.
     QSet<QString> keyboardsThroughout();
+    bool isSettled(const QString &device) const { return !m_followsChecks || m_settled.contains(device); }
 
     std::function<QList<ListedKeyboard>()> m_listed;
     std::function<bool()> m_verdictWanted;
@@ -138,6 +161,13 @@ private:
     QHash<QString, KeyboardReturnWatch> m_rowWatch;
     // The row of the failed update whose devices are followed on.
     QString m_failedRow;
+    bool m_followsChecks = false;
+    // The devices the check looks at now, and those it looked at.
+    QSet<QString> m_lookingAt;
+    QSet<QString> m_settled;
+    // The new devices the check had yet to look at when this update, a
+    // row's retry, began: it leaves them alone.
+    QSet<QString> m_unsettledAtStart;
 };
 
 #endif
