@@ -35,7 +35,7 @@ public:
     int sendLockWin(int winKey, int shiftTab, int altTab, int altF4);
     void sendCheckLayoutSupportCustom();
     void sendCheckSleepTime();
-    int sendQueryKeyboardSensitivity();
+    void sendQueryKeyboardSensitivity();
     void sendQueryKeyAntiShake();
     void sendQueryKeyRateOfReturn();
 
