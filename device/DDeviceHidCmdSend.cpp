@@ -143,11 +143,11 @@ void DDeviceHidCmdSend::sendCheckSleepTime()
     send(HidReportBuff(0x13, 2, 1), "---------- *** [Check Sleep time] Failed *** ----------");
 }
 
-void DDeviceHidCmdSend::sendQueryKeyboardSensitivity()
+int DDeviceHidCmdSend::sendQueryKeyboardSensitivity()
 {
     HidReportBuff r(0x29, 0, 24);
     r[6] = 4;
-    send(r, "USB serial port [Query Keyboard Sensitivity] Failed ...");
+    return send(r, "USB serial port [Query Keyboard Sensitivity] Failed ...");
 }
 
 void DDeviceHidCmdSend::sendQueryKeyAntiShake()

@@ -35,7 +35,7 @@ public:
     int sendLockWin(int winKey, int shiftTab, int altTab, int altF4);
     void sendCheckLayoutSupportCustom();
     void sendCheckSleepTime();
-    void sendQueryKeyboardSensitivity();
+    int sendQueryKeyboardSensitivity();
     void sendQueryKeyAntiShake();
     void sendQueryKeyRateOfReturn();
 

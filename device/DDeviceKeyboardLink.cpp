@@ -223,6 +223,13 @@ void DDeviceKeyboardLink::setOneKeyQueryContext(int context1, int context2, int 
     m_oneKeyContext[2] = context3;
 }
 
+quint64 DDeviceKeyboardLink::queryMaxTravel()
+{
+    if (!m_cmdSend || m_cmdSend->sendQueryKeyboardSensitivity() < 0)
+        return 0;
+    return ++m_maxTravelAsked;
+}
+
 void DDeviceKeyboardLink::setHostInput(HostInput *hostInput)
 {
     m_hostFunctions->setHostInput(hostInput);
@@ -265,7 +272,7 @@ void DDeviceKeyboardLink::handleSerialNumber(const QString &serial, const QStrin
     m_cmdSend->sendInquireSideLightConfig();
     m_cmdSend->sendInquireLightMode();
     if (DeviceModelLists::isMagneticModel(hidName)) {
-        m_cmdSend->sendQueryKeyboardSensitivity();
+        queryMaxTravel();
         m_cmdSend->sendQueryKeyAntiShake();
         m_cmdSend->sendQueryKeyRateOfReturn();
     }
@@ -343,6 +350,7 @@ void DDeviceKeyboardLink::dispatch(const Event &event, qint64 readAtMs)
                 m_maxTravel = r.travel;
                 if (m_shown)
                     shared->setMaxSensitivityNum(r.travel);
+                emit sigMaxTravelBack(++m_maxTravelAnswered);
             },
             [this, shared, readAtMs](const KeyTravelSettings &r) {
                 if (m_oneKeyQueryPending) {

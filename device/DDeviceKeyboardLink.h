@@ -75,6 +75,14 @@ public:
     void setOneKeyQueryPending(bool pending);
     void setOneKeyQueryContext(int context1, int context2, int context3);
     QList<QVector<int>> oneKeySensitivityList() const { return m_oneKeySensitivityList; }
+    // Asks the keyboard for its maximum travel (0x29 sub-command 4). Returns
+    // the question's number among this link's, growing from 1, or 0 when it
+    // could not be queued. The keyboard answers in order and never answers
+    // unasked, so once maxTravelAnswered() reached a question's number, the
+    // answer to every query queued before that question came or never will.
+    quint64 queryMaxTravel();
+    // The maximum-travel answers received so far.
+    quint64 maxTravelAnswered() const { return m_maxTravelAnswered; }
     QMap<int, int> allKeysCalibrationMap() const { return m_allKeysCalibrationMap; }
 
     // The two light records as the keyboard last reported them.
@@ -112,6 +120,9 @@ signals:
     void sigTheKeyboardModeChanged(int mode);
     // readAtMs: when the I/O thread read the reply (MainHidInterFace::clockMs).
     void sigQueryMagneticAxisOneKeyDataBack(qint64 readAtMs);
+    // The keyboard told its maximum travel: `answered` such answers so far
+    // (maxTravelAnswered).
+    void sigMaxTravelBack(quint64 answered);
     // isDeviceInfoReady() turned true: the keyboard answered its first queries.
     void sigDeviceInfoReady();
     // A key the keyboard's key report (0x04) newly presses, by its HID usage.
@@ -173,6 +184,8 @@ private:
     bool m_shown = false;
     // The keyboard's own values as it last reported them; -1 before it did.
     int m_maxTravel = -1;
+    quint64 m_maxTravelAsked = 0;
+    quint64 m_maxTravelAnswered = 0;
     int m_reportRate = -1;
     int m_antiShake = -1;
     int m_prohibitSleep = -1;

@@ -97,11 +97,15 @@ private:
     static bool eventLater(const Event& a, const Event& b);
     void loop();
     void schedule(int delayMs, std::function<void()> run);
+    void scheduleAt(std::chrono::steady_clock::time_point due, std::function<void()> run);
     void process(const DevicePtr& device, uint64_t generation, std::array<uint8_t, 64> report);
     void processKeyboard(const DevicePtr& device, uint64_t generation, const std::array<uint8_t, 64>& report);
     void processBootloader(const DevicePtr& device, uint64_t generation, const std::array<uint8_t, 64>& report);
     void sendLater(const DevicePtr& device, uint64_t generation, const std::array<uint8_t, 64>& report, int delayMs,
                    int calibrationRun);
+    // At once when `due` has come already.
+    void sendAt(const DevicePtr& device, uint64_t generation, const std::array<uint8_t, 64>& report,
+                std::chrono::steady_clock::time_point due, int calibrationRun);
     // Mode changes (bus lock held): drop off, then come back after a while.
     void restartInto(const DevicePtr& device, SimDevice::Mode mode, int delayMs);
     void becomeKeyboard(SimDevice& device);

@@ -2,6 +2,8 @@
 
 #include "sdk/hid/DevicePathText.h"
 
+#include <algorithm>
+
 namespace lumtar {
 namespace sim {
 
@@ -15,6 +17,15 @@ std::string SimDevice::pathText() const
     p.interfaceNumber = endpoint.interfaceNumber;
     p.osPath = endpoint.osPath;
     return p.format();
+}
+
+std::chrono::steady_clock::time_point SimDevice::replyDue(const SimReply& reply)
+{
+    const auto due = std::max(std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs),
+                              repliesHeldUntil);
+    if (reply.holdsLater)
+        repliesHeldUntil = due;
+    return due;
 }
 
 } // namespace sim

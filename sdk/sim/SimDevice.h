@@ -11,8 +11,10 @@
 #include "sdk/sim/SimUpdateVolume.h"
 #include "sdk/sim/SimLightStream.h"
 #include "sdk/sim/SimReadySignal.h"
+#include "sdk/sim/SimReply.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -48,6 +50,10 @@ struct SimDevice {
     // Received reports the firmware has yet to handle: it takes them in
     // turn on the bus's thread, a while after they arrived.
     size_t unhandled = 0;
+    // Until then a reply held back (SimReply::holdsLater) is still to go
+    // out: the keyboard answers in order, so the replies it makes meanwhile
+    // wait for it.
+    std::chrono::steady_clock::time_point repliesHeldUntil{};
     SimLightStream lightStream;                       // the streamed light as the keyboard shows it
     // Where the keyboard keeps its serial number, lights and custom slots
     // across runs; "" for a keyboard that starts fresh.
@@ -55,6 +61,9 @@ struct SimDevice {
 
     // The path text of its HID interface; the folder of an update volume.
     std::string pathText() const;
+    // When a reply the keyboard makes now goes out: after its delay, and not
+    // before a reply held back earlier.
+    std::chrono::steady_clock::time_point replyDue(const SimReply& reply);
     bool isHid() const { return mode != Mode::UpdateVolume; }
 };
 

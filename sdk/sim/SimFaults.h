@@ -24,6 +24,14 @@ struct SimFaults {
     // Extra delay of every other reply, in ms (late replies); in the update
     // mode, of every answer (a slow bootloader).
     int replyDelayMs = 0;
+    // Extra delay of every travel reply (the answer to the one-key travel
+    // query, 0x29 sub-command 5), in ms. The keyboard answers in order:
+    // whatever it sends after a reply held back waits for it.
+    int travelReplyDelayMs = 0;
+    // Travel replies to leave out: once dropTravelRepliesAfter more were
+    // sent, the next n are not; -1 leaves out every one from then on.
+    int dropTravelReplies = 0;
+    int dropTravelRepliesAfter = 0;
     // Length of the serial number the keyboard reports: -1 the full 32
     // characters, 0 an empty one, n the first n characters.
     int serialLength = -1;

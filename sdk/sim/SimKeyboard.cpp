@@ -228,7 +228,7 @@ SimKeyboard::Report SimKeyboard::calibrationReply(uint8_t sub, uint8_t status)
     return rep;
 }
 
-void SimKeyboard::handleMagnetic(const Report& r, SimOutcome& out, int delayMs, const SimFaults& faults)
+void SimKeyboard::handleMagnetic(const Report& r, SimOutcome& out, int delayMs, SimFaults& faults)
 {
     const uint8_t sub = r[6];
     auto answer = [&](std::initializer_list<uint8_t> values) {
@@ -262,7 +262,18 @@ void SimKeyboard::handleMagnetic(const Report& r, SimOutcome& out, int delayMs, 
         const auto it = m_state.travel.find(row * 22 + col);
         if (it != m_state.travel.end())
             t = it->second;
+        if (faults.dropTravelReplies != 0 && faults.dropTravelRepliesAfter <= 0) {
+            if (faults.dropTravelReplies > 0)
+                --faults.dropTravelReplies;
+            break;
+        }
+        if (faults.dropTravelRepliesAfter > 0)
+            --faults.dropTravelRepliesAfter;
         answer({ uint8_t(t[0]), uint8_t(t[1]), uint8_t(t[2]), uint8_t(t[3]), uint8_t(t[4]) });
+        if (faults.travelReplyDelayMs > 0) {
+            out.replies.back().delayMs += faults.travelReplyDelayMs;
+            out.replies.back().holdsLater = true;
+        }
         break;
     }
     case 6:

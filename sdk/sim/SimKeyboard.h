@@ -58,7 +58,7 @@ private:
     using Report = std::array<uint8_t, 64>;
     static Report reply(uint8_t command);
     Report modeList(uint8_t command, const std::vector<int>& modes, int speed, int brightness) const;
-    void handleMagnetic(const Report& r, SimOutcome& out, int delayMs, const SimFaults& faults);
+    void handleMagnetic(const Report& r, SimOutcome& out, int delayMs, SimFaults& faults);
     static Report calibrationReply(uint8_t sub, uint8_t status);
 
     const DeviceModel m_model;

@@ -14,6 +14,9 @@ struct SimReply {
     // >= 0: sent only while the keyboard's calibration run of this number
     // is still the current one (a stopped run sends no completion).
     int calibrationRun = -1;
+    // The keyboard sends nothing else before this reply is out: the replies
+    // it makes later wait for it (a held-back answer keeps its place).
+    bool holdsLater = false;
 };
 
 } // namespace sim

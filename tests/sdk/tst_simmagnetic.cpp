@@ -1,7 +1,8 @@
 // The simulated keyboard's magnetic switches through the SDK's handles: an
 // apply reaches only the positions that carry a key, a key pressed to a
-// depth, one-key and all-keys calibration moved on by presses, and the
-// setters of the stored travel and the reported maximum.
+// depth, one-key and all-keys calibration moved on by presses, the setters
+// of the stored travel and the reported maximum, and travel replies held
+// back (in their place) or left out by a fault.
 #include "sdk/include/lumtarSdk.h"
 #include "sdk/sim/SimController.h"
 
@@ -73,6 +74,7 @@ private slots:
     void allKeysCalibrationStopAndFailure();
     void selfPressingEndsCalibration();
     void storedTravelAndMaximumSetters();
+    void travelRepliesLateOrLost();
 };
 
 void TestSimMagnetic::initTestCase()
@@ -261,6 +263,55 @@ void TestSimMagnetic::storedTravelAndMaximumSetters()
     max = replies(h, 4, 3000, 1);
     QCOMPARE(max.size(), size_t(1));
     QCOMPARE(int(max[0][7]), 0);
+    CLumtarHid_Close(h);
+}
+
+void TestSimMagnetic::travelRepliesLateOrLost()
+{
+    auto &sim = SimController::instance();
+    const std::string p = sim.plug("LT108HE");
+    const int h = openNonblocking(p);
+    for (int column = 0; column < 3; ++column)
+        QVERIFY(sim.setKeyTravel(p, 1, column, { 0, 21 + column, 0, 0, 0 }));
+    auto askTravel = [&](int column) { return write(h, magnetic({ { 6, 5 }, { 7, 1 }, { 8, column } })); };
+    // Each 0x21 reply as (sub-command, first value), in the order they came,
+    // once `count` of them came.
+    auto answers = [&](size_t count) {
+        std::vector<std::pair<int, int>> out;
+        for (const SimReadReport &r : SimReportReader::collect(h, 5000, count))
+            if (r.bytes[1] == 0x21)
+                out.emplace_back(r.bytes[6], r.bytes[6] == 5 ? r.bytes[8] : r.bytes[7]);
+        return out;
+    };
+    using Answers = std::vector<std::pair<int, int>>;
+
+    // A travel reply held back keeps its place: the maximum travel asked
+    // after it comes after it.
+    SimFaults f;
+    f.travelReplyDelayMs = 300;
+    QVERIFY(sim.setFaults(p, f));
+    QCOMPARE(askTravel(0), 64);
+    QCOMPARE(write(h, magnetic({ { 6, 4 } })), 64);
+    QCOMPARE(answers(2), (Answers{ { 5, 21 }, { 4, 40 } }));
+
+    // One reply sent, then one left out, then the rest.
+    f = SimFaults();
+    f.dropTravelRepliesAfter = 1;
+    f.dropTravelReplies = 1;
+    QVERIFY(sim.setFaults(p, f));
+    for (int column = 0; column < 3; ++column)
+        QCOMPARE(askTravel(column), 64);
+    QCOMPARE(write(h, magnetic({ { 6, 4 } })), 64);
+    QCOMPARE(answers(3), (Answers{ { 5, 21 }, { 5, 23 }, { 4, 40 } }));
+
+    // Every one left out.
+    f = SimFaults();
+    f.dropTravelReplies = -1;
+    QVERIFY(sim.setFaults(p, f));
+    QCOMPARE(askTravel(0), 64);
+    QCOMPARE(askTravel(1), 64);
+    QCOMPARE(write(h, magnetic({ { 6, 4 } })), 64);
+    QCOMPARE(answers(1), (Answers{ { 4, 40 } }));
     CLumtarHid_Close(h);
 }
 

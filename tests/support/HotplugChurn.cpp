@@ -7,7 +7,9 @@
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
+#include "platform/udev/DeviceChangeMonitor.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/DeviceChangeRouter.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
@@ -418,6 +420,98 @@ void HotplugChurn::onDownloadFinished(int outcome)
 }
 
 // ---- checks -------------------------------------------------------------------------
+
+bool HotplugChurn::replugShownKeyboard(int gapMs, bool asOneChange)
+{
+    m_kinds << QStringLiteral("replug of the shown keyboard");
+    const std::string path = plug("LT108HE", false);
+    if (path.empty() || !settle("plug the keyboard to show"))
+        return false;
+    const std::string otherPath = plug("LT68HE", false);
+    if (otherPath.empty() || !settle("plug the other keyboard"))
+        return false;
+    DevicePageProbe probe(m_page);
+    const QString key = qpath(path);
+    const QString otherKey = qpath(otherPath);
+    const QPointer<DDeviceKeyboardLink> old = probe.links().value(key);
+    if (!old || old != probe.currentLink()) {
+        m_why = QStringLiteral("%1 is not the keyboard shown").arg(key);
+        return false;
+    }
+    auto *router = m_window->findChild<DeviceChangeRouter *>();
+    auto *monitor = m_window->findChild<DeviceChangeMonitor *>();
+    if (!router || !monitor) {
+        m_why = QStringLiteral("the window has no device change router or monitor");
+        return false;
+    }
+
+    // Held as one change: the removal's notice is given again well within
+    // the router's wait until the return's notice came; after a stall the
+    // earlier timer fires first.
+    QObject hooks;
+    bool returnNoticed = false;
+    QString removalNotice;
+    QTimer renotify;
+    renotify.setInterval(DeviceChangeRouter::SettleDelayMs / 6);
+    connect(&renotify, &QTimer::timeout, &hooks, [&] {
+        if (!returnNoticed && router->hasPendingChanges())
+            router->onDeviceChangeNotify(false, removalNotice);
+        else
+            renotify.stop();
+    });
+    connect(monitor, &DeviceChangeMonitor::sigDeviceChanged, &hooks, [&](bool arrived, const QString &name) {
+        if (!name.endsWith(key))
+            return;
+        if (arrived) {
+            returnNoticed = true;
+            return;
+        }
+        removalNotice = name;
+        if (asOneChange && !renotify.isActive())
+            renotify.start();
+    });
+
+    SimController &sim = SimController::instance();
+    bool back = false;
+    bool samePath = true;
+    const auto replug = [&] {
+        samePath = sim.replug(path) == path;
+        back = true;
+    };
+    sim.unplug(path);
+    if (gapMs == 0)
+        replug();
+    else
+        QTimer::singleShot(gapMs, &hooks, replug);
+    if (!EventWait::until([&] { return back; }, "the keyboard back", LUMTAR_EVENT_WAIT_HERE) || !samePath) {
+        m_why = QStringLiteral("%1 did not come back under its path").arg(key);
+        return false;
+    }
+    if (!settle("replug of the shown keyboard"))
+        return false;
+    const QString expected = asOneChange ? key : otherKey;
+    const auto shown = [&] {
+        DDeviceListItem *item = probe.currentItem();
+        // Back at once, the old link finds its keyboard gone only once the
+        // new one is attached: the page takes the change then.
+        return item && probe.itemMap().key(item) == expected && probe.currentLink()
+            && probe.currentLink() == probe.links().value(expected) && probe.links().value(key) != old.data()
+            && probe.isIdle() && probe.isDevicePageShown();
+    };
+    if (!EventWait::until(shown, "the keyboard shown after the replug", LUMTAR_EVENT_WAIT_HERE)) {
+        DDeviceListItem *item = probe.currentItem();
+        m_why = QStringLiteral("%1 back %2 ms after it went%3: %4 is shown, not %5")
+                    .arg(key)
+                    .arg(gapMs)
+                    .arg(asOneChange ? QStringLiteral(" within one change") : QString())
+                    .arg(item ? probe.itemMap().key(item) : QStringLiteral("nothing"))
+                    .arg(expected)
+            + (probe.links().value(key) == old.data() ? QStringLiteral("; it kept the link that lost it")
+                                                       : QString());
+        return false;
+    }
+    return true;
+}
 
 bool HotplugChurn::settle(const char *after)
 {

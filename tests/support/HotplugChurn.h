@@ -60,6 +60,15 @@ public:
     // report on the keyboard. Needs start() over no keyboard; false with
     // why() when a step failed.
     bool replugNotShownAndUse(int gapMs);
+    // Two keyboards by cable; the shown one is unplugged and plugged back
+    // under its path gapMs later. asOneChange: the notices of its removal
+    // and return reach the page as one change (held together as a longer
+    // burst of notices would be, however slow the machine); the keyboard
+    // is then shown again through a new link. Else its removal is passed on
+    // first, and the other keyboard, shown in its place, stays shown once
+    // it is back. Needs start() over no keyboard; false with why() when
+    // another keyboard is shown or a step failed.
+    bool replugShownKeyboard(int gapMs, bool asOneChange);
     // Closes the window and unplugs every simulated keyboard.
     void stop();
 

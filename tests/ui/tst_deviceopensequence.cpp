@@ -86,8 +86,8 @@ void tst_DeviceOpenSequence::cleanup()
 void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey_data()
 {
     QTest::addColumn<int>("replyDelayMs");
-    // How long the GUI thread stays busy once the second query went out,
-    // while the first one's reply waits for it.
+    // How long the GUI thread stays busy once the second query was queued,
+    // while its reply waits for it.
     QTest::addColumn<int>("busyMs");
     QTest::newRow("prompt replies") << 0 << 0;
     QTest::newRow("every reply later than its wait") << 300 << 0;
@@ -113,21 +113,20 @@ void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey()
     KeyTravelReader reader;
     connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, &reader, &KeyTravelReader::onReply);
     QSignalSpy finished(&reader, &KeyTravelReader::finished);
-    reader.start(link, kKeys, querySender(link));
+    // The second query queued: the GUI thread is held up (a busy machine)
+    // while its reply comes in, so the reply reaches the reader more than a
+    // second after its query went out, though the keyboard answered well
+    // within it.
+    int sent = 0;
+    const KeyTravelReader::Sender send = querySender(link);
+    reader.start(link, kKeys, [&sent, send, busyMs](int row, int column) {
+        send(row, column);
+        if (++sent == 2 && busyMs > 0)
+            QThread::msleep(static_cast<unsigned long>(busyMs));
+    });
     QVERIFY(reader.isRunning());
-    // The second query written: the GUI thread is held up (a busy machine)
-    // while the first one's reply comes in, so the reply reaches the reader
-    // more than a second after its query went out, though the keyboard
-    // answered well within it.
-    int drained = 0;
-    if (busyMs > 0)
-        connect(link->hidInterface(), &MainHidInterFace::sigDrained, &reader, [&drained, busyMs] {
-            if (++drained == 2)
-                QThread::msleep(static_cast<unsigned long>(busyMs));
-        });
     QVERIFY(EventWait::forSignal(finished));
-    if (busyMs > 0)
-        QVERIFY(drained >= 2);
+    QCOMPARE(sent, kKeys.size());
     QVERIFY(!reader.isRunning());
     const auto travels = finished.first().first().value<QVector<KeyTravelReader::Travel>>();
     QCOMPARE(travels.size(), kKeys.size());

@@ -7,7 +7,8 @@
 // LUMTAR_CHURN_SEED and LUMTAR_CHURN_CYCLES choose another run (the
 // benchmark bench_hotplugchurn runs long ones). A keyboard not shown that
 // is plugged back under its path, sooner or later than the device-change
-// notices settle, is opened afresh, opens when chosen and takes a download.
+// notices settle, is opened afresh, opens when chosen and takes a download;
+// the shown keyboard out and back within one change is shown again.
 #include <QtTest>
 
 #include <cstdio>
@@ -26,6 +27,8 @@ private slots:
     void mixedCycles();
     void replugOfAKeyboardNotShown_data();
     void replugOfAKeyboardNotShown();
+    void replugOfTheShownKeyboard_data();
+    void replugOfTheShownKeyboard();
 };
 
 void tst_HotplugChurn::initTestCase()
@@ -67,6 +70,28 @@ void tst_HotplugChurn::replugOfAKeyboardNotShown()
     QVERIFY2(churn.replugNotShownAndUse(gapMs), qPrintable(churn.why()));
     // Nothing was written into a link that had lost its keyboard.
     QCOMPARE(log.countContaining(QStringLiteral("[Write Sensitivity-data] Failed")), 0);
+    churn.stop();
+}
+
+void tst_HotplugChurn::replugOfTheShownKeyboard_data()
+{
+    // Out and back within one change, the keyboard shown stays shown, also
+    // when its open was over before it went; its removal passed on before
+    // it is back, the keyboard shown in its place stays.
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<bool>("asOneChange");
+    QTest::newRow("back at once") << 0 << true;
+    QTest::newRow("back after 150 ms, one change") << 150 << true;
+    QTest::newRow("back after 400 ms, its removal passed on") << 400 << false;
+}
+
+void tst_HotplugChurn::replugOfTheShownKeyboard()
+{
+    QFETCH(int, gapMs);
+    QFETCH(bool, asOneChange);
+    HotplugChurn churn(HotplugChurn::seedFromEnvironment());
+    QVERIFY2(churn.start(), qPrintable(churn.why()));
+    QVERIFY2(churn.replugShownKeyboard(gapMs, asOneChange), qPrintable(churn.why()));
     churn.stop();
 }
 

@@ -390,6 +390,11 @@ void DDevicePage::unlistRemovedDevice(const QString &path, bool backInThisChange
         m_customKeysPage->closeCapturePopups();
         m_customKeysPage->setLightInteractionHook(false, 0);
         m_roster->removeDevice(path);
+        // The shown keyboard out and back within one change (a receiver
+        // replugged, a loose cable) stays the one shown, as if its open had
+        // still run when it went; unless the user chose another meanwhile.
+        if (backInThisChange && m_awaitedKeyboard.isEmpty() && m_chosenWhileBusy.isEmpty())
+            m_awaitedKeyboard = path;
         if (path == m_awaitedKeyboard)
             m_replacementHeld = true;
         else

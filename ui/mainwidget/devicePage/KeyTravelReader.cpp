@@ -3,19 +3,13 @@
 #include <QTimer>
 
 #include "device/DDeviceKeyboardLink.h"
-#include "device/MainHidInterFace.h"
 
 KeyTravelReader::KeyTravelReader(QObject *parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_lastSent)
-            finish(); // the last replies are overdue
-        else
-            sendNext(); // no reply in time: the next key goes all the same
-    });
+    connect(m_timer, &QTimer::timeout, this, &KeyTravelReader::onWaitOver);
 }
 
 void KeyTravelReader::start(DDeviceKeyboardLink *link, const QVector<Key> &keys, Sender send)
@@ -25,15 +19,12 @@ void KeyTravelReader::start(DDeviceKeyboardLink *link, const QVector<Key> &keys,
     m_keys = keys;
     m_send = std::move(send);
     m_next = 0;
-    m_open.clear();
-    m_answered.clear();
-    m_lastSent = false;
+    m_travels.clear();
     m_running = true;
     if (m_link) {
         m_link->setOneKeyQueryPending(true);
-        if (MainHidInterFace *hid = m_link->hidInterface())
-            m_drained = connect(hid, &MainHidInterFace::sigDrained, this,
-                                [this](quint64 marker, bool, qint64 atMs) { onDrained(marker, atMs); });
+        m_maxTravelBack = connect(m_link.data(), &DDeviceKeyboardLink::sigMaxTravelBack, this,
+                                  &KeyTravelReader::onMaxTravelBack);
     }
     sendNext();
 }
@@ -41,84 +32,87 @@ void KeyTravelReader::start(DDeviceKeyboardLink *link, const QVector<Key> &keys,
 void KeyTravelReader::abort()
 {
     m_timer->stop();
-    disconnect(m_drained);
+    disconnect(m_maxTravelBack);
     if (m_running && m_link)
         m_link->setOneKeyQueryPending(false);
     m_running = false;
-    m_open.clear();
-    m_answered.clear();
+    m_asked = -1;
+    m_travels.clear();
 }
 
 void KeyTravelReader::sendNext()
 {
-    if (!m_link) {
+    m_asked = -1;
+    if (!m_link || m_next >= m_keys.size()) {
         finish();
         return;
     }
-    if (m_next >= m_keys.size()) {
-        m_lastSent = true;
-        if (m_open.isEmpty())
-            finish();
-        else
-            m_timer->start(ReplyLostMs);
-        return;
-    }
-    const Key key = m_keys.at(m_next++);
+    m_asked = m_next++;
+    m_behind = 0;
+    m_tries = 0;
+    const Key &key = m_keys.at(m_asked);
     m_link->setOneKeyQueryContext(key.code, key.row, key.column);
     if (m_send)
         m_send(key.row, key.column);
-    MainHidInterFace *hid = m_link ? m_link->hidInterface() : nullptr;
-    const quint64 marker = hid ? hid->queueDrainMarker() : 0;
-    // Without a marker (nothing open to write to) its clock starts now.
-    m_open.append({key, marker, marker ? -1 : MainHidInterFace::clockMs()});
     m_timer->start(ReplyWaitMs);
 }
 
-void KeyTravelReader::onReply(qint64 readAtMs)
+void KeyTravelReader::onReply()
 {
-    if (!m_running)
+    // Only the key asked has a query out: anything else is no reply to
+    // this reading.
+    if (!m_running || m_asked < 0 || !m_link)
         return;
-    // Match the reply to the oldest open query; a query whose reply is long
-    // overdue is taken as lost.
-    while (m_open.size() > 1 && m_open.first().writtenAtMs >= 0
-           && readAtMs - m_open.first().writtenAtMs > ReplyLostMs)
-        m_open.removeFirst();
-    m_answered.append(m_open.isEmpty() ? Key() : m_open.takeFirst().key);
-    // Only the answer to the newest query lets the next one go.
-    if (!m_open.isEmpty())
-        return;
+    const QList<QVector<int>> records = m_link->oneKeySensitivityList();
+    const Key &key = m_keys.at(m_asked);
+    if (!records.isEmpty() && records.last().size() >= 9)
+        m_travels.append({key.row, key.column, records.last().mid(3, 6)});
     m_timer->stop();
-    if (m_lastSent)
-        finish();
-    else
-        sendNext();
+    sendNext();
 }
 
-void KeyTravelReader::onDrained(quint64 marker, qint64 atMs)
+void KeyTravelReader::onWaitOver()
 {
-    for (Query &query : m_open)
-        if (query.marker != 0 && query.marker <= marker && query.writtenAtMs < 0)
-            query.writtenAtMs = atMs;
+    if (!m_running || m_asked < 0)
+        return;
+    if (!m_link || m_tries >= MaxTravelTries) {
+        finish(); // the keyboard answers nothing any more
+        return;
+    }
+    // Behind the key's query: once its answer is in, the key's reply came
+    // or never will.
+    const quint64 question = m_link->queryMaxTravel();
+    if (question == 0) {
+        finish(); // nothing goes out to the keyboard any more
+        return;
+    }
+    // Any of them answered tells it: the first one asked is enough.
+    if (m_behind == 0)
+        m_behind = question;
+    ++m_tries;
+    m_timer->start(ReplyLostMs);
+}
+
+void KeyTravelReader::onMaxTravelBack(quint64 answered)
+{
+    if (!m_running || m_asked < 0 || m_behind == 0 || answered < m_behind)
+        return;
+    // The key's reply is lost: it keeps none.
+    m_timer->stop();
+    sendNext();
 }
 
 void KeyTravelReader::finish()
 {
     m_timer->stop();
-    disconnect(m_drained);
+    disconnect(m_maxTravelBack);
     QVector<Travel> travels;
     if (m_link) {
         m_link->setOneKeyQueryPending(false);
-        const QList<QVector<int>> records = m_link->oneKeySensitivityList();
-        for (int i = 0; i < records.size() && i < m_answered.size(); ++i) {
-            const Key &key = m_answered.at(i);
-            const QVector<int> &record = records.at(i);
-            if (key.row < 0 || record.size() < 9)
-                continue;
-            travels.append({key.row, key.column, record.mid(3, 6)});
-        }
+        travels = m_travels;
     }
     m_running = false;
-    m_open.clear();
-    m_answered.clear();
+    m_asked = -1;
+    m_travels.clear();
     emit finished(travels);
 }

@@ -1,19 +1,20 @@
 // Reads the travel settings of every key of a magnetic-switch keyboard, one
-// key at a time, without blocking: a key's query goes out once the keyboard
-// answered the query before it, or 250 ms after that one went out; after
-// the last query, replies still count for up to a second.
+// key at a time, without blocking: each key shows its own travel or none.
 //
-// Replies carry no key. The keyboard answers in order, so each reply
-// belongs to the oldest query still open, and a reply that comes after its
-// wait ran out is kept for its own key, never taken for the next. A query
-// whose reply is a second overdue is taken as lost. That second is reckoned
-// on the I/O thread's clock, from the moment it wrote the query to the moment
-// it read the reply: a busy machine may hold the query in the queue, or the
-// reply on its way to this thread, a while. Widget-free; GUI thread.
+// Replies carry no key, but the keyboard answers in order. So one key's
+// query is out at a time, and a reply that comes while it is out is that
+// key's, however late. A reply not in within ReplyWaitMs may be late or
+// lost: the reader then asks the keyboard for its maximum travel, a question
+// whose answer is told apart, queued behind the key's query. Once that
+// answer is in, the key's reply can no longer come: the key keeps none and
+// the next key is asked. A reply of a key given up on can thus never be
+// taken for the next one. Without that answer within ReplyLostMs the
+// question is asked again, and after MaxTravelTries of them the keyboard is
+// taken as silent: the reading ends with the keys it has. Widget-free; GUI
+// thread.
 #ifndef KEYTRAVELREADER_H
 #define KEYTRAVELREADER_H
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVector>
@@ -29,6 +30,7 @@ class KeyTravelReader : public QObject
 public:
     static constexpr int ReplyWaitMs = 250;
     static constexpr int ReplyLostMs = 1000;
+    static constexpr int MaxTravelTries = 3;
 
     struct Key
     {
@@ -56,36 +58,34 @@ public:
     bool isRunning() const { return m_running; }
 
 public slots:
-    // The link received a one-key reply, read at readAtMs
-    // (MainHidInterFace::clockMs).
-    void onReply(qint64 readAtMs);
+    // The link received a one-key reply (its sigQueryMagneticAxisOneKeyDataBack).
+    void onReply();
 
 signals:
-    // The travel values of every key that answered; none when the link went away.
+    // The travel values of every key that answered, in the order asked;
+    // none when the link went away.
     void finished(QVector<KeyTravelReader::Travel> travels);
 
 private:
-    struct Query
-    {
-        Key key;
-        quint64 marker = 0;    // the I/O thread's drain marker behind it
-        qint64 writtenAtMs = -1; // when the I/O thread got past it; -1: not yet
-    };
-
     void sendNext();
+    void onWaitOver();
+    void onMaxTravelBack(quint64 answered);
     void finish();
-    void onDrained(quint64 marker, qint64 atMs);
 
     QPointer<DDeviceKeyboardLink> m_link;
     QVector<Key> m_keys;
     Sender m_send;
     int m_next = 0;
+    // The key whose reply is awaited, by index; -1: none.
+    int m_asked = -1;
+    // The maximum-travel question behind its query (its number on the link);
+    // 0: none yet.
+    quint64 m_behind = 0;
+    int m_tries = 0;
     bool m_running = false;
-    bool m_lastSent = false;
-    QList<Query> m_open;
-    QVector<Key> m_answered;
+    QVector<Travel> m_travels;
     QTimer *m_timer = nullptr;
-    QMetaObject::Connection m_drained;
+    QMetaObject::Connection m_maxTravelBack;
 };
 
 #endif
