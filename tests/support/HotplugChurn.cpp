@@ -206,22 +206,36 @@ bool HotplugChurn::replugOne()
     return settle("replug");
 }
 
+bool HotplugChurn::plugShownAndBeside(std::string *shownPath, std::string *besidePath)
+{
+    *shownPath = plug("LT108HE", false);
+    if (shownPath->empty() || !settle("plug the keyboard to show"))
+        return false;
+    // Magnetic: its open writes the travel queries of every key.
+    *besidePath = plug("LT68HE", false);
+    if (besidePath->empty() || !settle("plug the keyboard beside it"))
+        return false;
+    DevicePageProbe probe(m_page);
+    const DDeviceKeyboardLink *shown = probe.links().value(qpath(*shownPath));
+    const DDeviceKeyboardLink *beside = probe.links().value(qpath(*besidePath));
+    if (!shown || shown != probe.currentLink() || !beside) {
+        m_why = QStringLiteral("%1 is not shown with %2 listed beside it")
+                    .arg(qpath(*shownPath), qpath(*besidePath));
+        return false;
+    }
+    return true;
+}
+
 bool HotplugChurn::replugNotShownAndUse(int gapMs)
 {
     m_kinds << QStringLiteral("replug of a keyboard not shown");
-    if (plug("LT108HE", false).empty() || !settle("plug the keyboard to show"))
-        return false;
-    // Magnetic: its open writes the travel queries of every key.
-    const std::string path = plug("LT68HE", false);
-    if (path.empty() || !settle("plug the keyboard not shown"))
+    std::string shownPath;
+    std::string path;
+    if (!plugShownAndBeside(&shownPath, &path))
         return false;
     DevicePageProbe probe(m_page);
     const QString key = qpath(path);
     const QPointer<DDeviceKeyboardLink> old = probe.links().value(key);
-    if (!old || old == probe.currentLink()) {
-        m_why = QStringLiteral("%1 is not a listed keyboard beside the shown one").arg(key);
-        return false;
-    }
 
     SimController &sim = SimController::instance();
     // What the keyboard receives from here on comes through a handle of
@@ -424,20 +438,14 @@ void HotplugChurn::onDownloadFinished(int outcome)
 bool HotplugChurn::replugShownKeyboard(int gapMs, bool asOneChange)
 {
     m_kinds << QStringLiteral("replug of the shown keyboard");
-    const std::string path = plug("LT108HE", false);
-    if (path.empty() || !settle("plug the keyboard to show"))
-        return false;
-    const std::string otherPath = plug("LT68HE", false);
-    if (otherPath.empty() || !settle("plug the other keyboard"))
+    std::string path;
+    std::string otherPath;
+    if (!plugShownAndBeside(&path, &otherPath))
         return false;
     DevicePageProbe probe(m_page);
     const QString key = qpath(path);
     const QString otherKey = qpath(otherPath);
     const QPointer<DDeviceKeyboardLink> old = probe.links().value(key);
-    if (!old || old != probe.currentLink()) {
-        m_why = QStringLiteral("%1 is not the keyboard shown").arg(key);
-        return false;
-    }
     auto *router = m_window->findChild<DeviceChangeRouter *>();
     auto *monitor = m_window->findChild<DeviceChangeMonitor *>();
     if (!router || !monitor) {

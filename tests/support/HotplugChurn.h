@@ -106,6 +106,9 @@ private:
     bool download(const QString &shown, bool unplugDuring);
     QPushButton *downloadButton() const;
 
+    // Plugs a keyboard by cable that is shown and a magnetic one listed
+    // beside it; false with why() when another is shown.
+    bool plugShownAndBeside(std::string *shownPath, std::string *besidePath);
     std::string plug(const char *model, bool receiver);
     void unplug(const std::string &path);
     int pick(int count) { return count > 0 ? static_cast<int>(m_random.bounded(quint32(count))) : 0; }
