@@ -21,91 +21,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/CrashHandler.h"
-#include "support/ChildProcess.h"
 #include "support/EventWait.h"
 #include "support/NoAccessOverride.h"
 #include "support/ProcessWait.h"
-#include "support/ProgramLog.h"
-#include "support/TempHome.h"
+#include "support/ProgramRun.h"
 #include "support/XDesktop.h"
 #include "support/XvfbServer.h"
 
 namespace {
 
-const char kDeviceOpen[] = "Open device success; HidName: LT108HE";
-
-QString programPath()
+// The program with no display of the test's: each test hands it its own.
+// What it says on standard error is read apart from its output.
+struct RunGivenNoDisplay : ProgramRun
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumtar");
-}
-
-// The program in a home of its own, over a simulated keyboard, with no
-// desktop session of the test's; killed if it is still there when the run
-// goes (a test that failed).
-class ProgramRun
-{
-public:
-    ProgramRun()
+    RunGivenNoDisplay()
+        : ProgramRun(Display::NoneGiven, QProcess::SeparateChannels)
     {
-        QProcessEnvironment env = m_home.environment();
-        for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
-                                 "DISPLAY", "XAUTHORITY", "QT_QPA_FB_DRM"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LUMTAR_SIMULATED_DEVICES"), QStringLiteral("LT108HE"));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-        m_app.setProcessEnvironment(env);
-        m_app.setProcessChannelMode(QProcess::SeparateChannels);
     }
-    ~ProgramRun()
-    {
-        if (m_app.state() != QProcess::NotRunning) {
-            ChildProcess::end(pid_t(m_app.processId()), SIGKILL);
-            LUMTAR_WAIT_FINISHED(m_app);
-        }
-    }
-
-    TempHome &home() { return m_home; }
-    QProcess &process() { return m_app; }
-    void set(const QString &name, const QString &value)
-    {
-        QProcessEnvironment env = m_app.processEnvironment();
-        env.insert(name, value);
-        m_app.setProcessEnvironment(env);
-    }
-    bool start(const QString &program = programPath(), const QStringList &arguments = QStringList())
-    {
-        m_app.start(program, arguments);
-        return LUMTAR_WAIT_STARTED(m_app);
-    }
-    QByteArray logText() const { return ProgramLog::text(m_home.dataHome() + QStringLiteral("/lumtar/logDir")); }
-    QString dumpDir() const { return m_home.dataHome() + QStringLiteral("/lumtar/dump"); }
-    // Until it came up (its keyboard opened) or ended; whether it came up.
-    bool comesUp()
-    {
-        const bool settled = EventWait::until(
-            [&] { return m_app.state() == QProcess::NotRunning || logText().contains(kDeviceOpen); },
-            "the program comes up or ends", LUMTAR_EVENT_WAIT_HERE);
-        return settled && m_app.state() != QProcess::NotRunning;
-    }
-
-private:
-    TempHome m_home;
-    QProcess m_app;
 };
-
-// Asked to end by SIGTERM, the running program ends through the normal
-// path, with status 0 and no crash report.
-void endsOnSigterm(ProgramRun &run)
-{
-    QProcess &app = run.process();
-    ::kill(pid_t(app.processId()), SIGTERM);
-    QVERIFY(LUMTAR_WAIT_FINISHED(app));
-    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(app.exitCode() == 0, app.readAllStandardError().right(3000).constData());
-    QVERIFY2(QDir(run.dumpDir()).entryList(QDir::Files).isEmpty(), qPrintable(run.dumpDir()));
-    QVERIFY(!CrashHandler::takePendingNotice(run.dumpDir()));
-}
 
 // The processor time a process took so far, user and system, in ms.
 qint64 processorMs(qint64 pid)
@@ -160,10 +93,10 @@ void tst_DisplayStart::startsWithAnAuthorityFileReadOnce_data()
 void tst_DisplayStart::startsWithAnAuthorityFileReadOnce()
 {
     QFETCH(QString, kind);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
     if (!XvfbServer::available())
         QSKIP("Xvfb is not installed");
-    ProgramRun run;
+    RunGivenNoDisplay run;
     const QString serverFile = run.home().path() + QStringLiteral("/server-authority");
     XvfbServer server(QSize(1024, 768));
     server.setAuthorityFile(serverFile);
@@ -176,9 +109,9 @@ void tst_DisplayStart::startsWithAnAuthorityFileReadOnce()
     if (kind == QLatin1String("pipe")) {
         // The shell hands the program the reading end of a pipe that cat
         // writes the file to and closes.
-        QVERIFY(run.start(QStringLiteral("/bin/bash"),
-                          {QStringLiteral("-c"), QStringLiteral("exec env XAUTHORITY=<(cat \"$1\") \"$0\""),
-                           programPath(), serverFile}));
+        QVERIFY(run.start({QStringLiteral("-c"), QStringLiteral("exec env XAUTHORITY=<(cat \"$1\") \"$0\""),
+                           ProgramRun::programPath(), serverFile},
+                          QStringLiteral("/bin/bash")));
     } else {
         const QString fifo = run.home().path() + QStringLiteral("/authority-fifo");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -232,11 +165,11 @@ void tst_DisplayStart::startsWithAnAuthorityFileReadOnce()
 // a core busy through them.
 void tst_DisplayStart::endlessAuthorityFileBurnsNoTime()
 {
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
     if (!XvfbServer::available())
         QSKIP("Xvfb is not installed");
-    ProgramRun endless;
-    ProgramRun control;
+    RunGivenNoDisplay endless;
+    RunGivenNoDisplay control;
     XvfbServer server(QSize(320, 200));
     server.setAuthorityFile(control.home().path() + QStringLiteral("/server-authority"));
     QString error;
@@ -303,13 +236,13 @@ void tst_DisplayStart::saysTheListNamesNoPlatform()
     QFETCH(QString, platform);
     QFETCH(QString, platformArgument);
     QFETCH(QString, says);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
-    ProgramRun run;
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
+    RunGivenNoDisplay run;
     run.set(QStringLiteral("QT_QPA_PLATFORM"), platform);
     QStringList arguments;
     if (!platformArgument.isEmpty())
         arguments << QStringLiteral("-platform") << platformArgument;
-    QVERIFY(run.start(programPath(), arguments));
+    QVERIFY(run.start(arguments));
     QProcess &app = run.process();
     QVERIFY(LUMTAR_WAIT_FINISHED(app));
     const QByteArray err = app.readAllStandardError();
@@ -322,8 +255,7 @@ void tst_DisplayStart::saysTheListNamesNoPlatform()
     QVERIFY2(line.contains(says), err.constData());
     QVERIFY2(line.contains(QLatin1String("The platforms installed here are ")), err.constData());
     QVERIFY(run.logText().contains(lines.first()));
-    QVERIFY2(QDir(run.dumpDir()).entryList(QDir::Files).isEmpty(), qPrintable(run.dumpDir()));
-    QVERIFY(!CrashHandler::takePendingNotice(run.dumpDir()));
+    leavesNoCrashReport(run);
 }
 
 void tst_DisplayStart::passesOverALinuxFbItCannotDrawOn_data()
@@ -349,12 +281,12 @@ void tst_DisplayStart::passesOverALinuxFbItCannotDrawOn()
     QFETCH(QString, platform);
     QFETCH(bool, drm);
     QFETCH(QString, says);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
     if (!XvfbServer::available())
         QSKIP("Xvfb is not installed");
     if (drm && QFile::exists(QStringLiteral("/dev/dri/card0")))
         QSKIP("this machine has a display card");
-    ProgramRun run;
+    RunGivenNoDisplay run;
     const QString readable = run.home().path() + QStringLiteral("/fb-readable");
     QFile file(readable);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no framebuffer") > 0);
@@ -370,9 +302,9 @@ void tst_DisplayStart::passesOverALinuxFbItCannotDrawOn()
     // Root reads and writes past the mode bits: its program starts without
     // that power, as every other user's.
     if (NoAccessOverride::overridden())
-        QVERIFY(run.start(QStringLiteral("/usr/bin/setpriv"),
-                          {QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), QStringLiteral("--"),
-                           programPath()}));
+        QVERIFY(run.start({QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), QStringLiteral("--"),
+                           ProgramRun::programPath()},
+                          QStringLiteral("/usr/bin/setpriv")));
     else
         QVERIFY(run.start());
     QVERIFY2(run.comesUp(), run.process().readAllStandardError().right(3000).constData());

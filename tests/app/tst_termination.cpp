@@ -42,68 +42,17 @@
 
 #include <xcb/xcb.h>
 
-#include "platform/CrashHandler.h"
 #include "platform/x11/X11DisplayCheck.h"
-#include "support/ChildProcess.h"
 #include "support/EventWait.h"
 #include "support/MuteListener.h"
 #include "support/ProcessWait.h"
-#include "support/ProgramLog.h"
+#include "support/ProgramRun.h"
 #include "support/TestParts.h"
-#include "support/TempHome.h"
 #include "support/WestonCompositor.h"
 #include "support/XDesktop.h"
 #include "support/XvfbServer.h"
 
 namespace {
-
-const char kDeviceOpen[] = "Open device success; HidName: LT108HE";
-
-QString programPath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumtar");
-}
-
-// The program in a home of its own, over a simulated keyboard; killed if it
-// is still there when the run goes (a test that failed).
-class ProgramRun
-{
-public:
-    explicit ProgramRun(const QString &extra = QString())
-    {
-        QProcessEnvironment env = m_home.environment();
-        env.insert(QStringLiteral("LUMTAR_SIMULATED_DEVICES"), QStringLiteral("LT108HE"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        if (!extra.isEmpty())
-            env.insert(extra.section(QLatin1Char('='), 0, 0), extra.section(QLatin1Char('='), 1));
-        m_app.setProcessEnvironment(env);
-        m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    }
-    ~ProgramRun()
-    {
-        if (m_app.state() != QProcess::NotRunning) {
-            ChildProcess::end(pid_t(m_app.processId()), SIGKILL);
-            LUMTAR_WAIT_FINISHED(m_app);
-        }
-    }
-
-    TempHome &home() { return m_home; }
-    QProcess &process() { return m_app; }
-    QString userConfigDir() const { return m_home.dataHome() + QStringLiteral("/lumtar/UserConfig"); }
-    bool start(const QStringList &arguments = QStringList(), const QString &program = programPath())
-    {
-        m_app.start(program, arguments);
-        return LUMTAR_WAIT_STARTED(m_app);
-    }
-    QByteArray logText() const
-    {
-        return ProgramLog::text(m_home.dataHome() + QStringLiteral("/lumtar/logDir"));
-    }
-
-private:
-    TempHome m_home;
-    QProcess m_app;
-};
 
 // The X client slot of a resource (a window): the bits above the server's
 // mask of a client's own resource numbers. Read over a connection of the
@@ -166,12 +115,14 @@ void tst_Termination::quitsThroughTheNormalPath()
     QFETCH(int, signal);
     QFETCH(QString, name);
     QFETCH(QString, extra);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
 
-    ProgramRun run(extra);
+    ProgramRun run;
+    if (!extra.isEmpty())
+        run.set(extra.section(QLatin1Char('='), 0, 0), extra.section(QLatin1Char('='), 1));
     QVERIFY(run.start());
     // The log shows when the keyboard is open.
-    LUMTAR_TRY_VERIFY(run.logText().contains(kDeviceOpen));
+    LUMTAR_TRY_VERIFY(run.logText().contains(ProgramRun::DeviceOpenLine));
 
     QProcess &app = run.process();
     ::kill(pid_t(app.processId()), signal);
@@ -186,9 +137,7 @@ void tst_Termination::quitsThroughTheNormalPath()
     QCOMPARE(text.count("*** App Exit (Normal) ***"), 1);
     QVERIFY(text.indexOf("MainHidInterFace::~MainHidInterFace()", ended) > ended);
     // No crash report, so the next start tells of no crash.
-    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
-    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
-    QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
+    leavesNoCrashReport(run);
 }
 
 void tst_Termination::strangeFileInPlace_data()
@@ -218,7 +167,7 @@ void tst_Termination::strangeFileInPlace()
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QByteArray, told);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
 
     ProgramRun normal;
     ProgramRun strange;
@@ -237,9 +186,9 @@ void tst_Termination::strangeFileInPlace()
     qint64 strangeUp = -1;
     EventWait::until(
         [&] {
-            if (normalUp < 0 && normal.logText().contains(kDeviceOpen))
+            if (normalUp < 0 && normal.logText().contains(ProgramRun::DeviceOpenLine))
                 normalUp = clock.elapsed();
-            if (strangeUp < 0 && strange.logText().contains(kDeviceOpen))
+            if (strangeUp < 0 && strange.logText().contains(ProgramRun::DeviceOpenLine))
                 strangeUp = clock.elapsed();
             return normalUp >= 0 && strangeUp >= 0;
         },
@@ -353,9 +302,7 @@ static void endsWithOneLine(ProgramRun &run, const QString &displayName, const Q
         QVERIFY2(lines.first().contains(name), err.constData());
     QVERIFY(run.logText().contains(lines.first()));
 
-    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
-    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
-    QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
+    leavesNoCrashReport(run);
 }
 
 // What a start that meets a mute display (or an authority file that does
@@ -393,7 +340,7 @@ void tst_Termination::noDisplayToOpen()
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, sessionType);
     QFETCH(QString, authority);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
 
     ProgramRun run;
     XvfbServer refusing(QSize(320, 200));
@@ -504,20 +451,6 @@ void tst_Termination::followsTheUsersPlatformList_data()
         << "answering" << "linuxfb;xcb" << QString() << "xcb";
 }
 
-// Asked to end by SIGTERM, the running program ends through the normal
-// path, with status 0 and no crash report.
-static void endsOnSigterm(ProgramRun &run)
-{
-    QProcess &app = run.process();
-    ::kill(pid_t(app.processId()), SIGTERM);
-    QVERIFY(LUMTAR_WAIT_FINISHED(app));
-    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(app.exitCode(), 0);
-    const QString dumpDir = run.home().dataHome() + QStringLiteral("/lumtar/dump");
-    QVERIFY2(QDir(dumpDir).entryList(QDir::Files).isEmpty(), qPrintable(dumpDir));
-    QVERIFY(!CrashHandler::takePendingNotice(dumpDir));
-}
-
 // Started in run's home in a Wayland session on weston, with DISPLAY naming
 // displayName (unset when empty) and the user's choice of platform: it comes
 // up on platform (its keyboard opens, that platform's plugin is loaded) and
@@ -551,7 +484,7 @@ static void startsInAWaylandSession(ProgramRun &run, const WestonCompositor &wes
     clock.start();
     QVERIFY(run.start(arguments));
     const bool settled = EventWait::until(
-        [&] { return app.state() == QProcess::NotRunning || run.logText().contains(kDeviceOpen); },
+        [&] { return app.state() == QProcess::NotRunning || run.logText().contains(ProgramRun::DeviceOpenLine); },
         "the program comes up or ends", LUMTAR_EVENT_WAIT_HERE);
     *took = clock.elapsed();
     QVERIFY2(settled, "the program neither came up nor ended");
@@ -601,7 +534,7 @@ void tst_Termination::startOnTheDisplayThatAnswers()
     QFETCH(QString, userPlatform);
     QFETCH(QString, platformArgument);
     QFETCH(QString, platform);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
     if (!XvfbServer::available() || !WestonCompositor::available())
         QSKIP("weston, Xwayland or Xvfb is not installed");
     if (userPlatform.contains(QLatin1String("linuxfb")) && QFile::exists(QStringLiteral("/dev/fb0")))
@@ -648,7 +581,7 @@ void tst_Termination::startOnTheDisplayThatAnswers()
 // connection, so Qt's is not the first client slot of the server.
 void tst_Termination::startsOnABareXServer()
 {
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
     if (!XvfbServer::available())
         QSKIP("Xvfb is not installed");
     // Started side by side; the race the reset makes is lost now and then,
@@ -688,7 +621,7 @@ void tst_Termination::startsOnABareXServer()
         // No client of the test's own until the program is up: the server
         // would reset as it leaves, and while it is there the server is not
         // bare.
-        LUMTAR_TRY_VERIFY(app.state() == QProcess::NotRunning || run.logText().contains(kDeviceOpen));
+        LUMTAR_TRY_VERIFY(app.state() == QProcess::NotRunning || run.logText().contains(ProgramRun::DeviceOpenLine));
         QVERIFY2(app.state() != QProcess::NotRunning,
                  qPrintable(QStringLiteral("start %1 ended with status %2").arg(i).arg(app.exitCode())));
         XDesktop::XWindow window;
@@ -735,7 +668,7 @@ void tst_Termination::findsThePluginsAQtConfNames()
 {
     QFETCH(QByteArray, conf);
     QFETCH(QString, pluginFolder);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
     if (!XvfbServer::available())
         QSKIP("Xvfb is not installed");
     if (::geteuid() != 0)
@@ -758,8 +691,8 @@ void tst_Termination::findsThePluginsAQtConfNames()
     QTemporaryDir bundle(QCoreApplication::applicationDirPath() + QStringLiteral("/bundle-XXXXXX"));
     QVERIFY(bundle.isValid());
     const QString program = bundle.filePath(QStringLiteral("lumtar"));
-    if (::link(QFile::encodeName(programPath()).constData(), QFile::encodeName(program).constData()) != 0)
-        QVERIFY(QFile::copy(programPath(), program));
+    if (::link(QFile::encodeName(ProgramRun::programPath()).constData(), QFile::encodeName(program).constData()) != 0)
+        QVERIFY(QFile::copy(ProgramRun::programPath(), program));
     const QString platforms = bundle.filePath(pluginFolder + QStringLiteral("/platforms"));
     QVERIFY(QDir().mkpath(platforms));
     QVERIFY(QFile::copy(xcbPlugin, platforms + QStringLiteral("/libqxcb.so")));
@@ -787,7 +720,7 @@ void tst_Termination::findsThePluginsAQtConfNames()
     app.setProcessChannelMode(QProcess::SeparateChannels);
     QVERIFY(run.start(QStringList(), program));
     const bool settled = EventWait::until(
-        [&] { return app.state() == QProcess::NotRunning || run.logText().contains(kDeviceOpen); },
+        [&] { return app.state() == QProcess::NotRunning || run.logText().contains(ProgramRun::DeviceOpenLine); },
         "the program comes up or ends", LUMTAR_EVENT_WAIT_HERE);
     QVERIFY2(settled, "the program neither came up nor ended");
     QVERIFY2(app.state() != QProcess::NotRunning, app.readAllStandardError().constData());
