@@ -126,17 +126,8 @@ void tst_DisplayStart::startsWithAnAuthorityFileReadOnce()
     QVERIFY2(run.comesUp(), app.readAllStandardError().right(3000).constData());
     // Qt's connection is open: its window shows on the server.
     const XDesktop::XDisplay display(server.displayName(), serverFile);
-    XDesktop::XWindow window;
-    QElapsedTimer waited;
-    waited.start();
-    const bool shown = XDesktop::waitUntil(
-        [&] {
-            window = XDesktop::mainWindowOf(app.processId(), display);
-            return !window.id.isEmpty();
-        },
-        EventWait::limitMs());
-    EventWait::record("the program's window shows", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), shown);
-    QVERIFY2(shown, run.logText().right(3000).constData());
+    QVERIFY2(!programWindowOn(app, display, LUMTAR_EVENT_WAIT_HERE).id.isEmpty(),
+             run.logText().right(3000).constData());
     // Its connections read the check's private copy of the file.
     const QStringList copies = authorityCopies(run);
     QCOMPARE(copies.size(), 1);

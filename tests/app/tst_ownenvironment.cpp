@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -16,18 +15,10 @@
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
 #include "support/ProgramLog.h"
+#include "support/ProgramRun.h"
 #include "support/TempHome.h"
 #include "support/XDesktop.h"
 #include "support/XvfbServer.h"
-
-namespace {
-
-QString programPath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumtar");
-}
-
-} // namespace
 
 class tst_OwnEnvironment : public QObject
 {
@@ -53,7 +44,7 @@ void tst_OwnEnvironment::glIntegration()
 {
     QFETCH(QString, users);
     QFETCH(QString, loaded);
-    QVERIFY2(QFile::exists(programPath()), "build the program first");
+    QVERIFY2(QFile::exists(ProgramRun::programPath()), "build the program first");
     if (!XvfbServer::available())
         QSKIP("Xvfb is not installed");
     XvfbServer server(QSize(1366, 768));
@@ -79,21 +70,13 @@ void tst_OwnEnvironment::glIntegration()
             LUMTAR_WAIT_FINISHED(app);
         }
     });
-    app.start(programPath(), QStringList());
+    app.start(ProgramRun::programPath(), QStringList());
     QVERIFY(LUMTAR_WAIT_STARTED(app));
 
     const XDesktop::XDisplay display(server.displayName());
-    XDesktop::XWindow window;
-    QElapsedTimer waited;
-    waited.start();
-    const bool shown = XDesktop::waitUntil(
-        [&] {
-            window = XDesktop::mainWindowOf(app.processId(), display);
-            return !window.id.isEmpty() || app.state() == QProcess::NotRunning;
-        },
-        EventWait::limitMs());
-    EventWait::record("the program's window shows", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), shown);
-    QVERIFY2(shown && app.state() != QProcess::NotRunning, "the program's window did not show");
+    QVERIFY2(!programWindowOn(app, display, LUMTAR_EVENT_WAIT_HERE).id.isEmpty()
+                 && app.state() != QProcess::NotRunning,
+             "the program's window did not show");
 
     QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));

@@ -624,17 +624,8 @@ void tst_Termination::startsOnABareXServer()
         LUMTAR_TRY_VERIFY(app.state() == QProcess::NotRunning || run.logText().contains(ProgramRun::DeviceOpenLine));
         QVERIFY2(app.state() != QProcess::NotRunning,
                  qPrintable(QStringLiteral("start %1 ended with status %2").arg(i).arg(app.exitCode())));
-        XDesktop::XWindow window;
-        QElapsedTimer waited;
-        waited.start();
-        const bool shown = XDesktop::waitUntil(
-            [&] {
-                window = XDesktop::mainWindowOf(app.processId(), display);
-                return !window.id.isEmpty();
-            },
-            EventWait::limitMs());
-        EventWait::record("the program's window shows", LUMTAR_EVENT_WAIT_HERE, waited.elapsed(), shown);
-        QVERIFY(shown);
+        const XDesktop::XWindow window = programWindowOn(app, display, LUMTAR_EVENT_WAIT_HERE);
+        QVERIFY(!window.id.isEmpty());
         bool isNumber = false;
         const quint32 id = window.id.toUInt(&isNumber);
         QVERIFY2(isNumber, window.id.constData());

@@ -163,15 +163,13 @@ std::string namesOf(const std::vector<std::string> &paths)
 }
 
 // LeakSanitizer checks at exit, in a handler registered as the sanitizer
-// started; this one, registered later, runs before it. The line is said
-// once more as the reason for the status, after whatever the process wrote
-// since it was first said.
+// started; this one, registered later, runs before it. The line was said
+// when the problem was found, here or earlier, and is not said again: it is
+// the reason for the status.
 void atExit()
 {
     if (GraphicsStackCheck::look()) {
         std::fflush(nullptr);
-        std::fprintf(stderr, "%s (status 1)\n", found().c_str());
-        std::fflush(stderr);
         _exit(1);
     }
 }

@@ -21,7 +21,9 @@
 // object goes (before Qt closes its display, which unloads Mesa's driver)
 // and at exit, before LeakSanitizer's own check. The first time it finds a
 // library it says so in one line on standard error, which starts with
-// "GraphicsStackCheck:"; at exit the process then ends with status 1.
+// "GraphicsStackCheck:", and says it only then, so that a process killed
+// before its exit has said it too; at exit the process then ends with
+// status 1.
 //
 // A test that means to load the graphics stack, itself or in a child it
 // starts, sets LUMTAR_TEST_LOADS_GRAPHICS_STACK=1 in that process's
@@ -62,8 +64,8 @@ public:
     // What is wrong with the libraries loaded now, in one line starting
     // with kPrefix; empty when nothing is.
     static std::string problem();
-    // Looks now; the first problem found is said on standard error and
-    // remembered. Whether one was ever found.
+    // Looks now; the first problem found is said on standard error, once,
+    // and remembered. Whether one was ever found.
     static bool look();
 
     // Called as each application object is made: looks whenever one of its

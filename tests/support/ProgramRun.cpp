@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <csignal>
@@ -92,4 +93,19 @@ void endsOnSigterm(ProgramRun &run)
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QVERIFY2(app.exitCode() == 0, app.readAllStandardError().right(3000).constData());
     leavesNoCrashReport(run);
+}
+
+XDesktop::XWindow programWindowOn(const QProcess &app, const XDesktop::XDisplay &display, const char *where)
+{
+    XDesktop::XWindow window;
+    QElapsedTimer waited;
+    waited.start();
+    const bool settled = XDesktop::waitUntil(
+        [&] {
+            window = XDesktop::mainWindowOf(app.processId(), display);
+            return !window.id.isEmpty() || app.state() == QProcess::NotRunning;
+        },
+        EventWait::limitMs());
+    EventWait::record("the program's window shows", where, waited.elapsed(), settled);
+    return window;
 }

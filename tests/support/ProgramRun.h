@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "support/TempHome.h"
+#include "support/XDesktop.h"
 
 class ProgramRun
 {
@@ -51,5 +52,9 @@ void leavesNoCrashReport(const ProgramRun &run);
 // Asked to end by SIGTERM, the running program ends through the normal
 // path, with status 0 and no crash report.
 void endsOnSigterm(ProgramRun &run);
+// Until the main window of the program app runs shows on display, or the
+// program ended, with the shared limit; logged as a wait made at where. The
+// window, with an empty id where none showed.
+XDesktop::XWindow programWindowOn(const QProcess &app, const XDesktop::XDisplay &display, const char *where);
 
 #endif

@@ -180,9 +180,8 @@ void tst_GraphicsStackCheck::childShowingAWindow()
         QCOMPARE(child.exitCode(), 0);
         return;
     }
-    // Said when found, and once more at exit as the reason for the status.
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(1), lines.at(0) + " (status 1)");
+    // One line, said when found; the status at exit is what it says.
+    QVERIFY2(lines.size() == 1, lines.join('\n').constData());
     QVERIFY2(lines.at(0).contains(says.toUtf8()), lines.at(0).constData());
     // What was loaded, by name: Qt's GLX integration and Mesa's GLX.
     QVERIFY2(lines.at(0).contains("libqxcb-glx-integration.so"), lines.at(0).constData());
