@@ -10,7 +10,6 @@
 #include "platform/PlatformPlugins.h"
 #include "platform/WaylandSession.h"
 #include "platform/WaylandSocket.h"
-#include "platform/x11/X11Authority.h"
 #include "platform/x11/X11DisplayCheck.h"
 
 namespace DisplayCheck {
@@ -62,7 +61,7 @@ QString x11Cause(const QByteArray &display, Outcome &outcome)
         return QStringLiteral("the X display \"%1\" cannot be opened: its authority file \"%2\" goes on past %3 MiB,"
                               " which no authority file does")
             .arg(name, file)
-            .arg(X11Authority::kMostBytes / (1024 * 1024));
+            .arg(x11.authorityMostBytes / (1024 * 1024));
     if (!x11.copyFailure.isEmpty())
         return QStringLiteral("the X display \"%1\" cannot be opened: its authority file \"%2\" can be read only once,"
                               " and %3")
@@ -144,8 +143,12 @@ Outcome check(int argc, char **argv)
             causes.prepend(noDisplayName);
     }
     QStringList advice;
+    // DISPLAY set names a display already: what the causes say is to be
+    // mended there.
     if (noDisplay)
-        advice << QStringLiteral("Start it in a desktop session, or set DISPLAY to the X display to use.");
+        advice << (where.display.isEmpty()
+                       ? QStringLiteral("Start it in a desktop session, or set DISPLAY to the X display to use.")
+                       : QStringLiteral("Start it in a desktop session whose display it can open."));
     if (noPlugin) {
         QStringList names;
         for (auto it = plugins.keyBegin(); it != plugins.keyEnd(); ++it)

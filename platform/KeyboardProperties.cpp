@@ -1,6 +1,7 @@
 #include "platform/KeyboardProperties.h"
 
-#include <QProcess>
+#include "platform/StartedPrograms.h"
+
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -65,5 +66,5 @@ KeyboardProperties::Command KeyboardProperties::forSession()
 
 bool KeyboardProperties::open(const Command &command)
 {
-    return command.isValid() && QProcess::startDetached(command.program, command.arguments);
+    return command.isValid() && StartedPrograms::startDetached(command.program, command.arguments);
 }

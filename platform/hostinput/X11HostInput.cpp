@@ -1,13 +1,12 @@
 #include "platform/hostinput/X11HostInput.h"
 
+#include "platform/StartedPrograms.h"
 #include "platform/x11/X11DisplayName.h"
 
 #include <QClipboard>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMutexLocker>
-#include <QProcess>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -92,10 +91,10 @@ bool X11HostInput::sendKeyEvent(int virtualKey, bool down)
 
 bool X11HostInput::startProgram(const QString &program, const QStringList &arguments)
 {
-    return QProcess::startDetached(program, arguments);
+    return StartedPrograms::startDetached(program, arguments);
 }
 
 bool X11HostInput::openUrl(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    return StartedPrograms::openUrl(url);
 }

@@ -134,7 +134,9 @@ Contents read(const QByteArray &file, std::chrono::steady_clock::time_point dead
     struct stat status {};
     out.readableAgain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     // Its size is not asked: a file's may change as it is read, and a
-    // device's says nothing.
+    // device's says nothing. A regular file ends; what else goes on past
+    // what an authority file holds may never end.
+    out.mostBytes = out.readableAgain ? kMostRegularBytes : kMostBytes;
     char buffer[16384];
     for (;;) {
         if (std::chrono::steady_clock::now() >= deadline) {
@@ -147,11 +149,11 @@ Contents read(const QByteArray &file, std::chrono::steady_clock::time_point dead
         // A read that fails ends the file, as it ends libXau's.
         if (got <= 0)
             break;
-        out.bytes.append(buffer, int(got));
-        if (out.bytes.size() > kMostBytes) {
+        if (got > out.mostBytes - out.bytes.size()) {
             out.status = Contents::TooLarge;
             break;
         }
+        out.bytes.append(buffer, int(got));
     }
     ::close(fd);
     if (out.status != Contents::Read)

@@ -17,10 +17,16 @@
 namespace X11Authority {
 
 // No authority file holds this much: an entry is some fifty bytes, and a
-// file holds one or two for each display its user opened. A file that goes
-// on past it is none (a device that never ends, as /dev/zero), which the X
-// libraries would read for good.
+// file holds one or two for each display its user opened. What is not a
+// regular file (a pipe, a device) and goes on past it is none (a device
+// that never ends, as /dev/zero), which the X libraries would read for good.
+// A regular file is read to its end, as the X libraries read it, whatever
+// its size, within the deadline.
 constexpr int kMostBytes = 1024 * 1024;
+// The most of a regular file the read keeps: what one buffer of the program
+// holds with room to grow. A file past it (a sparse one of gigabytes) is
+// none either.
+constexpr int kMostRegularBytes = 1024 * 1024 * 1024;
 
 struct Contents
 {
@@ -28,7 +34,8 @@ struct Contents
         // Read to its end, or none to read: not there, or not readable by
         // the real user (the X libraries then present nothing either).
         Read,
-        // It goes on past kMostBytes.
+        // It goes on past mostBytes: kMostBytes for what is not a regular
+        // file, kMostRegularBytes for a regular file.
         TooLarge,
         // Its end did not come before the deadline.
         TooSlow,
@@ -40,6 +47,9 @@ struct Contents
     // here: a regular file. A pipe gives its bytes to one reader only, and
     // one written once makes the next reader wait for a writer for good.
     bool readableAgain = true;
+    // The bound the read stops at: kMostRegularBytes for a regular file,
+    // else kMostBytes.
+    int mostBytes = kMostBytes;
 };
 
 struct Presented
@@ -59,7 +69,8 @@ struct Presented
 QByteArray fileName();
 
 // Reads file (as fileName() gives it) as the X libraries would, where the
-// real user may, stopping past kMostBytes or at deadline. It waits as long
+// real user may, stopping past Contents::mostBytes or at deadline. Its size
+// is not asked: a regular file is read until its end. It waits as long
 // as the file does to open or to give its next bytes (a pipe with no
 // writer, a home on a network that stopped answering): the deadline is
 // looked at between reads.

@@ -11,6 +11,7 @@
 #define X11AUTHORITYCOPY_H
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <optional>
@@ -34,6 +35,19 @@ public:
 
     // Removes the copy and its folder, and gives XAUTHORITY back.
     void remove();
+
+    // The environment of a program started from this one: this process's,
+    // with XAUTHORITY as the user had it (not set where the user had none)
+    // while a copy names it.
+    static QProcessEnvironment programsEnvironment();
+
+    // Removes the copies, and their folders, in XDG_RUNTIME_DIR and the
+    // temporary folder that the user's programs left when they ended
+    // without removing them (killed): only folders of this user named as
+    // make() names them, made in this process's PID namespace by a process
+    // that is no more. Links are never followed, and a folder holding
+    // anything else is left.
+    static void removeLeftovers();
 
 private:
     QByteArray m_folder;

@@ -215,6 +215,9 @@ Result open(const QByteArray &display, int answerWithinMs)
     // presents is picked from what was read, as xcb_connect() would pick it,
     // so that two probes never write libXau's file name buffer at once.
     result.authorityFile = X11Authority::fileName();
+    // Copies of the authority file that programs killed before they could
+    // remove them left behind go first.
+    X11AuthorityCopy::removeLeftovers();
     auto reading = std::make_shared<AuthorityRead>();
     std::thread([reading, file = result.authorityFile, deadline]() {
         X11Authority::Contents contents = X11Authority::read(file, deadline);
@@ -240,10 +243,11 @@ Result open(const QByteArray &display, int answerWithinMs)
     }
     if (contents.status == X11Authority::Contents::TooLarge) {
         result.authorityTooLarge = true;
+        result.authorityMostBytes = contents.mostBytes;
         keepOff(display, QStringLiteral("the authority file \"%1\" of \"%2\" goes on past %3 MiB, which no authority"
                                         " file does")
                              .arg(file, name)
-                             .arg(X11Authority::kMostBytes / (1024 * 1024)));
+                             .arg(contents.mostBytes / (1024 * 1024)));
         return result;
     }
     // Every X connection reads the file again, Qt's first: one that cannot be

@@ -50,10 +50,12 @@ struct Result
     // answerWithinMs (a pipe with no writer, a home on a network that stopped
     // answering): every X connection of the program would wait on it.
     bool authorityUnread = false;
-    // The authority file goes on past X11Authority::kMostBytes (a device
-    // that never ends): it is none, and every X connection of the program
-    // would read it for good.
+    // The authority file goes on past what an authority file holds (a
+    // device that never ends): it is none, and every X connection of the
+    // program would read it for good. A regular file is read to its end.
     bool authorityTooLarge = false;
+    // The bound it went past (X11Authority::Contents::mostBytes).
+    int authorityMostBytes = 0;
     // Its name (X11Authority::fileName()).
     QByteArray authorityFile;
     // The authority file cannot be read again as the check read it (a

@@ -209,9 +209,15 @@ void tst_DisplayCheck::passesOverWhatCannotOpen_data()
     // The X display is not asked.
     QTest::newRow("Wayland first and answering") << QByteArray("wayland;xcb") << none << "mute" << "answers" << none
                                                  << QStringList();
+    // DISPLAY is set: the advice is not to set it.
     QTest::newRow("the X platform alone, mute")
         << QByteArray("xcb") << none << "mute" << QString() << none
-        << QStringList{QStringLiteral("Cannot start: no display to open its window on"), muteX};
+        << QStringList{QStringLiteral("Cannot start: no display to open its window on"), muteX,
+                       QStringLiteral("Start it in a desktop session"), QStringLiteral("!set DISPLAY")};
+    QTest::newRow("no DISPLAY, Wayland mute")
+        << QByteArray("xcb;wayland") << none << QString() << "mute" << none
+        << QStringList{QStringLiteral("Cannot start: no display to open its window on (DISPLAY is not set"),
+                       QStringLiteral("set DISPLAY to the X display to use")};
     QTest::newRow("X and Wayland mute")
         << QByteArray("xcb;wayland") << none << "mute" << "mute" << none
         << QStringList{QStringLiteral("Cannot start"), muteX, QStringLiteral("no Wayland compositor answers on")};

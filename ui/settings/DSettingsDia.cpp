@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
@@ -16,6 +15,7 @@
 #include "core/UserSettings.h"
 #include "core/QtLinguist.h"
 #include "core/StartAtLogin.h"
+#include "platform/StartedPrograms.h"
 #include "platform/autostart/AutoStartEntry.h"
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/settings/AboutInfo.h"
@@ -427,7 +427,7 @@ void DSettingsDia::onLickActivited(QString str)
 {
     // The anchor only names the maker; the address is the configured one.
     Q_UNUSED(str);
-    QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
+    StartedPrograms::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
 }
 
 bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
