@@ -272,14 +272,17 @@ void tst_FirmwareArrivals::retryLeavesAnArrivalBeingLookedAt()
     QVERIFY(!underWayAfterPress);
     QCOMPARE(log.countContaining(kRefused), 1);
     QCOMPARE(notice->text(), QObject::tr("Device not connected"));
-    // The check offers it a row of its own, below the failed row, which
-    // stays; nothing was written into it, and no verdict was told.
+    // The check offers it a row of its own; nothing was written into it,
+    // and no verdict was told. The failed row goes as it does: nothing else
+    // may be its keyboard's, and if that bootloader is, it is updated
+    // through its own row (a press of the failed row could only be refused).
+    QPointer<UpdateFirmwareInfoItem> failedRowLeft = failedRow;
     LUMTAR_TRY_VERIFY(settled() && rowOf(dialog, arrived));
     UpdateFirmwareInfoItem *arrivedRow = rowOf(dialog, arrived);
     QVERIFY(arrivedRow->isInUpdateMode());
     QVERIFY(button(arrivedRow)->isEnabled());
-    QCOMPARE(dialog->rows().last(), arrivedRow);
-    QCOMPARE(rowOf(dialog, failed), failedRow);
+    QCOMPARE(dialog->rows(), QList<UpdateFirmwareInfoItem *>{arrivedRow});
+    LUMTAR_TRY_VERIFY(!failedRowLeft);
     QVERIFY(countOf(arrived, 0x40) >= 1);
     QCOMPARE(countOf(arrived, 0x41), 0);
     QVERIFY(!sim.state(arrived).validImage);

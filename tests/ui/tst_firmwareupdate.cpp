@@ -23,6 +23,8 @@
 #include <thread>
 
 #include "core/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
 #include "sdk/firmware/BootloaderProtocol.h"
 #include "sdk/firmware/UfwUpdater.h"
 #include "sdk/include/LumtarFirmware.h"
@@ -34,6 +36,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
 #include "support/LogCapture.h"
+#include "support/OwnTime.h"
 #include "support/SimMainWindow.h"
 #include "support/TempHome.h"
 #include "support/UpdateWindowSteps.h"
@@ -177,6 +180,19 @@ bool withinControl(const char *step, qint64 ms, qint64 controlMs, qint64 restMs)
     qInfo("the %s took %lld ms, the control %lld ms; the rest of the write at least %lld ms", step,
           static_cast<long long>(ms), static_cast<long long>(controlMs), static_cast<long long>(restMs));
     return ms <= controlMs + restMs / 2;
+}
+
+// The window's end, timed by its own time (OwnTime): what it took less what
+// the machine kept its thread, and the threads it ends, waiting for a
+// processor. writer: a firmware write's thread the end joins as well.
+void endWindowTimed(std::unique_ptr<DMainWidget> &window, OwnTime *time, QThread *writer = nullptr)
+{
+    for (DDeviceKeyboardLink *link : window->devicePage()->roster()->links())
+        time->endsThread(link->hidInterface());
+    time->endsThread(writer);
+    time->start();
+    window.reset();
+    time->stop();
 }
 
 } // namespace
@@ -860,9 +876,13 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     };
     // The controls: in windows of the same start with nothing written, the
     // same check (which there examines the image as well) and the quit; the
-    // slowest of three, as one may be lucky on a busy machine.
+    // slowest of three, as one may be lucky on a busy machine. The quit is
+    // judged by its own time (OwnTime), so what a machine busy with other
+    // work keeps its threads waiting is not counted, in the control nor in
+    // the quit judged.
     qint64 checkControlMs = 0;
     qint64 quitControlMs = 0;
+    qint64 quitOwnControlMs = 0;
     for (int sample = 0; sample < 3; ++sample) {
         DMainWidget *w = startWindow({"LT68HE"});
         QVERIFY(w);
@@ -870,9 +890,11 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
         c.start();
         QVERIFY(check(w));
         checkControlMs = std::max(checkControlMs, c.elapsed());
-        c.start();
-        m_window.reset();
-        quitControlMs = std::max(quitControlMs, c.elapsed());
+        OwnTime quitControl;
+        endWindowTimed(m_window, &quitControl);
+        QVERIFY2(quitControl.ownMs() >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
+        quitControlMs = std::max(quitControlMs, quitControl.wallMs());
+        quitOwnControlMs = std::max(quitOwnControlMs, quitControl.ownMs());
         cleanup();
     }
 
@@ -918,10 +940,12 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     written.close();
 
     // Quitting ends the write at once rather than at the end of the
-    // keyboard's verdict wait: it takes the control and the cancel's own
-    // interval, from the first request to end the write to the end of the
-    // writing thread, and no more than the machine's pace adds to both
-    // (the control once more). A quit that waited before it asked, or after
+    // keyboard's verdict wait: of its own (what the machine kept the
+    // window's thread, the I/O thread and the writing thread waiting for a
+    // processor not counted) it takes the control's own time and the
+    // cancel's interval, from the first request to end the write to the end
+    // of the writing thread, and the control once more for what a loaded
+    // machine slows besides. A quit that waited before it asked, or after
     // the thread had ended, takes that wait more.
     QPointer<FirmwareWorker> writer = w->m_ufwUpdate->m_worker;
     QVERIFY(writer);
@@ -933,20 +957,22 @@ void tst_FirmwareUpdate::ufwWriteNeitherBlocksTheCheckNorTheQuit()
     TimedCancel::firstUs = 0;
     w->m_ufwLibrary.cancelUpgrade = &TimedCancel::cancel;
     const long long quitUs = steadyUs();
-    m_window.reset();
-    const qint64 quitMs = (steadyUs() - quitUs) / 1000;
+    OwnTime quit;
+    endWindowTimed(m_window, &quit, writer);
+    QVERIFY2(quit.ownMs() >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
     QVERIFY2(TimedCancel::firstUs > 0, "the quit never asked the library to end the write");
     QVERIFY2(*writerEndedUs > 0, "the writing thread did not end");
     const qint64 cancelMs = (*writerEndedUs - TimedCancel::firstUs) / 1000;
     const qint64 askedAfterMs = (TimedCancel::firstUs - quitUs) / 1000;
-    qInfo("the quit took %lld ms, the control %lld ms; the write was asked to end %lld ms into the quit and ended"
-          " %lld ms later",
-          static_cast<long long>(quitMs), static_cast<long long>(quitControlMs), static_cast<long long>(askedAfterMs),
+    qInfo("the quit took %s, its own %lld ms; the control %lld ms, its own %lld ms; the write was asked to end"
+          " %lld ms into the quit and ended %lld ms later",
+          qPrintable(quit.describe()), static_cast<long long>(quit.ownMs()), static_cast<long long>(quitControlMs),
+          static_cast<long long>(quitOwnControlMs), static_cast<long long>(askedAfterMs),
           static_cast<long long>(cancelMs));
     // Asking comes early in the quit, whatever the machine's pace: no later
     // than the whole of the control.
     QVERIFY2(askedAfterMs <= quitControlMs, "the quit waited before it asked the write to end");
-    QVERIFY2(quitMs <= 2 * quitControlMs + std::max<qint64>(cancelMs, 0), "the quit waited beyond the cancel");
+    QVERIFY2(quit.ownMs() <= 2 * quitOwnControlMs + std::max<qint64>(cancelMs, 0), "the quit waited beyond the cancel");
 }
 
 void tst_FirmwareUpdate::driveSearch_data()
@@ -1568,13 +1594,19 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten_data()
     // Another keyboard of the model waits in its bootloader too when the row
     // is pressed again.
     QTest::addColumn<bool>("anotherWaits");
-    QTest::newRow("its own bootloader alone: written") << false;
-    QTest::newRow("two bootloaders of the model: none written") << true;
+    // > 0: the bootloader answers the update's first question this late,
+    // after the update stopped waiting for it; 0: not at all.
+    QTest::addColumn<int>("lateAnswerMs");
+    QTest::newRow("its own bootloader alone: written") << false << 0;
+    QTest::newRow("its own bootloader alone, its answer late: written") << false << 2500;
+    QTest::newRow("two bootloaders of the model: none written") << true << 0;
+    QTest::newRow("two bootloaders of the model, the answer late: none written") << true << 2500;
 }
 
 void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
 {
     QFETCH(bool, anotherWaits);
+    QFETCH(int, lateAnswerMs);
     auto &sim = SimController::instance();
     DMainWidget *w = startWindow({"LT104RGB"});
     QVERIFY(w);
@@ -1582,12 +1614,14 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
     w->m_bootloaderUpdate->setWaitMs(EventWait::limitMs());
     const std::string keyboard = pathOf("LT104RGB");
     const QString serial = QString::fromStdString(sim.state(keyboard).serialNumber);
-    // Its bootloader answers nothing until told to (an answer that came late
-    // would be left for the next question, the window's check's after the
-    // update).
+    // Its bootloader answers nothing until told to; in the late row it
+    // answers every question that late until its answer to the update's
+    // question came, and nothing after that.
     SimFaults silent;
     silent.silentAfterReports = 0;
-    QVERIFY(sim.setFaults(keyboard, silent));
+    SimFaults late;
+    late.replyDelayMs = lateAnswerMs;
+    QVERIFY(sim.setFaults(keyboard, lateAnswerMs > 0 ? late : silent));
     DUpdateFirmwareDia *dialog = openUpdateWindow();
     QVERIFY(dialog);
     UpdateFirmwareInfoItem *row = rowOf(dialog, "LT104RGB");
@@ -1605,8 +1639,37 @@ void tst_FirmwareUpdate::pressedAgainAfterNothingWasWritten()
                 ++n;
         return n;
     };
-    LUMTAR_TRY_VERIFY(told() >= 1 && !w->m_bootloaderUpdate->isWriting());
+    // Nothing is written: an answer taken would have the image begun at once.
+    LUMTAR_TRY_VERIFY(told() >= 1 || countOf(boot, 0x41) > 0);
+    QCOMPARE(countOf(boot, 0x41), 0);
+    LUMTAR_TRY_VERIFY(!w->m_bootloaderUpdate->isWriting());
     QVERIFY(success.isEmpty() && failure.isEmpty());
+    if (lateAnswerMs > 0) {
+        // Its answer comes after the update stopped waiting for it (told
+        // above), while the update still waits for its bootloader: not used
+        // to write. It is read off here, which tells that it came: a real
+        // bootloader's report to a handle closed meanwhile is lost, where
+        // the simulated one keeps it for its next reader (the window's check
+        // below). From then on the bootloader answers nothing.
+        namespace proto = lumtar::firmware::boot;
+        const int handle = CLumtarHid_OpenPath(boot.c_str());
+        QVERIFY(handle > 0);
+        QCOMPARE(CLumtarHid_SetNonblocking(handle, 1), 0);
+        proto::Reply answer;
+        const auto answered = [&] {
+            unsigned char report[64] = {};
+            return CLumtarHid_HidReadBuff(handle, report) > 0 && proto::decodeReply(report, sizeof report, &answer)
+                && answer.kind == proto::ReplyKind::Identity;
+        };
+        EventWait::until(answered, "the bootloader's late answer", LUMTAR_EVENT_WAIT_HERE);
+        CLumtarHid_Close(handle);
+        QVERIFY(answer.kind == proto::ReplyKind::Identity);
+        QVERIFY(sim.setFaults(boot, silent));
+        QVERIFY(w->m_bootloaderUpdate->isPending() && !w->m_bootloaderUpdate->isWriting());
+        QVERIFY(success.isEmpty() && failure.isEmpty());
+        QCOMPARE(countOf(boot, 0x40), 1);
+        QCOMPARE(countOf(boot, 0x41), 0);
+    }
     // Nothing else comes: the wait runs out, and nothing was written.
     QSignalSpy scans(w->m_updateModeScan, &UpdateModeScan::finished);
     const auto checkIdle = [w] { return !w->m_arrivalCheckTimer->isActive() && !w->m_updateModeScan->isRunning(); };

@@ -15,6 +15,7 @@
 // its keyboard's or another's (a bootloader tells no serial number).
 #include <QtTest>
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 
@@ -568,7 +569,10 @@ void tst_FirmwareUpdateRows::retryAfterFailureWritesOnlyItsOwnKeyboard()
     QVERIFY(success.isEmpty());
 
     // A keyboard of the model arrives in its update mode: the arrival is
-    // offered with a row of its own, and the failed row stays.
+    // offered with a row of its own, and the failed row, which takes no
+    // bootloader that has a row of its own (which keyboard it is, it does
+    // not tell), goes.
+    QPointer<UpdateFirmwareInfoItem> failedRow = listedRow;
     const std::string arrived = anotherArrives ? sim.plugInUpdateMode("LT104RGB") : sim.replug(listed);
     QVERIFY(!arrived.empty() && arrived != waiting);
     const std::string arrivedSerial = sim.state(arrived).serialNumber;
@@ -579,15 +583,10 @@ void tst_FirmwareUpdateRows::retryAfterFailureWritesOnlyItsOwnKeyboard()
     UpdateFirmwareInfoItem *arrivedRow = rowOf(dialog, arrived);
     QVERIFY(arrivedRow->isInUpdateMode());
     QVERIFY(button(arrivedRow)->isEnabled());
-    QCOMPARE(rowOf(dialog, listed), listedRow);
-
-    // Pressed again, the failed row takes no bootloader that has a row of
-    // its own: which keyboard it is, it does not tell. Refused and told;
-    // nothing is written.
-    QTest::mouseClick(button(listedRow), Qt::LeftButton);
+    QVERIFY(!rowOf(dialog, listed));
+    LUMTAR_TRY_VERIFY(!failedRow);
+    // Nothing is written meanwhile.
     QVERIFY(!w->isUpdateUnderWay());
-    QCOMPARE(log.countContaining(kRefused), 2);
-    QCOMPARE(notice->text(), QObject::tr("Device not connected"));
     QCOMPARE(failure.size(), 1);
     QVERIFY(success.isEmpty());
     QCOMPARE(countOf(arrived, 0x41), 0);

@@ -211,11 +211,29 @@ void DMainWidget::onUpdateModeScanFinished(const QList<UpdateModeDevice> &device
         return;
     // An update open in the window gets nothing of what the scan found: the
     // bootloaders it asked are looked at again once that update ended.
-    const DUpdateFirmwareDia *dialog = updateFirmwareDia();
+    DUpdateFirmwareDia *dialog = updateFirmwareDia();
     const bool offered = !(dialog && dialog->isUpdateOpen());
+    // The rows kept while a bootloader the check had yet to look at may
+    // turn out to be their keyboard's.
+    const QStringList bootloaders = BootloaderUpdate::attachedBootloaders();
+    const QSet<QString> reachedBefore = m_bootloaderUpdate->tracker().rowsWithin(bootloaders, true);
     offerUpdateModeCandidates(m_upgradeCheck->updateModeCandidates(devices), noticeTo);
-    if (offered)
+    if (offered) {
         m_bootloaderUpdate->tracker().lookedAt();
+        // Such a row reaches nothing once those bootloaders got rows of
+        // their own: its keyboard, if one of them is, is updated through
+        // that row, and a press of this one could only be refused. It goes.
+        dialog = updateFirmwareDia();
+        const QSet<QString> lost =
+            reachedBefore - (reachableRowPaths() + m_bootloaderUpdate->tracker().rowsWithin(bootloaders, true));
+        if (dialog && !lost.isEmpty()) {
+            QSet<QString> kept;
+            for (const UpdateFirmwareInfoItem *row : dialog->rows())
+                if (!lost.contains(row->hidPath()))
+                    kept.insert(row->hidPath());
+            dialog->dropDepartedRows(kept);
+        }
+    }
     if (scanAgain)
         checkArrivedBootloaders();
 }
