@@ -8,6 +8,8 @@
 #include "device/HidReportBuff.h"
 #include "device/HostFunctionRunner.h"
 #include "device/InputReportDecoder.h"
+#include "device/KeyTravelQueries.h"
+#include "device/MagneticCommands.h"
 #include "device/MainHidInterFace.h"
 #include "device/RecordFieldText.h"
 #include "sdk/include/LumtarXml.h"
@@ -42,6 +44,12 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
     , m_keyboardLightConfig(lumtarDefaultColorInfo(LUMTAR_LIGHT_KIND_KEYBOARD))
     , m_sideLightConfig(lumtarDefaultColorInfo(LUMTAR_LIGHT_KIND_SIDE))
 {
+    m_travelQueries = new KeyTravelQueries(
+        [this](int row, int column) {
+            return m_hidInterface && !m_discardInput
+                && m_hidInterface->writeHidCmd(MagneticCommands::queryKeyTravel(row, column).constData()) >= 0;
+        },
+        [this] { return queryMaxTravel(); }, this);
     connect(m_hostFunctions, &HostFunctionRunner::sigSwitchProfile, this,
             &DDeviceKeyboardLink::sigCustomEventChangProfile);
 }
@@ -209,20 +217,6 @@ int DDeviceKeyboardLink::sendLockWin(int winKey, int shiftTab, int altTab, int a
     return m_cmdSend ? m_cmdSend->sendLockWin(winKey, shiftTab, altTab, altF4) : -1;
 }
 
-void DDeviceKeyboardLink::setOneKeyQueryPending(bool pending)
-{
-    if (pending)
-        m_oneKeySensitivityList.clear();
-    m_oneKeyQueryPending = pending;
-}
-
-void DDeviceKeyboardLink::setOneKeyQueryContext(int context1, int context2, int context3)
-{
-    m_oneKeyContext[0] = context1;
-    m_oneKeyContext[1] = context2;
-    m_oneKeyContext[2] = context3;
-}
-
 quint64 DDeviceKeyboardLink::queryMaxTravel()
 {
     if (!m_cmdSend || m_cmdSend->sendQueryKeyboardSensitivity() < 0)
@@ -281,11 +275,12 @@ void DDeviceKeyboardLink::handleSerialNumber(const QString &serial, const QStrin
 void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex, qint64 readAtMs)
 {
     Q_UNUSED(threadIndex)
+    Q_UNUSED(readAtMs)
     // Freed whatever branch the dispatcher takes.
     const MainHidInterFace::ReportCopy report = MainHidInterFace::takeReport(data);
     if (m_discardInput || !data)
         return;
-    dispatch(InputReportDecoder::decode(data, length), readAtMs);
+    dispatch(InputReportDecoder::decode(data, length));
 }
 
 int DDeviceKeyboardLink::requiredReplyLength(const unsigned char *d, int length)
@@ -298,7 +293,7 @@ QString DDeviceKeyboardLink::devicePath() const
     return recordPath(m_deviceInfo);
 }
 
-void DDeviceKeyboardLink::dispatch(const Event &event, qint64 readAtMs)
+void DDeviceKeyboardLink::dispatch(const Event &event)
 {
     DDataManager *shared = DDataManager::getInstance();
     std::visit(
@@ -350,19 +345,18 @@ void DDeviceKeyboardLink::dispatch(const Event &event, qint64 readAtMs)
                 m_maxTravel = r.travel;
                 if (m_shown)
                     shared->setMaxSensitivityNum(r.travel);
-                emit sigMaxTravelBack(++m_maxTravelAnswered);
+                ++m_maxTravelAnswered;
+                m_travelQueries->onMaxTravelAnswered(m_maxTravelAnswered);
+                emit sigMaxTravelBack(m_maxTravelAnswered);
             },
-            [this, shared, readAtMs](const KeyTravelSettings &r) {
-                if (m_oneKeyQueryPending) {
-                    m_oneKeySensitivityList.append(QVector<int>{m_oneKeyContext[0], m_oneKeyContext[1],
-                                                                m_oneKeyContext[2], r.mode, r.pressTravel,
-                                                                r.releaseTravel, r.rapidPressTravel,
-                                                                r.rapidPressTravel, r.rapidReleaseTravel});
-                    emit sigQueryMagneticAxisOneKeyDataBack(readAtMs);
-                } else if (m_shown) {
+            [this, shared](const KeyTravelSettings &r) {
+                // A reply to a query of ours is told to whoever asked; one
+                // nothing of ours asked goes to the shown keyboard's panel.
+                const QVector<int> values{r.mode,           r.pressTravel,      r.releaseTravel,
+                                          r.rapidPressTravel, r.rapidPressTravel, r.rapidReleaseTravel};
+                if (!m_travelQueries->takeReply(values) && m_shown)
                     shared->emitDynamicDisplaySensitivityBackInfo(r.mode, r.pressTravel, r.releaseTravel,
                                                                   r.rapidPressTravel, r.rapidReleaseTravel);
-                }
             },
             [this, shared](const KeyCalibrationStatus &r) {
                 if (m_shown)

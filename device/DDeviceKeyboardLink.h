@@ -21,6 +21,7 @@
 class DDeviceHidCmdSend;
 class HostFunctionRunner;
 class HostInput;
+class KeyTravelQueries;
 class MainHidInterFace;
 
 class DDeviceKeyboardLink : public QObject
@@ -72,9 +73,8 @@ public:
     bool isDeviceInfoReady() const { return m_deviceInfoReady; }
     bool isLightInfoSaved() const { return m_lightInfoSaved; }
     void setLightInfoSaved(bool saved) { m_lightInfoSaved = saved; }
-    void setOneKeyQueryPending(bool pending);
-    void setOneKeyQueryContext(int context1, int context2, int context3);
-    QList<QVector<int>> oneKeySensitivityList() const { return m_oneKeySensitivityList; }
+    // Every one-key travel query to this keyboard goes through here.
+    KeyTravelQueries *travelQueries() const { return m_travelQueries; }
     // Asks the keyboard for its maximum travel (0x29 sub-command 4). Returns
     // the question's number among this link's, growing from 1, or 0 when it
     // could not be queued. The keyboard answers in order and never answers
@@ -118,8 +118,6 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
-    // readAtMs: when the I/O thread read the reply (MainHidInterFace::clockMs).
-    void sigQueryMagneticAxisOneKeyDataBack(qint64 readAtMs);
     // The keyboard told its maximum travel: `answered` such answers so far
     // (maxTravelAnswered).
     void sigMaxTravelBack(quint64 answered);
@@ -136,7 +134,7 @@ public slots:
     void onHidDataArrived(unsigned char *data, int length, int threadIndex, qint64 readAtMs);
 
 private:
-    void dispatch(const InputReport::Event &event, qint64 readAtMs);
+    void dispatch(const InputReport::Event &event);
     void handleStatusReport(const InputReport::Status &status);
     void handleKeyReport(const InputReport::KeyReport &report);
     void handleModeList(const InputReport::LightModeList &list);
@@ -177,9 +175,7 @@ private:
     int m_lastKeyboardMode = -1;
     bool m_lightInfoSaved = false;
     QMap<int, int> m_allKeysCalibrationMap;
-    bool m_oneKeyQueryPending = false;
-    int m_oneKeyContext[3] = {0, 0, 0};
-    QList<QVector<int>> m_oneKeySensitivityList;
+    KeyTravelQueries *m_travelQueries = nullptr;
 
     bool m_shown = false;
     // The keyboard's own values as it last reported them; -1 before it did.

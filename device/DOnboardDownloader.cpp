@@ -2,6 +2,7 @@
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/KeyTravelQueries.h"
 #include "device/MainHidInterFace.h"
 #include "device/OnboardKeyPacket.h"
 #include "device/OnboardMacroPacket.h"
@@ -107,6 +108,10 @@ bool DOnboardDownloader::download(DDeviceKeyboardLink *link, const QString &prof
     m_writeRefused = false;
     m_link = link;
     m_hid = link ? link->hidInterface() : nullptr;
+    // The keys' travel queries wait: the download's acknowledgements come
+    // in order behind their replies.
+    if (m_link)
+        m_link->travelQueries()->setHeld(true);
     m_profileFolder = profileFolder;
     m_clock.start();
     m_confirmedMarker = 0;
@@ -525,6 +530,8 @@ void DOnboardDownloader::finish(Outcome outcome)
     for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
+    if (m_link)
+        m_link->travelQueries()->setHeld(false);
     m_link.clear();
     m_hid.clear();
     m_steps.clear();

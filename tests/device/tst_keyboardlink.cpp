@@ -3,6 +3,7 @@
 // reply the keyboard sends.
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/KeyTravelQueries.h"
 #include "device/MainHidInterFace.h"
 #include "sdk/include/LumtarXml.h"
 #include "sdk/sim/SimController.h"
@@ -93,7 +94,7 @@ private slots:
     void fullKeyReportRelayed();
     void magneticReplies();
     void repliesOfAKeyboardNotShown();
-    void oneKeyQueryCollects();
+    void travelRepliesGoToWhoAsked();
     void shortReportsIgnored_data();
     void shortReportsIgnored();
     void unplugWhileRunning();
@@ -575,7 +576,6 @@ void tst_KeyboardLink::magneticReplies()
     QSignalSpy clicked(shared, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
     QSignalSpy calibration(shared, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
     QSignalSpy allKeys(shared, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
-    QSignalSpy oneKey(m_fx->link(), &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack);
 
     QVERIFY(m_fx->deliver(payload(0x21, {1, 2, 5, 17})));
     QCOMPARE(travel.count(), 1);
@@ -588,7 +588,6 @@ void tst_KeyboardLink::magneticReplies()
     QVERIFY(m_fx->deliver(payload(0x21, {5, 13, 15, 20, 3, 5})));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first(), (QList<QVariant>{13, 15, 20, 3, 5}));
-    QCOMPARE(oneKey.count(), 0);
 
     QVERIFY(m_fx->deliver(payload(0x21, {7, 2})));
     QCOMPARE(calibration.count(), 1);
@@ -729,32 +728,31 @@ void tst_KeyboardLink::repliesOfAKeyboardNotShown()
     QCOMPARE(shared->prohibitSleepStatus(), 0);
 }
 
-void tst_KeyboardLink::oneKeyQueryCollects()
+void tst_KeyboardLink::travelRepliesGoToWhoAsked()
 {
-    QVERIFY(m_fx->open("LT108HE"));
+    // Queries through the link's queue: each reply goes to the query that
+    // asked it, none to the trigger page's panel.
+    QVERIFY(m_fx->open("LT68HE"));
     QVERIFY(m_fx->waitUntilReady());
     QVERIFY(m_fx->sync());
+    SimController &sim = SimController::instance();
+    QVERIFY(sim.setKeyTravel(m_fx->path(), 1, 0, {5, 13, 15, 20, 3}));
+    QVERIFY(sim.setKeyTravel(m_fx->path(), 2, 1, {1, 0, 12, 7, 9}));
     DDeviceKeyboardLink *link = m_fx->link();
     QSignalSpy clicked(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
     QSignalSpy enter(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
-    QSignalSpy collected(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack);
-
-    link->setOneKeyQueryPending(true);
-    link->setOneKeyQueryContext(41, 1, 2);
-    QVERIFY(m_fx->deliver(payload(0x21, {5, 13, 15, 20, 3, 5})));
-    link->setOneKeyQueryContext(42, 1, 3);
-    QVERIFY(m_fx->deliver(payload(0x21, {5, 0, 12, 12, 0, 0})));
-    QCOMPARE(collected.count(), 2);
+    QList<QVector<int>> got;
+    for (const QPoint key : {QPoint(1, 0), QPoint(2, 1)})
+        link->travelQueries()->ask(key.x(), key.y(), KeyTravelQueries::Urgency::Reading, this,
+                                   [&got](const QVector<int> &values) { got << values; });
+    LUMTAR_TRY_COMPARE(got.size(), 2);
+    QCOMPARE(got, (QList<QVector<int>>{{5, 13, 15, 20, 20, 3}, {1, 0, 12, 7, 7, 9}}));
     QCOMPARE(clicked.count() + enter.count(), 0);
-    QCOMPARE(link->oneKeySensitivityList(),
-             (QList<QVector<int>>{{41, 1, 2, 13, 15, 20, 3, 3, 5}, {42, 1, 3, 0, 12, 12, 0, 0, 0}}));
+    QCOMPARE(link->travelQueries()->pending(), 0);
 
-    // A new query starts with an empty list; without one, replies go to the shared state.
-    link->setOneKeyQueryPending(true);
-    QCOMPARE(link->oneKeySensitivityList().size(), 0);
-    link->setOneKeyQueryPending(false);
+    // A reply no query of ours asked goes to the panel of the shown keyboard.
     QVERIFY(m_fx->deliver(payload(0x21, {5, 1, 2, 3, 4, 5})));
-    QCOMPARE(collected.count(), 2);
+    QCOMPARE(got.size(), 2);
     QCOMPARE(clicked.count() + enter.count(), 1);
 }
 

@@ -1,12 +1,14 @@
 // Reading every key's travel through a real link and its I/O thread from a
-// simulated keyboard whose travel replies come late or never: each key gets
-// its own travel or none, never another key's, and each key is asked once.
+// simulated keyboard whose travel replies come late or never, while the user
+// clicks keys: each key gets its own travel or none, never another key's,
+// each key is asked once, and a clicked key is asked next and gets its own.
 // While the reading runs the test leaves the simulator alone, so what the
 // I/O thread hands the window is ordered only by the link's own hand-over
 // (which a ThreadSanitizer build checks).
 #include <QtTest>
 
 #include "device/DDeviceKeyboardLink.h"
+#include "device/KeyTravelQueries.h"
 #include "device/MagneticCommands.h"
 #include "device/MainHidInterFace.h"
 #include "sdk/sim/SimController.h"
@@ -96,13 +98,32 @@ void tst_KeyTravelRead::eachKeyShowsItsOwnTravelOrNone_data()
     QTest::addColumn<int>("drops");
     // The keys that show a travel, in the order asked.
     QTest::addColumn<QVector<int>>("shown");
+    // Keys the user clicks, each as the reading tells the key before it
+    // (-1: none), and whether the clicked key's own reply comes.
+    QTest::addColumn<int>("clickAfter");
+    QTest::addColumn<QVector<int>>("clicked");
+    QTest::addColumn<bool>("clickAnswered");
     const QVector<int> all = {0, 1, 2, 3, 4, 5};
-    QTest::newRow("prompt replies") << 0 << 0 << 0 << all;
-    QTest::newRow("replies 150 ms late") << 150 << 0 << 0 << all;
-    QTest::newRow("replies 1.1 s late") << 1100 << 0 << 0 << all;
-    QTest::newRow("the third reply lost") << 0 << 2 << 1 << QVector<int>{0, 1, 3, 4, 5};
-    QTest::newRow("the third reply lost, all 1.1 s late") << 1100 << 2 << 1 << QVector<int>{0, 1, 3, 4, 5};
-    QTest::newRow("every reply lost") << 0 << 0 << -1 << QVector<int>();
+    const QVector<int> none;
+    QTest::newRow("prompt replies") << 0 << 0 << 0 << all << -1 << none << false;
+    QTest::newRow("replies 150 ms late") << 150 << 0 << 0 << all << -1 << none << false;
+    QTest::newRow("replies 1.1 s late") << 1100 << 0 << 0 << all << -1 << none << false;
+    QTest::newRow("the third reply lost") << 0 << 2 << 1 << QVector<int>{0, 1, 3, 4, 5} << -1 << none << false;
+    QTest::newRow("the third reply lost, all 1.1 s late")
+        << 1100 << 2 << 1 << QVector<int>{0, 1, 3, 4, 5} << -1 << none << false;
+    QTest::newRow("every reply lost") << 0 << 0 << -1 << QVector<int>() << -1 << none << false;
+    // The clicked key's query goes out behind the one out (the second key's
+    // once the first is told), ahead of the keys still to read.
+    QTest::newRow("a key clicked, prompt replies") << 0 << 0 << 0 << all << 0 << QVector<int>{4} << true;
+    QTest::newRow("a key clicked, replies 150 ms late") << 150 << 0 << 0 << all << 0 << QVector<int>{4} << true;
+    QTest::newRow("a key clicked, replies 1.1 s late") << 1100 << 0 << 0 << all << 0 << QVector<int>{4} << true;
+    QTest::newRow("two keys clicked, replies 1.1 s late")
+        << 1100 << 0 << 0 << all << 1 << QVector<int>{5, 0} << true;
+    // The reading's second reply is lost, the clicked key's the third sent.
+    QTest::newRow("a key clicked, the reply before it lost")
+        << 150 << 1 << 1 << QVector<int>{0, 2, 3, 4, 5} << 0 << QVector<int>{3} << true;
+    QTest::newRow("a key clicked, its reply lost")
+        << 150 << 2 << 1 << QVector<int>{0, 1, 2, 3, 4, 5} << 0 << QVector<int>{3} << false;
 }
 
 void tst_KeyTravelRead::eachKeyShowsItsOwnTravelOrNone()
@@ -111,6 +132,9 @@ void tst_KeyTravelRead::eachKeyShowsItsOwnTravelOrNone()
     QFETCH(int, dropAfter);
     QFETCH(int, drops);
     QFETCH(QVector<int>, shown);
+    QFETCH(int, clickAfter);
+    QFETCH(QVector<int>, clicked);
+    QFETCH(bool, clickAnswered);
     m_fx = std::make_unique<DeviceLinkFixture>();
     QVERIFY(m_fx->open("LT68HE"));
     QVERIFY(m_fx->waitUntilReady());
@@ -127,11 +151,23 @@ void tst_KeyTravelRead::eachKeyShowsItsOwnTravelOrNone()
 
     DDeviceKeyboardLink *link = m_fx->link();
     KeyTravelReader reader;
-    connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, &reader, &KeyTravelReader::onReply);
     QSignalSpy finished(&reader, &KeyTravelReader::finished);
-    reader.start(link, kKeys, [link](int row, int column) {
-        link->hidInterface()->writeHidCmd(MagneticCommands::queryKeyTravel(row, column).constData());
+    // The clicked keys' replies, by key index; the last click's query is
+    // the one that counts (an earlier click's is cancelled, as the page does).
+    QVector<QPair<int, QVector<int>>> clickReplies;
+    quint64 clickTicket = 0;
+    int told = 0;
+    connect(&reader, &KeyTravelReader::keyRead, this, [&](const KeyTravelReader::Travel &) {
+        if (told++ != clickAfter)
+            return;
+        for (const int i : clicked) {
+            link->travelQueries()->cancel(clickTicket);
+            clickTicket = link->travelQueries()->ask(
+                kKeys.at(i).row, kKeys.at(i).column, KeyTravelQueries::Urgency::Clicked, this,
+                [&clickReplies, i](const QVector<int> &values) { clickReplies.append({i, values}); });
+        }
     });
+    reader.start(link, kKeys);
     QVERIFY(reader.isRunning());
     QVERIFY(EventWait::forSignal(finished));
     QVERIFY(!reader.isRunning());
@@ -146,8 +182,18 @@ void tst_KeyTravelRead::eachKeyShowsItsOwnTravelOrNone()
         keys.append(i);
     }
     QCOMPARE(keys, shown);
-    // Each key was asked once, in turn.
-    QCOMPARE(askedKeys(m_fx->path()), (QVector<int>{0, 1, 2, 3, 4, 5}));
+    // Each key was asked once, in turn; the last key clicked after the key
+    // out when it was clicked, ahead of the rest.
+    QVector<int> asked = {0, 1, 2, 3, 4, 5};
+    if (!clicked.isEmpty())
+        asked.insert(clickAfter + 2, clicked.last());
+    QCOMPARE(askedKeys(m_fx->path()), asked);
+    if (clicked.isEmpty())
+        return;
+    LUMTAR_TRY_COMPARE(clickReplies.size(), 1);
+    QCOMPARE(clickReplies.first().first, clicked.last());
+    QCOMPARE(clickReplies.first().second, clickAnswered ? readTravel(clicked.last()) : QVector<int>());
+    QCOMPARE(link->travelQueries()->pending(), 0);
 }
 
 void tst_KeyTravelRead::maxTravelAnswersCounted()

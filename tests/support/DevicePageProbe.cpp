@@ -10,6 +10,7 @@
 #include "support/EventWait.h"
 #include "ui/mainwidget/DeviceChangeRouter.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/KeyTravelReader.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 QList<DDeviceListItem *> DevicePageProbe::strip() const
@@ -122,6 +123,14 @@ void DevicePageProbe::clearSleepAcknowledged()
 bool DevicePageProbe::isIdle() const
 {
     return m_page->roster()->isIdle();
+}
+
+bool DevicePageProbe::isReadingKeyTravel() const
+{
+    for (const KeyTravelReader *reader : m_page->findChildren<KeyTravelReader *>())
+        if (reader->isRunning())
+            return true;
+    return false;
 }
 
 bool DevicePageProbe::waitUntilIdle(const char *where) const

@@ -48,6 +48,8 @@ public:
 
     // No enumeration, open or deferred device work runs or waits.
     bool isIdle() const;
+    // The shown keyboard's keys are being read (which leaves the page idle).
+    bool isReadingKeyTravel() const;
     // Waits (the shared limit for an event) until the first enumeration has
     // run and the page is idle; where: the caller's FILE:LINE for the log.
     bool waitUntilIdle(const char *where = nullptr) const;

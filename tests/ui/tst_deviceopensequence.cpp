@@ -1,12 +1,13 @@
 // The open sequence and the key travel reader on their own, through a real
 // link to simulated keyboards: the page's work runs in turns of its own,
 // every key is asked in turn and each reply kept for its key (also when
-// replies come late), and aborting at any step ends it without a further
-// signal.
+// replies come late and the window is busy), and aborting at any step ends
+// it without a further signal.
 #include <QtTest>
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/KeyTravelQueries.h"
 #include "device/HidReportBuff.h"
 #include "device/MainHidInterFace.h"
 #include "sdk/sim/SimController.h"
@@ -23,18 +24,6 @@ using Stage = DeviceOpenSequence::Stage;
 Q_DECLARE_METATYPE(QVector<KeyTravelReader::Travel>)
 
 namespace {
-
-// The one-key travel query, as the device page sends it.
-KeyTravelReader::Sender querySender(DDeviceKeyboardLink *link)
-{
-    return [link](int row, int column) {
-        HidReportBuff report(0x29, 0x00, 0x18);
-        report[6] = 5;
-        report[7] = static_cast<uint8_t>(row);
-        report[8] = static_cast<uint8_t>(column);
-        link->hidInterface()->writeHidCmd(report.constData());
-    };
-}
 
 // Gives the key at (row, column) a press travel of its own.
 void storeTravel(DDeviceKeyboardLink *link, int row, int column, int travel)
@@ -92,7 +81,7 @@ void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey_data()
     QTest::newRow("prompt replies") << 0 << 0;
     QTest::newRow("every reply later than its wait") << 300 << 0;
     QTest::newRow("late replies, the window busy past the lost time")
-        << 300 << KeyTravelReader::ReplyLostMs + 500;
+        << 300 << KeyTravelQueries::ReplyLostMs + 500;
 }
 
 void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey()
@@ -111,22 +100,20 @@ void tst_DeviceOpenSequence::readerKeepsEachReplyWithItsKey()
     QVERIFY(SimController::instance().setFaults(m_fx->path(), faults));
 
     KeyTravelReader reader;
-    connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, &reader, &KeyTravelReader::onReply);
     QSignalSpy finished(&reader, &KeyTravelReader::finished);
-    // The second query queued: the GUI thread is held up (a busy machine)
-    // while its reply comes in, so the reply reaches the reader more than a
-    // second after its query went out, though the keyboard answered well
-    // within it.
-    int sent = 0;
-    const KeyTravelReader::Sender send = querySender(link);
-    reader.start(link, kKeys, [&sent, send, busyMs](int row, int column) {
-        send(row, column);
-        if (++sent == 2 && busyMs > 0)
+    // The first key told, the second's query is out: the GUI thread is
+    // held up (a busy machine) while its reply comes in, so the reply
+    // reaches the reader more than a second after its query went out,
+    // though the keyboard answered well within it.
+    int told = 0;
+    connect(&reader, &KeyTravelReader::keyRead, this, [&told, busyMs] {
+        if (++told == 1 && busyMs > 0)
             QThread::msleep(static_cast<unsigned long>(busyMs));
     });
+    reader.start(link, kKeys);
     QVERIFY(reader.isRunning());
     QVERIFY(EventWait::forSignal(finished));
-    QCOMPARE(sent, kKeys.size());
+    QCOMPARE(told, kKeys.size());
     QVERIFY(!reader.isRunning());
     const auto travels = finished.first().first().value<QVector<KeyTravelReader::Travel>>();
     QCOMPARE(travels.size(), kKeys.size());
@@ -211,7 +198,6 @@ void tst_DeviceOpenSequence::abortAtEachStage_data()
     QTest::addColumn<int>("stage");
     QTest::newRow("waiting for the link") << int(Stage::WaitingForLink);
     QTest::newRow("running the page's steps") << int(Stage::RunningSteps);
-    QTest::newRow("reading travel values") << int(Stage::ReadingTravel);
 }
 
 void tst_DeviceOpenSequence::abortAtEachStage()
@@ -229,16 +215,12 @@ void tst_DeviceOpenSequence::abortAtEachStage()
     DeviceOpenSequence sequence;
     QSignalSpy settled(&sequence, &DeviceOpenSequence::sigLinkSettled);
     QSignalSpy done(&sequence, &DeviceOpenSequence::sigStepsDone);
-    QSignalSpy read(&sequence, &DeviceOpenSequence::sigTravelRead);
     bool stepRan = false;
     sequence.start(m_fx->link());
     if (stage != int(Stage::WaitingForLink)) {
         QVERIFY(EventWait::forSignal(settled));
         settled.clear();
-        if (stage == int(Stage::RunningSteps))
-            sequence.runSteps({[&] { stepRan = true; }});
-        else
-            sequence.readTravel(kKeys, querySender(m_fx->link()));
+        sequence.runSteps({[&] { stepRan = true; }});
     }
     QCOMPARE(int(sequence.stage()), stage);
 
@@ -247,7 +229,6 @@ void tst_DeviceOpenSequence::abortAtEachStage()
     QTest::qWait(DeviceOpenSequence::LinkReadyWaitMs + 300);
     QCOMPARE(settled.count(), 0);
     QCOMPARE(done.count(), 0);
-    QCOMPARE(read.count(), 0);
     QVERIFY(!stepRan);
 }
 

@@ -24,6 +24,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
 #include "support/FullDisk.h"
+#include "support/KeyTravelMarks.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 #include "support/WindowWait.h"
@@ -66,13 +67,6 @@ QStringList profilesOf(const QString &file)
     for (const auto &p : profiles)
         texts << QString::fromStdString(p.first + ":" + p.second);
     return texts;
-}
-
-// Travel of the n-th key as the test stores it: mode 13, a press travel and
-// a rapid-trigger press travel that together name the key.
-std::array<int, 3> travelOf(int n)
-{
-    return {1 + n % 40, 1 + n / 40, 7};
 }
 
 // The texts of the notices shown while it lives, window shown or not.
@@ -393,23 +387,7 @@ void tst_OpenSequence::travelRepliesStayWithTheirKey()
     QFETCH(int, replyDelayMs);
     auto &sim = SimController::instance();
     const std::string path = sim.plug("LT68HE");
-
-    // Give every matrix position travel values of its own.
-    const int handle = CLumtarHid_OpenPath(path.c_str());
-    QVERIFY(handle > 0);
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 22; ++column) {
-            unsigned char report[64] = {0x01, 0x29, 0x00, 0x00, 0x00, 0x18, 13};
-            report[7 + column] = static_cast<unsigned char>(1u << row);
-            const std::array<int, 3> t = travelOf(row * 22 + column);
-            report[29] = static_cast<unsigned char>(t[0]);
-            report[30] = static_cast<unsigned char>(t[0]);
-            report[31] = static_cast<unsigned char>(t[1]);
-            report[32] = static_cast<unsigned char>(t[2]);
-            QCOMPARE(CLumtarHid_HidWriteBuff(handle, report, path.c_str()), 64);
-        }
-    }
-    CLumtarHid_Close(handle);
+    QVERIFY(KeyTravelMarks::store(path));
     lumtar::sim::SimFaults faults;
     faults.replyDelayMs = replyDelayMs;
     QVERIFY(sim.setFaults(path, faults));
@@ -417,53 +395,18 @@ void tst_OpenSequence::travelRepliesStayWithTheirKey()
     DDevicePage *page = startWindow();
     DevicePageProbe probe(page);
     QVERIFY(probe.isKeyboardShown());
-    QVector<QStringList> texts;
-    for (int n = 0; n < 6 * 22; ++n) {
-        const std::array<int, 3> t = travelOf(n);
-        texts << QStringList{keyboardButCustom::travelText(t[1]), keyboardButCustom::travelText(t[2]),
-                             keyboardButCustom::travelText(t[0])};
-    }
-    const auto textsOf = [&texts](int n) { return texts.value(n); };
-    // Each key's travel texts as shown: how many keys there are, how many
-    // show their own values, and how many another key's.
-    int checked = 0;
-    int matching = 0;
-    int misplaced = 0;
-    const auto look = [&] {
-        checked = matching = misplaced = 0;
-        for (keyboardButCustom *key : DDataManager::getInstance()->keyButtonList()) {
-            if (!key || key->keyCode() == 0)
-                continue;
-            ++checked;
-            key->setTravelShow(true);
-            QStringList shown;
-            for (const auto &line : key->travelPlan())
-                shown << line.text;
-            key->setTravelShow(false);
-            const int own = key->gridRow() * 22 + key->gridColumn();
-            if (shown == textsOf(own)) {
-                ++matching;
-                continue;
-            }
-            for (int other = 0; other < 6 * 22; ++other)
-                misplaced += other != own && shown == textsOf(other);
-            if (replyDelayMs == 0)
-                QCOMPARE(shown, textsOf(own));
-        }
-    };
-    look();
-    QVERIFY(checked > 60);
-    // Late replies keep their own key: none is ever shown on another, and
-    // in the end each key shows its own (a busy machine may bring the last
-    // ones after the open is over).
+    // The keys are read once the open is over: none is ever shown on
+    // another, and in the end each key shows its own.
+    KeyTravelMarks::Look look = KeyTravelMarks::look();
+    QVERIFY(look.checked > 60);
     EventWait::until(
         [&] {
-            look();
-            return misplaced != 0 || matching >= checked;
+            look = KeyTravelMarks::look();
+            return look.misplaced != 0 || look.matching >= look.checked;
         },
         "every key shows its own travel", LUMTAR_EVENT_WAIT_HERE);
-    QCOMPARE(misplaced, 0);
-    QCOMPARE(matching, checked);
+    QVERIFY2(look.misplaced == 0, qPrintable(look.wrong.join(QLatin1String("; "))));
+    QCOMPARE(look.matching, look.checked);
 }
 
 void tst_OpenSequence::onlyTheShownKeyboardActsOnThePage()

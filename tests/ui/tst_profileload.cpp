@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QPushButton>
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -13,6 +14,7 @@
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
+#include "support/ModalAnswer.h"
 #include "support/TempHome.h"
 #include "support/UnwritableStoreFile.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -212,21 +214,25 @@ void tst_ProfileLoad::keyboardSwitchesTheProfile()
 
 void tst_ProfileLoad::busyPageIgnoresSwitchAndRefusesDownload()
 {
-    // An open that takes its time: every reply of the magnetic keyboard
-    // comes late, so reading the travel values of its keys lasts long.
-    m_path = SimController::instance().plug("LT108HE");
-    lumtar::sim::SimFaults slow;
-    slow.replyDelayMs = 300;
-    QVERIFY(SimController::instance().setFaults(m_path, slow));
-    m_window.reset(new DMainWidget);
-    DDevicePage *page = m_window->devicePage();
+    // Device work that takes its time: a profile reset that reads the
+    // travel values of every key back from a magnetic keyboard whose every
+    // reply comes late.
+    DDevicePage *page = startWindow("LT108HE");
     DevicePageProbe probe(page);
-    // The profile files are made before the travel values are read.
-    LUMTAR_TRY_VERIFY(!probe.xmlProfilePath().isEmpty());
-    QVERIFY(page->isDeviceWorkRunning());
+    QVERIFY(probe.isKeyboardShown());
     const QByteArray defaults = probe.xmlProfilePath();
     QVERIFY(CLumtarXML_CreateProFileXmlParentNode(defaults.constData(), "2", "Work", 0));
     addKey(defaults, "1", kQ, "7", "2"); // Q switches to profile 2
+    LUMTAR_TRY_VERIFY(!probe.isReadingKeyTravel());
+    lumtar::sim::SimFaults slow;
+    slow.replyDelayMs = 300;
+    QVERIFY(SimController::instance().setFaults(m_path, slow));
+    auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
+    QVERIFY(reset);
+    reset->click();
+    QVERIFY(ModalAnswer::clickButton(QStringLiteral("Yes")));
+    QVERIFY(page->isProfileResetRunning());
+    QVERIFY(page->isDeviceWorkRunning());
 
     QVERIFY(SimController::instance().sendFunctionKey(m_path, 0, kQ, true));
     QTest::qWait(300); // the key report has long been dispatched

@@ -20,6 +20,7 @@
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
+#include "support/KeyTravelMarks.h"
 #include "support/ModalAnswer.h"
 #include "support/SimMainWindow.h"
 #include "support/SimReportLog.h"
@@ -45,16 +46,6 @@ void setTravelOnKeyboard(const std::string &path)
     report[32] = 5;
     QCOMPARE(CLumtarHid_HidWriteBuff(handle, report, path.c_str()), 64);
     CLumtarHid_Close(handle);
-}
-
-QStringList travelShown(keyboardButCustom *key)
-{
-    key->setTravelShow(true);
-    QStringList shown;
-    for (const auto &line : key->travelPlan())
-        shown << line.text;
-    key->setTravelShow(false);
-    return shown;
 }
 
 int reportsOf(const std::string &path, int command, int sub = -1, int byte6 = -1)
@@ -155,7 +146,8 @@ void tst_ProfileReset::resetOnMagneticKeyboard()
     const QByteArray path = probe.xmlProfilePath();
     keyboardButCustom *a = DDataManager::getInstance()->keyButtonMap().value(4);
     QVERIFY(a);
-    QCOMPARE(travelShown(a), QStringList({"0.4", "0.5", "3.1"}));
+    // The keys are read once the open is over.
+    LUMTAR_TRY_COMPARE(KeyTravelMarks::shown(a), QStringList({"0.4", "0.5", "3.1"}));
     personalise(path);
 
     resetButton()->click();
@@ -181,7 +173,7 @@ void tst_ProfileReset::resetOnMagneticKeyboard()
         if (!key || key->keyCode() == 0)
             continue;
         ++keys;
-        QCOMPARE(travelShown(key), QStringList({"2.0"}));
+        QCOMPARE(KeyTravelMarks::shown(key), QStringList({"2.0"}));
     }
     QVERIFY(keys > 100);
     checkDefaultsOnly(path, QStringLiteral("Mine"));
@@ -193,6 +185,7 @@ void tst_ProfileReset::resetAnsweredNo()
     startWindow("LT108HE");
     const QByteArray path = DevicePageProbe(m_page).xmlProfilePath();
     personalise(path);
+    LUMTAR_TRY_VERIFY(!DevicePageProbe(m_page).isReadingKeyTravel());
     SimController::instance().clearReceivedReports(m_path);
     resetButton()->click();
     QVERIFY(ModalAnswer::clickButton(QStringLiteral("No")));

@@ -1,6 +1,7 @@
 // Quitting while the device page is busy: during the first enumeration
-// (links waiting for their keyboards), during an open (reading the travel
-// values of every key) and during an onboard download. The quit waits for
+// (links waiting for their keyboards), during an open, while the travel
+// values of every key are read from a keyboard slow to answer them, and
+// during an onboard download. The quit waits for
 // none of that work: it takes about as long as quitting the same window on
 // idle keyboards, the work never ends behind it, and every I/O thread is
 // joined before the event loop ends.
@@ -9,13 +10,10 @@
 // kernel kept its threads waiting for a processor (their run-queue wait). A
 // machine busy with other work delays a quit by that much; a quit that
 // sleeps or waits for the work, every time or now and then, is excused none
-// of it.
+// of it. Each is held to the idle control and to an absolute bound, and so
+// is the window's end that follows the quit (its destruction).
 #include <QtTest>
 
-#include <QDir>
-#include <QFile>
-#include <QHash>
-#include <QMutex>
 #include <QPointer>
 
 #include "core/DDataManager.h"
@@ -27,16 +25,16 @@
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
+#include "support/OwnTime.h"
 #include "support/TempHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/KeyTravelReader.h"
 #include "ui/mainwidget/devicePage/DeviceOpenSequence.h"
 #include "ui/mainwidget/devicePage/KeyboardRoster.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 
 #include <memory>
-
-#include <unistd.h>
 
 using lumtar::sim::SimController;
 
@@ -47,7 +45,7 @@ const char *const kModels[] = {"LT108HE", "LT68HE"};
 // One reply held back by the open row's keyboards. A quit that waited for any
 // of the busy work would wait longer than an idle quit by more than this and
 // each link's close flush together: the enumeration's links wait 1.3 s, a
-// travel read many such replies, a download several seconds.
+// travel reading 1.1 s for each key, a download several seconds.
 const int kOneWaitMs = 300;
 
 // The keyboards plugged for each quit: one link each.
@@ -60,34 +58,25 @@ const int kIdleQuits = 3;
 // then stalls in one of them.
 const int kBusyQuits = 3;
 
-// How long the kernel has kept a thread, ready to run, waiting for a
-// processor: the second field of its schedstat, in nanoseconds; -1 where it
-// cannot be read.
-qint64 runQueueWaitNs(const QString &schedstatPath)
-{
-    QFile file(schedstatPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
-    bool ok = false;
-    const qint64 waited = fields.size() >= 2 ? fields.at(1).toLongLong(&ok) : -1;
-    return ok ? waited : -1;
-}
-
-qint64 ownRunQueueWaitNs()
-{
-    return runQueueWaitNs(QStringLiteral("/proc/thread-self/schedstat"));
-}
-
-// The run-queue wait of every thread of this process, by thread id.
-QHash<qint64, qint64> runQueueWaitsNs()
-{
-    QHash<qint64, qint64> waits;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        waits.insert(tid.toLongLong(), runQueueWaitNs(tasks.filePath(tid + QStringLiteral("/schedstat"))));
-    return waits;
-}
+// The absolute bounds of a quit's own time and of the window's end after it
+// (its destruction), each without what the machine kept its threads waiting
+// for a processor, so a busy machine does not move them and a stall in
+// every quit does not raise them (as it raises the idle control).
+//
+// The quit stops timers and workers, ends each link's I/O thread through
+// its handle (a read or write under way ends at once) and joins it, and
+// where reports are queued lets each link write them within its close flush
+// budget (counted besides, for the download row). Its own time was 5-15 ms
+// in a sanitizer build (44 ms with a download's reports queued): 250 ms is
+// over ten times that, room for a slower core shared with the process's
+// other threads, and a quit with nothing to flush that sleeps or waits
+// 300 ms is over it whatever its own work.
+const qint64 kQuitOwnMs = 250;
+// The window's end frees every page and widget: 300-450 ms of its own in a
+// sanitizer build, whose every free takes a full stack trace. 900 ms is
+// twice the slowest of those, and a window's end that stalls 1 s is over it
+// even where the freeing took no time at all.
+const qint64 kWindowEndOwnMs = 900;
 
 // What one quit did, read from the keyboards' side and the window's.
 struct QuitTrace
@@ -100,6 +89,10 @@ struct QuitTrace
     QList<size_t> reportsAfterLoop; // when the event loop had ended
     QStringList workEnded;          // busy work that came to its end behind the quit
     QStringList threadsEndedMs;     // when each link's I/O thread ended, from the quit's start
+    // The window's destruction after the quit returned: what it took, and
+    // that less what its thread was kept waiting for a processor.
+    qint64 endMs = -1;
+    qint64 endOwnMs = -1;
 };
 
 QList<size_t> reportCounts(const std::vector<std::string> &paths)
@@ -122,62 +115,50 @@ QuitTrace quitFromLoop(DMainWidget *window, const std::vector<std::string> &path
                      [&trace] { trace.workEnded << QStringLiteral("the links' wait"); });
     QObject::connect(page->findChild<DeviceOpenSequence *>(), &DeviceOpenSequence::sigStepsDone, &scope,
                      [&trace] { trace.workEnded << QStringLiteral("the open"); });
+    for (KeyTravelReader *reader : page->findChildren<KeyTravelReader *>())
+        QObject::connect(reader, &KeyTravelReader::finished, &scope,
+                         [&trace] { trace.workEnded << QStringLiteral("the keys' travel reading"); });
     QObject::connect(page->findChild<DOnboardDownloader *>(), &DOnboardDownloader::sigFinished, &scope,
                      [&trace](DOnboardDownloader::Outcome outcome) {
                          if (outcome == DOnboardDownloader::Outcome::Succeeded)
                              trace.workEnded << QStringLiteral("the download");
                      });
-    // When each I/O thread ends, and how long it had waited for a processor
-    // by then, told from that thread.
-    QElapsedTimer clock;
-    QMutex endedMutex;
-    QHash<qint64, qint64> waitedAtEndNs;
+    // The quit ends (joins) every link's I/O thread: what each was kept
+    // waiting for a processor until it ended is excused too.
+    OwnTime quitTime;
     int ioThreads = 0;
     for (DDeviceKeyboardLink *link : page->roster()->links()) {
-        MainHidInterFace *io = link->hidInterface();
-        if (!io)
-            continue;
-        ++ioThreads;
-        QObject::connect(
-            io, &QThread::finished, &scope,
-            [&] {
-                const qint64 waited = ownRunQueueWaitNs();
-                const QMutexLocker lock(&endedMutex);
-                trace.threadsEndedMs << QString::number(clock.elapsed());
-                waitedAtEndNs.insert(qint64(::gettid()), waited);
-            },
-            Qt::DirectConnection);
+        if (MainHidInterFace *io = link->hidInterface()) {
+            ++ioThreads;
+            quitTime.endsThread(io);
+        }
     }
-    QHash<qint64, qint64> waitedBeforeNs;
-    qint64 windowWaitedNs = -1;
     QTimer::singleShot(0, &scope, [&] {
-        waitedBeforeNs = runQueueWaitsNs();
-        const qint64 windowWaitedBeforeNs = ownRunQueueWaitNs();
-        clock.start();
+        quitTime.start();
         window->onQuitApp();
-        trace.quitCallMs = clock.elapsed();
-        const qint64 windowWaitedAfterNs = ownRunQueueWaitNs();
-        if (windowWaitedBeforeNs >= 0 && windowWaitedAfterNs >= 0)
-            windowWaitedNs = windowWaitedAfterNs - windowWaitedBeforeNs;
+        quitTime.stop();
         trace.reportsAtReturn = reportCounts(paths);
     });
     const int code = QCoreApplication::exec();
     trace.reportsAfterLoop = reportCounts(paths);
-    if (code != 0)
-        trace.quitCallMs = -1;
-    // The window's thread and the I/O threads it joined: what they were
-    // kept waiting during the quit. The waits of threads side by side are
-    // added up, which may be more than they delayed the quit; a thread that
-    // sleeps or waits for an event is not waiting for a processor and adds
-    // nothing.
-    qint64 heldBackNs = windowWaitedNs;
-    for (auto ended = waitedAtEndNs.cbegin(); ended != waitedAtEndNs.cend() && heldBackNs >= 0; ++ended) {
-        const qint64 before = waitedBeforeNs.value(ended.key(), -1);
-        heldBackNs = before >= 0 && ended.value() >= 0 ? heldBackNs + ended.value() - before : -1;
-    }
-    if (heldBackNs >= 0 && waitedAtEndNs.size() == ioThreads)
-        trace.heldBackMs = heldBackNs / 1000000;
+    trace.quitCallMs = code == 0 ? quitTime.wallMs() : -1;
+    trace.heldBackMs = quitTime.heldBackMs();
+    trace.threadsEndedMs = quitTime.threadsEndedMs();
+    if (trace.threadsEndedMs.size() != ioThreads)
+        trace.heldBackMs = -1;
     return trace;
+}
+
+// The window's end once the quit returned: its destruction, timed the same
+// way (every I/O thread is joined by then: the window's thread alone).
+void endWindow(std::unique_ptr<DMainWidget> &window, QuitTrace *trace)
+{
+    OwnTime endTime;
+    endTime.start();
+    window.reset();
+    endTime.stop();
+    trace->endMs = endTime.wallMs();
+    trace->endOwnMs = endTime.ownMs();
 }
 
 // The quit's own time: what it took less what the machine kept its threads
@@ -188,9 +169,20 @@ qint64 ownTimeMs(const QuitTrace &trace)
     return qMax<qint64>(0, trace.quitCallMs - trace.heldBackMs);
 }
 
+// Whether the quit's own time or the window's end is over its absolute
+// bound; flushMs: the close flush the quit may spend besides.
+bool overAbsoluteBounds(const QuitTrace &trace, qint64 flushMs)
+{
+    return ownTimeMs(trace) >= kQuitOwnMs + flushMs || trace.endOwnMs >= kWindowEndOwnMs;
+}
+
 QString describe(const QuitTrace &trace)
 {
-    return QStringLiteral("%1 ms (%2 ms held back)").arg(trace.quitCallMs).arg(trace.heldBackMs);
+    return QStringLiteral("%1 ms (%2 ms held back), the window's end %3 ms (%4 ms its own)")
+        .arg(trace.quitCallMs)
+        .arg(trace.heldBackMs)
+        .arg(trace.endMs)
+        .arg(trace.endOwnMs);
 }
 
 } // namespace
@@ -230,10 +222,12 @@ void tst_Quit::cleanup()
     QTest::qWait(50);
 }
 
-// The control: the same two keyboards, answering, the window idle.
+// The control: the same two keyboards, answering, the window idle. Each of
+// its quits and window's ends is held to the absolute bounds as well.
 void tst_Quit::idleQuit()
 {
     QStringList quits;
+    bool over = false;
     for (int quit = 1; quit <= kIdleQuits; ++quit) {
         std::vector<std::string> paths;
         for (const char *model : kModels)
@@ -242,16 +236,23 @@ void tst_Quit::idleQuit()
         DevicePageProbe probe(window->devicePage());
         QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
         QCOMPARE(probe.links().size(), 2);
-        const QuitTrace trace = quitFromLoop(window.get(), paths);
+        QuitTrace trace = quitFromLoop(window.get(), paths);
         QVERIFY(trace.quitCallMs >= 0);
         QVERIFY2(trace.heldBackMs >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
+        endWindow(window, &trace);
+        QVERIFY2(trace.endOwnMs >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
         if (m_idleQuitMs < 0 || ownTimeMs(trace) < m_idleQuitMs)
             m_idleQuitMs = ownTimeMs(trace);
+        over = over || overAbsoluteBounds(trace, 0);
         quits << describe(trace);
-        window.reset();
         cleanup();
     }
     qInfo("idle quits: %s; the control: %lld ms", qPrintable(quits.join(QStringLiteral(", "))), m_idleQuitMs);
+    QVERIFY2(!over, qPrintable(QStringLiteral("idle quits took %1 against bounds of %2 ms of the quit's own and %3 ms"
+                                              " of the window's end")
+                                   .arg(quits.join(QStringLiteral(", ")))
+                                   .arg(kQuitOwnMs)
+                                   .arg(kWindowEndOwnMs)));
 }
 
 void tst_Quit::quitWhileBusy_data()
@@ -259,6 +260,7 @@ void tst_Quit::quitWhileBusy_data()
     QTest::addColumn<QString>("busyWith");
     QTest::newRow("first enumeration") << "enumeration";
     QTest::newRow("open") << "open";
+    QTest::newRow("keys' travel read") << "travel";
     QTest::newRow("download") << "download";
 }
 
@@ -269,7 +271,11 @@ void tst_Quit::quitWhileBusy()
     // Each quit's own time against the idle control: a quit that waits for
     // the work is over the bound in every one, one that stalls now and then
     // in the one it stalled in, while what a machine busy with other work
-    // kept it waiting is not counted.
+    // kept it waiting is not counted. Each is held to the absolute bounds
+    // too (a stall in every quit raises the control with it), the
+    // download's quit with the links' close flush besides: it has reports
+    // queued.
+    const qint64 flushMs = busyWith == "download" ? qint64(kLinks) * MainHidInterFace::CloseFlushMs : 0;
     QStringList quits;
     bool over = false;
     for (int quit = 1; quit <= kBusyQuits; ++quit) {
@@ -277,17 +283,21 @@ void tst_Quit::quitWhileBusy()
         quitOnce(busyWith, &trace);
         if (QTest::currentTestFailed())
             return;
-        over = over || ownTimeMs(trace) >= quitBoundMs();
+        over = over || ownTimeMs(trace) >= quitBoundMs() || overAbsoluteBounds(trace, flushMs);
         quits << describe(trace);
         cleanup();
     }
-    QVERIFY2(!over, qPrintable(QStringLiteral("quits took %1 against a bound of %2 ms: %3 ms idle, %4 ms of close"
-                                              " flush and %5 ms")
+    QVERIFY2(!over, qPrintable(QStringLiteral("quits took %1 against a bound of %2 ms (%3 ms idle, %4 ms of close"
+                                              " flush and %5 ms) and absolute bounds of %6 ms of the quit's own"
+                                              " (%7 ms more for the close flush) and %8 ms of the window's end")
                                    .arg(quits.join(QStringLiteral(", ")))
                                    .arg(quitBoundMs())
                                    .arg(m_idleQuitMs)
                                    .arg(kLinks * MainHidInterFace::CloseFlushMs)
-                                   .arg(kOneWaitMs)));
+                                   .arg(kOneWaitMs)
+                                   .arg(kQuitOwnMs)
+                                   .arg(flushMs)
+                                   .arg(kWindowEndOwnMs)));
 }
 
 qint64 tst_Quit::quitBoundMs() const
@@ -304,7 +314,9 @@ void tst_Quit::quitOnce(const QString &busyWith, QuitTrace *quit)
     if (busyWith == "enumeration")
         faults.noSideLightList = true; // every link waits its whole time
     else if (busyWith == "open")
-        faults.replyDelayMs = 300; // the travel values come in slowly
+        faults.replyDelayMs = 300; // every reply comes in slowly
+    else if (busyWith == "travel")
+        faults.travelReplyDelayMs = 1100; // the keys' travel values come in slowly
     else
         faults.ackDelayMs = 60; // each macro report is taken slowly
     std::vector<std::string> paths;
@@ -321,6 +333,8 @@ void tst_Quit::quitOnce(const QString &busyWith, QuitTrace *quit)
     } else if (busyWith == "open") {
         LUMTAR_TRY_VERIFY(!probe.profileFolder().isEmpty());
         QVERIFY(page->isDeviceWorkRunning());
+    } else if (busyWith == "travel") {
+        LUMTAR_TRY_VERIFY(probe.isReadingKeyTravel());
     } else {
         QVERIFY(probe.waitUntilIdle(LUMTAR_EVENT_WAIT_HERE));
         emit page->findChild<DCustomKeysPage *>()->sigTheKeyboardIntoDownloading();
@@ -336,12 +350,9 @@ void tst_Quit::quitOnce(const QString &busyWith, QuitTrace *quit)
     }
     QCOMPARE(links.size(), kLinks);
 
-    const QuitTrace trace = quitFromLoop(window.get(), paths);
+    QuitTrace trace = quitFromLoop(window.get(), paths);
     QVERIFY(trace.quitCallMs >= 0);
     QVERIFY2(trace.heldBackMs >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
-    *quit = trace;
-    qInfo("busy quit: %s (I/O threads ended after %s ms), the control: %lld ms", qPrintable(describe(trace)),
-          qPrintable(trace.threadsEndedMs.join(QStringLiteral(", "))), m_idleQuitMs);
     // None of the work went on to its end behind the quit, and no report
     // went out once it had returned.
     QVERIFY2(trace.workEnded.isEmpty(), qPrintable(trace.workEnded.join(QStringLiteral(", "))));
@@ -355,6 +366,11 @@ void tst_Quit::quitOnce(const QString &busyWith, QuitTrace *quit)
     QVERIFY(!page->isDeviceWorkRunning());
     QTest::qWait(kOneWaitMs);
     QCOMPARE(reportCounts(paths), trace.reportsAfterLoop);
+    endWindow(window, &trace);
+    qInfo("busy quit: %s (I/O threads ended after %s ms), the control: %lld ms", qPrintable(describe(trace)),
+          qPrintable(trace.threadsEndedMs.join(QStringLiteral(", "))), m_idleQuitMs);
+    QVERIFY2(trace.endOwnMs >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
+    *quit = trace;
 }
 
 int main(int argc, char **argv)

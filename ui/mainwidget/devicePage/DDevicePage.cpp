@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLayoutItem>
 #include <QScrollBar>
@@ -16,6 +15,7 @@
 #include "device/DOnboardDownloader.h"
 #include "device/HidReportBuff.h"
 #include "device/MainHidInterFace.h"
+#include "platform/StartedPrograms.h"
 #include "sdk/include/LumtarLight.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DeviceOpenSequence.h"
@@ -101,7 +101,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_openSequence = new DeviceOpenSequence(this);
     connect(m_openSequence, &DeviceOpenSequence::sigLinkSettled, this, &DDevicePage::onOpenLinkSettled);
     connect(m_openSequence, &DeviceOpenSequence::sigStepsDone, this, &DDevicePage::onProfileFilesMade);
-    connect(m_openSequence, &DeviceOpenSequence::sigTravelRead, this, &DDevicePage::onKeyTravelRead);
+    m_keyTravelReader = new KeyTravelReader(this);
+    connect(m_keyTravelReader, &KeyTravelReader::keyRead, this, &DDevicePage::onKeyTravelKeyRead);
     initProfileWork();
 
     m_onboardDownloader = new DOnboardDownloader(this);
@@ -457,6 +458,7 @@ void DDevicePage::closeAllDevices()
     stopBeforeClose();
     // Every sequence ends where it is, then every I/O thread is joined.
     m_openSequence->abort();
+    m_keyTravelReader->abort();
     m_isOpeningDevice = false;
     m_onboardDownloader->cancel();
     m_lightDealMain->setHidInterface(nullptr);
@@ -570,7 +572,7 @@ void DDevicePage::onKeyboardKeyPressed(int usage)
 void DDevicePage::onLickActivited(QString link)
 {
     Q_UNUSED(link);
-    QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
+    StartedPrograms::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
 }
 
 void DDevicePage::on_toolButton_MacroDialog_clicked()

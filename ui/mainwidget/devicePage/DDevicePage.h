@@ -241,7 +241,6 @@ private:
     float m_zoomLimit = 1.0f;
     bool m_lightViewTest = false;
     bool m_sleepTimeAcked = false;
-    bool m_oneKeyReplied = false;
     int m_customLightUsingIndex = -1;
     int m_chargingStep = 0;
     // The 50 ms charging animation of the battery gauge runs only while the
@@ -316,7 +315,6 @@ public slots:
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onTheKeyboardModeChanged(int mode);
-    void onQueryMagneticAxisOneKeyDataBack();
 
     // Signals of the keyboard view.
     void onDragAreaMoveOneKey(bool isSelectedOneKey);
@@ -375,12 +373,22 @@ private:
     void onOpenLinkSettled();
     void onProfileFilesMade();
     ProfileFolder::Defaults openingDefaults() const;
-    void onKeyTravelRead(const QVector<KeyTravelReader::Travel> &travels);
     void finishOpen();
+    // The shown magnetic-switch keyboard's keys, each showing its travel as
+    // its reply comes; the page is not held meanwhile.
+    void startKeyTravelReading();
+    void onKeyTravelKeyRead(const KeyTravelReader::Travel &travel);
     void fitKeyboardViewToRoom();
 
     KeyboardRoster *m_roster = nullptr;
     DeviceOpenSequence *m_openSequence = nullptr;
+    KeyTravelReader *m_keyTravelReader = nullptr;
+    // The last clicked key's travel query, on the keyboard shown then.
+    quint64 m_clickedTravelTicket = 0;
+    // Keys (row * 22 + column) given a travel while the reading ran: a reply
+    // asked before the change is no longer theirs to show.
+    QSet<int> m_travelSetWhileReading;
+    QPointer<DDeviceKeyboardLink> m_clickedTravelLink;
     ProfileFolder m_profileFiles;
     // Keys of m_hidItemMap whose item is an offline placeholder of a model.
     QSet<QString> m_placeholderKeys;

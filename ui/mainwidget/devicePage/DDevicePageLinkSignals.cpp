@@ -80,10 +80,6 @@ void DDevicePage::wireKeyboardLink(DDeviceKeyboardLink *link)
         if (isShownLink(link))
             onTheKeyboardModeChanged(mode);
     });
-    connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this, [this, link]() {
-        if (m_currentKeyboardLink == link)
-            onQueryMagneticAxisOneKeyDataBack();
-    });
     connect(link, &DDeviceKeyboardLink::sigKeyUsagePressed, this, [this, link](int usage) {
         if (isShownLink(link))
             onKeyboardKeyPressed(usage);
@@ -213,13 +209,6 @@ void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setPictureVariant(mode);
-}
-
-void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
-{
-    // While the open reads the travel values its reader takes the replies.
-    if (m_openSequence->stage() != DeviceOpenSequence::Stage::ReadingTravel)
-        m_oneKeyReplied = true;
 }
 
 // ---- signals of the keyboard view (the magnetic-switch handling takes them) ----

@@ -9,6 +9,7 @@
 
 #include "core/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/KeyTravelQueries.h"
 #include "device/MagneticCommands.h"
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/dragShowArea.h"
@@ -47,8 +48,28 @@ void DDevicePage::showOperateOutcome(bool queued)
 
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
-    // Asks the keyboard for the travel settings of the key at (row, column).
-    writeMagnetic(MagneticCommands::queryKeyTravel(indexX, indexY), 4);
+    // Asks the shown keyboard for the travel settings of the key at (row,
+    // column), ahead of any reading of its keys; the panel shows the reply
+    // of the key clicked last, on the keyboard still shown.
+    if (m_clickedTravelLink)
+        m_clickedTravelLink->travelQueries()->cancel(m_clickedTravelTicket);
+    m_clickedTravelTicket = 0;
+    m_clickedTravelLink = m_currentKeyboardLink;
+    if (!m_clickedTravelLink)
+        return;
+    QPointer<DDeviceKeyboardLink> link = m_currentKeyboardLink;
+    m_clickedTravelTicket = link->travelQueries()->ask(
+        indexX, indexY, KeyTravelQueries::Urgency::Clicked, this, [this, link](const QVector<int> &values) {
+            m_clickedTravelTicket = 0;
+            if (values.size() < 6) {
+                qDebug().noquote() << QStringLiteral("USB serial port [Query one key's travel] no reply");
+                return;
+            }
+            if (isShownLink(link))
+                DDataManager::getInstance()->emitDynamicDisplaySensitivityBackInfo(values.at(0), values.at(1),
+                                                                                   values.at(2), values.at(3),
+                                                                                   values.at(5));
+        });
 }
 
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
@@ -74,9 +95,12 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         return;
     }
     for (keyboardButCustom *key : keys) {
-        if (key)
-            key->setTravelValues(selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
-                                 strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R, true);
+        if (!key)
+            continue;
+        key->setTravelValues(selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
+                             strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R, true);
+        if (m_keyTravelReader->isRunning())
+            m_travelSetWhileReading.insert(key->gridRow() * 22 + key->gridColumn());
     }
     const bool queued = writeMagnetic(MagneticCommands::apply(selMode, bitmapOf(keys), strengthNum_L, strengthNum_R,
                                                               strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R),

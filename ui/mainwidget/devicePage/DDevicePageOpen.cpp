@@ -68,6 +68,9 @@ void DDevicePage::setShownKeyboardLink(DDeviceKeyboardLink *link)
     // Only the shown keyboard's replies reach what the pages show.
     if (m_currentKeyboardLink && m_currentKeyboardLink != link)
         m_currentKeyboardLink->setShown(false);
+    // A reading of another keyboard's keys ends: its keys are not shown.
+    if (m_keyTravelReader->link() != link)
+        m_keyTravelReader->abort();
     m_currentKeyboardLink = link;
     if (link)
         link->setShown(true);
@@ -209,6 +212,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
 
     data->setCurrentDeviceModelName(recordModel(record));
     // Step 6 once the keyboard has answered its first queries.
+    m_keyTravelReader->abort();
     m_openSequence->start(link);
 }
 
@@ -280,26 +284,33 @@ void DDevicePage::onOpenLinkSettled()
 void DDevicePage::onProfileFilesMade()
 {
     qDebug() << "openTheUsingDevice  Step7";
+    const bool magnetic = DDataManager::getInstance()->hidDeviceType() == 4;
     DDeviceKeyboardLink *link = m_openSequence->link();
-    if (DDataManager::getInstance()->hidDeviceType() == 4 && link && m_currentKeyboardLink == link) {
-        QVector<KeyTravelReader::Key> keys;
-        for (keyboardButCustom *key : DDataManager::getInstance()->keyButtonList())
-            if (key && key->keyCode() != 0)
-                keys.append({key->keyCode(), key->gridRow(), key->gridColumn()});
-        m_openSequence->readTravel(keys, [this](int row, int column) {
-            onQueryDynamicDisplaySensitivityNum(row, column);
-        });
-        return;
-    }
+    const bool shown = link && m_currentKeyboardLink == link;
+    if (magnetic && shown)
+        restyleKeyButtons();
     finishOpen();
+    // The keys' travel is read once the open is over, each key shown as its
+    // reply comes: a keyboard slow to answer holds nothing of the page.
+    if (magnetic && shown)
+        startKeyTravelReading();
 }
 
-void DDevicePage::onKeyTravelRead(const QVector<KeyTravelReader::Travel> &travels)
+void DDevicePage::startKeyTravelReading()
 {
-    applyKeyTravels(travels);
-    qDebug() << "openTheUsingDevice  Step7A";
-    restyleKeyButtons();
-    finishOpen();
+    QVector<KeyTravelReader::Key> keys;
+    for (keyboardButCustom *key : DDataManager::getInstance()->keyButtonList())
+        if (key && key->keyCode() != 0)
+            keys.append({key->keyCode(), key->gridRow(), key->gridColumn()});
+    m_travelSetWhileReading.clear();
+    m_keyTravelReader->start(m_currentKeyboardLink, keys);
+}
+
+void DDevicePage::onKeyTravelKeyRead(const KeyTravelReader::Travel &travel)
+{
+    if (isShownLink(m_keyTravelReader->link())
+        && !m_travelSetWhileReading.contains(travel.row * 22 + travel.column))
+        applyKeyTravels({travel});
 }
 
 void DDevicePage::finishOpen()

@@ -102,8 +102,9 @@ void DDevicePage::startProfileReset()
             if (key && key->keyCode() != 0)
                 keys.append({key->keyCode(), key->gridRow(), key->gridColumn()});
     }
-    m_profileReset->start(m_currentKeyboardLink, keys,
-                          [this](int row, int column) { onQueryDynamicDisplaySensitivityNum(row, column); });
+    // The reset reads every key's travel again.
+    m_keyTravelReader->abort();
+    m_profileReset->start(m_currentKeyboardLink, keys);
 }
 
 void DDevicePage::onProfileResetTravelRead(const QVector<KeyTravelReader::Travel> &travels)
@@ -141,6 +142,6 @@ void DDevicePage::applyKeyTravels(const QVector<KeyTravelReader::Travel> &travel
         keyboardButCustom *key = keyButtonAt(travel.row, travel.column);
         if (key && travel.values.size() >= 6)
             key->setTravelValues(travel.values.at(0), travel.values.at(1), travel.values.at(2), travel.values.at(3),
-                                 travel.values.at(4), travel.values.at(5), false);
+                                 travel.values.at(4), travel.values.at(5), true);
     }
 }

@@ -9,7 +9,6 @@ DeviceOpenSequence::DeviceOpenSequence(QObject *parent)
     : QObject(parent)
     , m_linkWait(new LinkReadyWait(this))
     , m_stepTimer(new QTimer(this))
-    , m_travelReader(new KeyTravelReader(this))
 {
     m_stepTimer->setSingleShot(true);
     connect(m_stepTimer, &QTimer::timeout, this, [this] {
@@ -23,12 +22,6 @@ DeviceOpenSequence::DeviceOpenSequence(QObject *parent)
         const std::function<void()> step = m_steps.takeFirst();
         m_stepTimer->start(0);
         step();
-    });
-    connect(m_travelReader, &KeyTravelReader::finished, this, [this](const QVector<KeyTravelReader::Travel> &travels) {
-        if (m_stage != Stage::ReadingTravel)
-            return;
-        m_stage = Stage::LastStep;
-        emit sigTravelRead(travels);
     });
 }
 
@@ -58,21 +51,8 @@ void DeviceOpenSequence::runSteps(const QVector<std::function<void()>> &steps)
     m_stepTimer->start(0);
 }
 
-void DeviceOpenSequence::readTravel(const QVector<KeyTravelReader::Key> &keys, KeyTravelReader::Sender send)
-{
-    if (m_stage == Stage::Idle)
-        return;
-    m_stage = Stage::ReadingTravel;
-    if (m_link)
-        connect(m_link.data(), &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, m_travelReader,
-                &KeyTravelReader::onReply, Qt::UniqueConnection);
-    m_travelReader->start(m_link, keys, std::move(send));
-}
-
 void DeviceOpenSequence::finish()
 {
-    if (m_link)
-        disconnect(m_link.data(), nullptr, m_travelReader, nullptr);
     m_stage = Stage::Idle;
     m_link.clear();
 }
@@ -83,7 +63,6 @@ void DeviceOpenSequence::abort()
     m_linkWait->cancel();
     m_stepTimer->stop();
     m_steps.clear();
-    m_travelReader->abort();
     finish();
 }
 

@@ -1,9 +1,10 @@
 // The waits of opening one keyboard, as steps that replies and single-shot
 // timers advance: first the link's first replies (up to 1.5 s), then pieces
 // of work the page hands over, one per turn of the event loop (the new
-// profile files, one write each), then, on a magnetic-switch keyboard, the
-// travel values of every key. The device page runs the work between the
-// waits when the sequence tells it to go on.
+// profile files, one write each). The device page runs the work between the
+// waits when the sequence tells it to go on. (The travel values of a
+// magnetic-switch keyboard's keys are read once the open is over: a slow
+// keyboard holds no open.)
 // Aborting at any step (quitting, the keyboard unplugged, another keyboard
 // shown) ends it at once without a further signal. Widget-free; GUI thread.
 #ifndef DEVICEOPENSEQUENCE_H
@@ -15,8 +16,6 @@
 
 #include <functional>
 
-#include "ui/mainwidget/devicePage/KeyTravelReader.h"
-
 class DDeviceKeyboardLink;
 class LinkReadyWait;
 class QTimer;
@@ -27,7 +26,7 @@ class DeviceOpenSequence : public QObject
 public:
     static constexpr int LinkReadyWaitMs = 1500;
 
-    enum class Stage { Idle, WaitingForLink, ProfileStep, RunningSteps, ReadingTravel, LastStep };
+    enum class Stage { Idle, WaitingForLink, ProfileStep, RunningSteps };
 
     explicit DeviceOpenSequence(QObject *parent = nullptr);
 
@@ -38,9 +37,6 @@ public:
     // Runs each piece of work in a turn of the event loop of its own;
     // sigStepsDone follows the last.
     void runSteps(const QVector<std::function<void()>> &steps);
-    // Reads the travel values of `keys` (magnetic-switch keyboards);
-    // sigTravelRead follows.
-    void readTravel(const QVector<KeyTravelReader::Key> &keys, KeyTravelReader::Sender send);
     // The page's last step ran: the open is over.
     void finish();
     // Ends the open at any step, without a further signal.
@@ -53,7 +49,6 @@ public:
 signals:
     void sigLinkSettled();
     void sigStepsDone();
-    void sigTravelRead(QVector<KeyTravelReader::Travel> travels);
 
 private:
     Stage m_stage = Stage::Idle;
@@ -63,7 +58,6 @@ private:
     LinkReadyWait *m_linkWait = nullptr;
     QTimer *m_stepTimer = nullptr;
     QVector<std::function<void()>> m_steps;
-    KeyTravelReader *m_travelReader = nullptr;
 };
 
 #endif

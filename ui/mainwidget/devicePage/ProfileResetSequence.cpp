@@ -21,21 +21,17 @@ ProfileResetSequence::ProfileResetSequence(QObject *parent)
     connect(m_travelReader, &KeyTravelReader::finished, this, [this](const QVector<KeyTravelReader::Travel> &travels) {
         if (m_stage != Stage::ReadingTravel)
             return;
-        if (m_link)
-            disconnect(m_link.data(), nullptr, m_travelReader, nullptr);
         m_stage = Stage::SecondPause;
         m_timer->start(PauseMs);
         emit sigTravelRead(travels);
     });
 }
 
-void ProfileResetSequence::start(DDeviceKeyboardLink *link, const QVector<KeyTravelReader::Key> &keys,
-                                 KeyTravelReader::Sender send)
+void ProfileResetSequence::start(DDeviceKeyboardLink *link, const QVector<KeyTravelReader::Key> &keys)
 {
     abort();
     m_link = link;
     m_keys = keys;
-    m_send = std::move(send);
     m_stage = Stage::FirstPause;
     m_timer->start(PauseMs);
 }
@@ -48,20 +44,15 @@ void ProfileResetSequence::afterFirstPause()
         return;
     }
     m_stage = Stage::ReadingTravel;
-    connect(m_link.data(), &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, m_travelReader,
-            &KeyTravelReader::onReply, Qt::UniqueConnection);
-    m_travelReader->start(m_link, m_keys, m_send);
+    m_travelReader->start(m_link, m_keys);
 }
 
 void ProfileResetSequence::abort()
 {
     m_timer->stop();
     m_travelReader->abort();
-    if (m_link)
-        disconnect(m_link.data(), nullptr, m_travelReader, nullptr);
     m_stage = Stage::Idle;
     m_keys.clear();
-    m_send = nullptr;
 }
 
 DDeviceKeyboardLink *ProfileResetSequence::link() const

@@ -28,9 +28,9 @@ public:
     explicit ProfileResetSequence(QObject *parent = nullptr);
 
     // Starts the waits of a reset of `link`'s keyboard. The travel values of
-    // `keys` are read back between the pauses (none: no read-back); `send`
-    // asks the keyboard for one key's values. A reset that runs is abandoned.
-    void start(DDeviceKeyboardLink *link, const QVector<KeyTravelReader::Key> &keys, KeyTravelReader::Sender send);
+    // `keys` are read back between the pauses (none: no read-back). A reset
+    // that runs is abandoned.
+    void start(DDeviceKeyboardLink *link, const QVector<KeyTravelReader::Key> &keys);
     // Ends the sequence at any step, without a further signal.
     void abort();
 
@@ -52,7 +52,6 @@ private:
     Stage m_stage = Stage::Idle;
     QPointer<DDeviceKeyboardLink> m_link;
     QVector<KeyTravelReader::Key> m_keys;
-    KeyTravelReader::Sender m_send;
     QTimer *m_timer = nullptr;
     KeyTravelReader *m_travelReader = nullptr;
 };
