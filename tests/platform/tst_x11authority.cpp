@@ -114,6 +114,20 @@ bool connectsAsQtWould(const QByteArray &display, const std::function<void()> &u
     return outcome->opened;
 }
 
+// Starts `server` with its authority file at `file`: the entries the server
+// wrote there, empty (with a warning) where it did not start.
+QByteArray startWithAuthority(XvfbServer &server, const QString &file)
+{
+    server.setAuthorityFile(file);
+    QString error;
+    if (!server.start(&error)) {
+        qWarning("%s", qPrintable(error));
+        return QByteArray();
+    }
+    QFile written(file);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_X11Authority : public QObject
@@ -277,14 +291,9 @@ void tst_X11Authority::opensWithALargeAuthorityFile()
     QVERIFY(dir.isValid());
     const QString serverFile = dir.filePath(QStringLiteral("server-authority"));
     XvfbServer server(QSize(320, 200));
-    server.setAuthorityFile(serverFile);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
-    const QByteArray display = server.displayName().toLatin1();
-    QFile written(serverFile);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QByteArray own = written.readAll();
+    const QByteArray own = startWithAuthority(server, serverFile);
     QVERIFY(!own.isEmpty());
+    const QByteArray display = server.displayName().toLatin1();
     QByteArray others;
     for (int i = 0; i < 25000; ++i)
         others += authorityEntry(kLocal, "otherhost" + QByteArray::number(i), display.mid(1), kCookie,
@@ -348,14 +357,9 @@ void tst_X11Authority::handsOnAFileReadOnce()
     }
     const QString serverFile = dir.filePath(QStringLiteral("server-authority"));
     XvfbServer server(QSize(320, 200));
-    server.setAuthorityFile(serverFile);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
-    const QByteArray display = server.displayName().toLatin1();
-    QFile written(serverFile);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QByteArray bytes = written.readAll();
+    QByteArray bytes = startWithAuthority(server, serverFile);
     QVERIFY(!bytes.isEmpty());
+    const QByteArray display = server.displayName().toLatin1();
     // More than the page the full folder has left.
     for (int i = 0; runtimeFull && bytes.size() < 3 * 4096; ++i)
         bytes += authorityEntry(kLocal, "otherhost" + QByteArray::number(i), "0", kCookie, QByteArray(16, 'o'));
