@@ -11,11 +11,12 @@
 # it; step's status is COMMAND's. The script does not leave the signal to
 # the step and wait for its end: CTest, where SIGINT reaches its tests but
 # not itself, goes on to the next tests, and Ninja takes it and ends with 1,
-# after which the script would go on. On the signal the step's process
-# group gets SIGTERM (CTest ends, and its tests' sandboxes with it; Ninja
-# stops its compilers), and ten seconds later SIGKILL if any of it still
-# runs (a child that ignores SIGTERM, or waits for one); the script waits
-# until none of the group is left, and ends.
+# after which the script would go on. On the signal each process of the
+# step's process group gets SIGTERM (CTest ends, and its tests' sandboxes
+# with it; Ninja stops its compilers), and ten seconds later SIGKILL if it
+# still runs (a child that ignores SIGTERM, or waits for one); the script
+# waits until none of the group is left (but what it may not signal, below),
+# and ends.
 #
 #   step --here COMMAND [ARGS...]
 #
@@ -31,16 +32,31 @@
 # The script's death is watched by a process of a session of its own (a
 # signal to the script's process group misses it), which reads a pipe whose
 # write end only the script holds: each step tells it its process group (or,
-# --here, its process) as it starts, before COMMAND runs. Once the pipe
-# closes (the script ended) the watcher ends what still runs of the steps as
-# above, SIGTERM then SIGKILL, and then removes the temporary folders; a
-# script that ends by itself first waits for it (an EXIT trap of its own, so
-# the sourcing script sets none). A step's first process also dies with the
-# script by itself (SIGKILL as its parent dies; SIGTERM for --here, which
-# then stops its own steps), and refuses to start where the script died
-# before that was set. What left the step's process group (Ninja's
-# compilers, each in a group of its own) is stopped by the group's own
-# processes on SIGTERM; CTest's tests' sandboxes die with their starter.
+# --here, its process) and its first process's start time as it starts,
+# before COMMAND runs. Once the pipe closes (the script ended) the watcher
+# ends what still runs of the steps as above, SIGTERM then SIGKILL, and then
+# removes the temporary folders; a script that ends by itself first waits
+# for it (an EXIT trap of its own, so the sourcing script sets none). On the
+# signal the script has the watcher end them while it still runs. A step's
+# first process also dies with the script by itself (SIGKILL as its parent
+# dies; SIGTERM for --here, which then stops its own steps), and refuses to
+# start where the script died before that was set. What left the step's
+# process group (Ninja's compilers, each in a group of its own) is stopped
+# by the group's own processes on SIGTERM; CTest's tests' sandboxes die with
+# their starter.
+#
+# A group's number is taken again by whatever starts once none of the group
+# is left, even a zombie: the watcher signals each process of the group by
+# itself, only while it is the group's. That is a process of the group's
+# number that started no earlier than the group's first process, while no
+# other process has that number as its own (a group that took the number
+# anew, led by its first process), and as long as the watcher has not seen
+# the group without a process: it forgets a group once it finds none of it
+# running, for good. It looks when the step's first process ended, then
+# each second while a group outlives it, and each tenth of a second while
+# it ends them. A process it may not signal (another user's, which left
+# through sudo, say) it leaves; one that SIGKILL does not end within five
+# seconds (held in the kernel) it leaves too.
 #
 # A script started with SIGINT ignored (a background job of another
 # script) cannot take it back itself: each first starts itself again with
@@ -48,67 +64,147 @@
 #
 #   [ -z "$(trap -p INT)" ] || exec env --default-signal=INT bash "$0" "$@"
 
-# Whether any of these still runs: -GROUP for a process group, PID for a
-# process. A zombie, whose end waits only for its parent (or init, which
-# in a container may never come) to take its status, does not count.
-steps_running() {
-  local stat line pid state group id any=false
-  # None there, not even a zombie: no need to look further.
-  for id; do
-    if kill -0 -- "$id" 2>/dev/null; then any=true; fi
-  done
-  $any || return 1
-  for stat in /proc/[0-9]*/stat; do
+# The processes that run (no zombie: its end waits only for its parent, or
+# init, which in a container may never come), each "PID GROUP START" in
+# steps_seen, and every process number taken, a zombie's too, as a key of
+# steps_taken (its start time the value).
+steps_scan() {
+  local stat line f IFS=' ' stats=(/proc/[0-9]*/stat)
+  local -
+  set -f
+  steps_seen=()
+  steps_taken=()
+  for stat in "${stats[@]}"; do
     { IFS= read -r line <"$stat"; } 2>/dev/null || continue
-    pid=${line%% *}
-    # After the command's name: state, parent, process group, ...
-    line=${line##*) }
-    state=${line%% *}
-    line=${line#* }
-    line=${line#* }
-    group=${line%% *}
-    case $state in Z | X) continue ;; esac
-    for id; do
-      if [ "$id" = "-$group" ] || [ "$id" = "$pid" ]; then return 0; fi
-    done
+    # After the command's name: state, parent, process group, ... and the
+    # start time 20th.
+    f=(${line##*) })
+    steps_taken[${line%% *}]=${f[19]}
+    case ${f[0]} in Z | X) continue ;; esac
+    steps_seen+=("${line%% *} ${f[2]} ${f[19]}")
   done
-  return 1
 }
 
-# Ends these (as steps_running takes them): SIGTERM, SIGKILL to what still
-# runs ten seconds later; returns once none of them runs.
-steps_end() {
-  local killed_at
-  kill -TERM -- "$@" 2>/dev/null || true
-  killed_at=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
-  while steps_running "$@"; do
-    if [ -n "$killed_at" ] && [ "${EPOCHREALTIME//[!0-9]/}" -ge "$killed_at" ]; then
-      kill -KILL -- "$@" 2>/dev/null || true
-      killed_at=
+# Of a step ($1: -GROUP or PID, $2: its first process's start time), the
+# processes of it that run as steps_scan last found them, each "PID START"
+# in steps_members; false where none runs, or where the number is another
+# process's now.
+steps_members() {
+  local id=$1 start=$2 process pid group began
+  steps_members=()
+  if [ -n "${steps_taken[${id#-}]-}" ] && [ "${steps_taken[${id#-}]}" != "$start" ]; then return 1; fi
+  for process in "${steps_seen[@]}"; do
+    pid=${process%% *} began=${process##* } group=${process#* }
+    group=${group%% *}
+    if [ "$id" = "-$group" ]; then
+      [ "$began" -ge "$start" ] || continue
+    elif [ "$id" != "$pid" ] || [ "$began" != "$start" ]; then
+      continue
     fi
+    steps_members+=("$pid $began")
+  done
+  [ ${#steps_members[@]} -gt 0 ]
+}
+
+# Signal $1 to process $2 if it is still the one that started at $3: false
+# where it may not be signalled.
+steps_signal() {
+  local line f IFS=' '
+  local -
+  set -f
+  { IFS= read -r line </proc/"$2"/stat; } 2>/dev/null || return 0
+  f=(${line##*) })
+  [ "${f[19]}" = "$3" ] || return 0
+  kill -"$1" "$2" 2>/dev/null && return 0
+  # Gone since: nothing refused.
+  { IFS= read -r line </proc/"$2"/stat; } 2>/dev/null || return 0
+  f=(${line##*) })
+  [ "${f[19]}" != "$3" ]
+}
+
+# The watcher's steps ("ID START" each, as steps_members takes them) with
+# none of their processes left running, forgotten; steps_scan first.
+steps_forget() {
+  local entry kept=()
+  for entry in "${steps[@]}"; do
+    if steps_members $entry; then kept+=("$entry"); fi
+  done
+  steps=("${kept[@]}")
+}
+
+# Ends the watcher's steps: SIGTERM to each of their processes (and to any
+# that starts later), SIGKILL to what still runs ten seconds later; returns
+# once none of them runs, but for those it may not signal or that SIGKILL
+# does not end in five seconds.
+steps_end() {
+  local entry member now killed_at given_up_at signal=TERM left
+  local -A signalled=() refused=()
+  killed_at=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
+  given_up_at=$((killed_at + 5000000))
+  while :; do
+    steps_scan
+    steps_forget
+    left=false
+    for entry in "${steps[@]}"; do
+      steps_members $entry || continue
+      for member in "${steps_members[@]}"; do
+        [ -z "${refused[$member]-}" ] || continue
+        if [ "${signalled[$member]-}" != "$signal" ]; then
+          signalled[$member]=$signal
+          if ! steps_signal "$signal" $member; then
+            refused[$member]=1
+            continue
+          fi
+        fi
+        left=true
+      done
+    done
+    $left || return 0
+    now=${EPOCHREALTIME//[!0-9]/}
+    if [ "$now" -ge "$given_up_at" ]; then return 0; fi
+    if [ "$now" -ge "$killed_at" ]; then signal=KILL; fi
     sleep 0.1
   done
 }
 
 # The watcher: bash tools/steps.sh --watch, with the pipe as its input. It
-# answers a request for a folder on its output.
+# answers a request for a folder, and one to end the steps, on its output.
 if [ "${BASH_SOURCE[0]}" = "$0" ] && [ "${1-}" = --watch ]; then
   trap '' INT TERM HUP PIPE
-  running=() folders=()
-  while read -r what it; do
+  steps=() folders=() outlived=false
+  while :; do
+    # While a group outlives its step's first process: a look each second.
+    if $outlived; then
+      read -r -t 1 what it start
+      status=$?
+      if [ "$status" -gt 128 ]; then
+        steps_scan
+        steps_forget
+        [ ${#steps[@]} -gt 0 ] || outlived=false
+        continue
+      fi
+      [ "$status" -eq 0 ] || break
+    else
+      read -r what it start || break
+    fi
     case $what in
-      step) running+=("$it") ;;
+      step) steps+=("$it $start") ;;
       ended)
-        for i in "${!running[@]}"; do
-          if [ "${running[i]}" = "$it" ]; then unset 'running[i]'; fi
+        steps_scan
+        steps_forget
+        for entry in "${steps[@]}"; do
+          if [ "${entry%% *}" = "$it" ]; then outlived=true; fi
         done ;;
+      stop)
+        if [ ${#steps[@]} -gt 0 ]; then steps_end; fi
+        echo stopped 2>/dev/null || true ;;
       folder)
         folder=$(mktemp -d) || folder=
         if [ -n "$folder" ]; then folders+=("$folder"); fi
         printf '%s\n' "$folder" 2>/dev/null || true ;;
     esac
   done
-  if [ ${#running[@]} -gt 0 ]; then steps_end "${running[@]}"; fi
+  if [ ${#steps[@]} -gt 0 ]; then steps_end; fi
   if [ ${#folders[@]} -gt 0 ]; then rm -rf -- "${folders[@]}"; fi
   exit 0
 fi
@@ -117,12 +213,12 @@ fi
 coproc steps_watcher { exec setsid bash "${BASH_SOURCE[0]}" --watch; }
 
 # A step's first process, in $1 the script's process id, in $2 "-" for a
-# process group of its own or nothing for --here: tells the watcher and
-# closes its end of the pipe; its parent no longer the script (which died
-# before setpriv set the signal its death sends), it ends; else it becomes
-# COMMAND. setsid makes no process of its own for it: the script's
-# background child leads no process group.
-steps_start='echo "step $2$$" >&3 && exec 3>&- && [ "$PPID" = "$1" ] && shift 2 && exec "$@"'
+# process group of its own or nothing for --here: tells the watcher (with
+# its start time) and closes its end of the pipe; its parent no longer the
+# script (which died before setpriv set the signal its death sends), it
+# ends; else it becomes COMMAND. setsid makes no process of its own for it:
+# the script's background child leads no process group.
+steps_start='read -r s </proc/$$/stat && s=(${s##*) }) && echo "step $2$$ ${s[19]}" >&3 && exec 3>&- && [ "$PPID" = "$1" ] && shift 2 && exec "$@"'
 
 step_pid=
 step_kind=
@@ -150,9 +246,10 @@ step() {
 }
 
 # The watcher forgets a step none of which runs any more (its number may
-# be taken again).
+# be taken again), and looks again later at one that outlives its first
+# process.
 steps_ended() {
-  if ! steps_running "$step_kind$step_pid"; then echo "ended $step_kind$step_pid" >&"${steps_watcher[1]}"; fi
+  echo "ended $step_kind$step_pid" >&"${steps_watcher[1]}"
 }
 
 steps_folder() {
@@ -170,14 +267,17 @@ stop_step() {
   trap '' INT TERM HUP
   if [ -n "$step_pid" ]; then
     if [ "$step_kind" = - ]; then
-      # Its end is this script's doing: bash is not to report it.
+      # Its end is this script's doing: bash is not to report it. The
+      # watcher ends every step's group while this script still runs (the
+      # step's first process would die of SIGKILL with it).
       disown "$step_pid" 2>/dev/null || true
-      steps_end "-$step_pid"
+      echo stop >&"${steps_watcher[1]}"
+      IFS= read -r _ <&"${steps_watcher[0]}" || true
     else
       kill -TERM "$step_pid" 2>/dev/null || true
       wait "$step_pid" 2>/dev/null || true
+      steps_ended
     fi
-    steps_ended
   fi
   exit "$1"
 }
