@@ -15,9 +15,16 @@
 // at its default, whatever CTest's own is, and which starts the next test
 // when one ends; or which waits for a test that ignores SIGTERM).
 // dpkg-query reports every package installed, so nothing is installed.
+//
+// The steps' watcher (tools/steps.sh) signals a step's processes only while
+// they are the step's: a process that takes the number of a step's process
+// group once none of the group is left, an unrelated program of the user's,
+// is left running, whether the script ends by itself or is killed while a
+// process of the step goes on past SIGTERM.
 #include "support/EventWait.h"
 #include "support/ProcessWait.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -65,18 +72,20 @@ fi
 )";
 
 // STAND_IN_STOP=stubborn: its test notes each SIGTERM in STAND_IN_CALLS.term
-// and goes on, and CTest ends only once it ended.
+// ("TERM" and the time, as EPOCHREALTIME gives it) and goes on, and CTest
+// ends only once it ended. The test says it runs once its trap is set, so
+// that the row's signal never comes before it.
 const char kCtest[] = R"(#!/bin/bash
 echo "ctest $*" >>"$STAND_IN_CALLS"
 if [ "$STAND_IN_STOP" = stubborn ]; then
   stubborn() {
-    trap 'echo TERM >>"$STAND_IN_CALLS.term"' TERM
+    trap 'echo "TERM $EPOCHREALTIME" >>"$STAND_IN_CALLS.term"' TERM
+    echo "test 1" >>"$STAND_IN_CALLS"
+    echo running >>"$STAND_IN_CALLS"
     while :; do sleep 100000 & wait $!; done
   }
-  stubborn &
   trap 'wait; exit 1' INT TERM HUP
-  echo "test 1" >>"$STAND_IN_CALLS"
-  echo running >>"$STAND_IN_CALLS"
+  stubborn &
   wait
 fi
 [ "$STAND_IN_STOP" = ctest ] || exit 0
@@ -90,6 +99,125 @@ done
 const char kDpkgQuery[] = R"(#!/bin/bash
 for a; do case $a in -*) ;; *) echo "$a install ok installed" ;; esac; done
 )";
+
+// A script of one step (tools/steps.sh at $1, its folder $2) whose process
+// group outlives the step's first process: that leaves a process in the
+// group, which notes each SIGTERM in "terms" and goes on, blocked on a fifo
+// (it starts nothing). Once the step is over the script says so on the
+// fifo "stepped" and ends when a line comes on the fifo "go".
+const char kOneStep[] = R"(#!/bin/bash
+set -eu
+dir=$2
+. "$1"
+step bash "$dir/held-group" "$dir"
+echo stepped >"$dir/stepped"
+read -r _ <"$dir/go"
+)";
+
+// The step: its process, once its trap is set, tells its number ("held")
+// and the step's first process ends.
+const char kHeldGroup[] = R"(#!/bin/bash
+dir=$1
+if [ "${2-}" != held ]; then
+  bash "$dir/held-group" "$dir" held &
+  read -r _ <"$dir/ready"
+  exit 0
+fi
+trap 'echo TERM >>"$dir/terms"' TERM
+exec 3<>"$dir/hold"
+echo "$$" >"$dir/held"
+echo ready >"$dir/ready"
+read -r _ <&3
+)";
+
+// The first process of a PID namespace of its own, where it chooses the
+// number the next process takes (ns_last_pid), in the folder $1 with
+// tools/steps.sh at $2: runs kOneStep there and, once its step is over,
+// ends the process left in the step's group and starts an unrelated
+// `setsid sleep` under the group's number. Meanwhile the script's watcher
+// is held (SIGSTOP), as a busy machine may hold it as long: it does not see
+// the group without a process. $3 is how the script ends: "end", by itself
+// once the number is taken; "kill", by SIGKILL before, the watcher's
+// SIGTERM to the step's process noted (so the watcher ends the step, and
+// SIGKILL is ten seconds away). Says how the script ended ("end") and,
+// once the watcher is gone, whether the sleep runs or what signal ended it.
+// It starts no process while the number changes hands.
+const char kTakeTheNumber[] = R"(#!/bin/bash
+set -u
+dir=$1 steps=$2 ending=$3
+fail() { echo "driver: $*" >&2; exit 1; }
+# A twentieth of a second's wait that starts no process.
+tick() { read -r -t 0.05 _ <>"$dir/tick" || true; }
+# Process $1's stat after its name in st (0: state, 2: group); false if gone.
+stat_of() {
+  local line
+  st=()
+  { IFS= read -r line </proc/"$1"/stat; } 2>/dev/null || return 1
+  st=(${line##*) })
+}
+mkfifo "$dir/tick" "$dir/stepped" "$dir/go" "$dir/ready" "$dir/hold" || fail "no fifos"
+bash "$dir/one-step" "$steps" "$dir" &
+script=$!
+read -r _ <"$dir/stepped"
+read -r held <"$dir/held"
+stat_of "$held" || fail "the process left in the group is gone"
+group=${st[2]}
+[ "$group" != "$held" ] || fail "the process left leads the group"
+[ ! -e "/proc/$group" ] || fail "the first process of the step is still there"
+watcher=
+for cmdline in /proc/[0-9]*/cmdline; do
+  mapfile -d '' -t args <"$cmdline" 2>/dev/null || continue
+  if [ "${args[2]-}" = --watch ]; then watcher=${cmdline#/proc/} watcher=${watcher%/cmdline}; fi
+done
+[ -n "$watcher" ] || fail "no watcher"
+if [ "$ending" = kill ]; then
+  kill -KILL "$script"
+  until [ -s "$dir/terms" ]; do tick; done
+fi
+kill -STOP "$watcher"
+until stat_of "$watcher" && [ "${st[0]}" = T ]; do tick; done
+# This shell, the namespace's first process, takes its end.
+kill -KILL "$held"
+while [ -e "/proc/$held" ]; do tick; done
+# Should another process take the number first, it ends and the next tries.
+tries=0
+while :; do
+  echo $((group - 1)) >/proc/sys/kernel/ns_last_pid || fail "ns_last_pid refused"
+  setsid sleep 600 &
+  sleep=$!
+  [ "$sleep" != "$group" ] || break
+  kill -KILL "$sleep"
+  wait "$sleep"
+  tries=$((tries + 1))
+  [ "$tries" -lt 100 ] || fail "the number $group was not taken again"
+done
+# The sleep leads a group of that number before the watcher goes on.
+until stat_of "$sleep" && [ "${st[2]}" = "$group" ]; do tick; done
+kill -CONT "$watcher"
+if [ "$ending" = end ]; then
+  echo go >"$dir/go"
+  wait "$script"
+  echo "the script ended with $?"
+fi
+while stat_of "$watcher" && [ "${st[0]}" != Z ]; do tick; done
+if stat_of "$sleep" && [ "${st[0]}" != Z ]; then
+  echo "the sleep runs"
+  kill -KILL "$sleep"
+else
+  wait "$sleep"
+  signal=$(kill -l $(($? - 128)))
+  echo "the sleep ended by SIG$signal"
+fi
+)";
+
+// unshare's arguments for a PID namespace of its own with its /proc, in a
+// user namespace of its own whose root may write its ns_last_pid; it ends
+// with unshare.
+QStringList ownPidNamespace()
+{
+    return {QStringLiteral("--user"),       QStringLiteral("--map-root-user"), QStringLiteral("--pid"),
+            QStringLiteral("--fork"),       QStringLiteral("--mount-proc"),    QStringLiteral("--kill-child")};
+}
 
 // The processes whose environment holds entry: those the run started.
 QList<pid_t> processesWith(const QByteArray &entry)
@@ -183,6 +311,60 @@ bool standInRuns(ScriptRun &run)
     return readFile(run.calls()).endsWith("running\n");
 }
 
+// What the README promises of a run's end: at once on a Ctrl-C, within
+// seconds after a SIGKILL, ten at most for a process that ignores SIGTERM.
+// The watcher sends SIGTERM to a step's processes at once and SIGKILL to
+// what still runs ten seconds later (tools/steps.sh).
+//
+// Where nothing ignores SIGTERM the run is to be over before that SIGKILL
+// could have come: a run that needed it cannot end earlier, as the ten
+// seconds count from the watcher's SIGTERM, which follows the row's signal,
+// so the bound tells "SIGTERM ended it" from "it took SIGKILL" however slow
+// the machine is. Ending by SIGTERM is the work of a few short processes (a
+// look at the sandbox's /proc, a tenth of a second's sleep, again): 0.1 to
+// 0.4 s at a load of 30 on 8 cores, so a loaded 2-core machine too keeps far
+// inside ten seconds.
+constexpr qint64 kKillMarkMs = 10000;
+// Where the test ignores SIGTERM, the run is to be over within the mark
+// plus this after the SIGTERM the test noted, by its own clock (the time
+// the row took to see the stand-in run and to signal does not count): what
+// follows the SIGKILL is the same few short processes' work, and the
+// script's end.
+constexpr qint64 kAfterKillMarkMs = 5000;
+
+// When the stubborn test noted its first SIGTERM, in ms since the epoch;
+// -1 where it noted none.
+qint64 firstTermAtMs(const ScriptRun &run)
+{
+    const QByteArray first = readFile(run.calls() + QStringLiteral(".term")).split('\n').first();
+    bool ok = false;
+    const double seconds = first.startsWith("TERM ") ? first.mid(5).toDouble(&ok) : 0;
+    return ok ? qint64(seconds * 1000) : -1;
+}
+
+// Whether a run signalled at signalledAtMs and over at overAtMs (ms since
+// the epoch) ended as promised: nothing where it did, else what came late.
+QString endedLate(const ScriptRun &run, bool stubborn, qint64 signalledAtMs, qint64 overAtMs)
+{
+    qInfo("the run was over %lld ms after the signal", overAtMs - signalledAtMs);
+    if (!stubborn) {
+        if (overAtMs - signalledAtMs < kKillMarkMs)
+            return {};
+        return QStringLiteral("over %1 ms after the signal, where nothing ignores SIGTERM").arg(overAtMs - signalledAtMs);
+    }
+    // The test had SIGTERM at once and went on: SIGKILL ended it.
+    const qint64 termAtMs = firstTermAtMs(run);
+    if (termAtMs < 0)
+        return QStringLiteral("the test had no SIGTERM");
+    qInfo("the test had SIGTERM %lld ms after the signal, the run was over %lld ms after that",
+          termAtMs - signalledAtMs, overAtMs - termAtMs);
+    if (termAtMs - signalledAtMs >= kKillMarkMs)
+        return QStringLiteral("the test had SIGTERM %1 ms after the signal").arg(termAtMs - signalledAtMs);
+    if (overAtMs - termAtMs > kKillMarkMs + kAfterKillMarkMs)
+        return QStringLiteral("over %1 ms after the test's SIGTERM").arg(overAtMs - termAtMs);
+    return {};
+}
+
 } // namespace
 
 class tst_RunTests : public QObject
@@ -194,6 +376,8 @@ private slots:
     void oneSigintEndsTheRun();
     void aKilledRunLeavesNothing_data();
     void aKilledRunLeavesNothing();
+    void aGroupsNumberTakenAgainIsLeft_data();
+    void aGroupsNumberTakenAgainIsLeft();
 };
 
 void tst_RunTests::oneSigintEndsTheRun_data()
@@ -234,17 +418,18 @@ void tst_RunTests::oneSigintEndsTheRun()
         QCOMPARE(before.count("cmake --build"), 2);
         QCOMPARE(before.count("\nctest "), 1);
     }
+    const qint64 signalledAtMs = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(::kill(toGroup ? -pid : pid, SIGINT), 0);
 
     QVERIFY(LUMTAR_WAIT_FINISHED(run.process()));
+    const qint64 overAtMs = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.process().exitCode(), 130);
     QCOMPARE(QString::fromUtf8(readFile(run.calls())), QString::fromUtf8(before));
     const QString left = leftRunning(run.mark());
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running: ") + left));
-    // The test had SIGTERM and went on: SIGKILL ended it.
-    if (stopIn == QLatin1String("stubborn"))
-        QVERIFY(readFile(run.calls() + QStringLiteral(".term")).startsWith("TERM\n"));
+    const QString late = endedLate(run, stopIn == QLatin1String("stubborn"), signalledAtMs, overAtMs);
+    QVERIFY2(late.isEmpty(), qPrintable(late));
 }
 
 // SIGKILL to the script's process group (a CI cancel, `timeout -s KILL`)
@@ -283,14 +468,64 @@ void tst_RunTests::aKilledRunLeavesNothing()
     // .ci/run's home, which the tests see as HOME.
     const QStringList made = tmp.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(made.size(), script == QLatin1String(".ci/run") ? 1 : 0);
+    const qint64 signalledAtMs = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(::kill(toGroup ? -pid : pid, SIGKILL), 0);
 
     QVERIFY(LUMTAR_WAIT_FINISHED(run.process()));
     QCOMPARE(run.process().exitStatus(), QProcess::CrashExit);
     QVERIFY2(EventWait::until([&] { return leftRunning(run.mark()).isEmpty(); }, "what the run started to end", LUMTAR_EVENT_WAIT_HERE),
              qPrintable(QStringLiteral("left running: ") + leftRunning(run.mark())));
+    const qint64 overAtMs = QDateTime::currentMSecsSinceEpoch();
+    const QString late = endedLate(run, stopIn == QLatin1String("stubborn"), signalledAtMs, overAtMs);
+    QVERIFY2(late.isEmpty(), qPrintable(late));
     QCOMPARE(QString::fromUtf8(readFile(run.calls())), QString::fromUtf8(before));
     QCOMPARE(tmp.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A step's process group outlives its first process; once none of it is
+// left, an unrelated `setsid sleep` takes its number while the watcher is
+// held (kTakeTheNumber). The watcher signals none of it: the script's end
+// leaves it running, and so does the watcher's SIGKILL ten seconds after
+// its SIGTERM where the script was killed.
+void tst_RunTests::aGroupsNumberTakenAgainIsLeft_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the script ends by itself") << "end" << "the script ended with 0\nthe sleep runs\n";
+    QTest::newRow("SIGKILL to the script while the step's process goes on past SIGTERM") << "kill"
+                                                                                            << "the sleep runs\n";
+}
+
+void tst_RunTests::aGroupsNumberTakenAgainIsLeft()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, said);
+
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"),
+                ownPidNamespace() + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                               QStringLiteral("echo 300 >/proc/sys/kernel/ns_last_pid")});
+    QVERIFY(LUMTAR_WAIT_FINISHED(probe));
+    if (probe.error() == QProcess::FailedToStart)
+        QSKIP("unshare is missing");
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("no PID namespace of its own with the next number chosen here: ")
+                         + QString::fromLocal8Bit(probe.readAllStandardError()).trimmed()));
+
+    QTemporaryDir dir(QDir::homePath() + QStringLiteral("/number-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("one-step")), kOneStep));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("held-group")), kHeldGroup));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("take-the-number")), kTakeTheNumber));
+    QProcess driver;
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral("unshare"),
+                 ownPidNamespace() + QStringList{QStringLiteral("bash"), dir.filePath(QStringLiteral("take-the-number")),
+                                                dir.path(), sourceDir() + QStringLiteral("/tools/steps.sh"), ending});
+    QVERIFY(LUMTAR_WAIT_FINISHED(driver));
+    QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(driver.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(driver.readAllStandardOutput()), said);
 }
 
 QTEST_GUILESS_MAIN(tst_RunTests)
