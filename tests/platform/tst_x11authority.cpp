@@ -309,7 +309,11 @@ void tst_X11Authority::opensWithALargeAuthorityFile()
     xcb_disconnect(ownConnection);
     QVERIFY(xcbOpened);
 
-    X11DisplayCheck::Result result = X11DisplayCheck::open(display);
+    // What is asked here is the file's size, not the start's time: a
+    // sanitizer build on a loaded machine may take more than the start's
+    // 5 s to read and pick from 25,000 entries, so the check gets the
+    // shared limit.
+    X11DisplayCheck::Result result = X11DisplayCheck::open(display, EventWait::limitMs());
     QVERIFY(!result.authorityTooLarge);
     QVERIFY(!result.authorityUnread);
     QVERIFY(!result.mute);
