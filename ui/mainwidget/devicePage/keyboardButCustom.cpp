@@ -224,7 +224,8 @@ void keyboardButCustom::setTravelValues(int selMode, int travel, int travelRelea
     m_quickTrigger = quickTrigger;
     m_quickTriggerPress = quickTriggerPress;
     m_quickTriggerRelease = quickTriggerRelease;
-    if (repaint)
+    // The travel is drawn only while it is shown (setTravelShow paints it then).
+    if (repaint && m_travelShow)
         update();
 }
 
