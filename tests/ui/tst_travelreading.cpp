@@ -13,6 +13,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/DOnboardDownloader.h"
 #include "device/KeyTravelQueries.h"
+#include "device/MagneticCommands.h"
 #include "sdk/sim/SimController.h"
 #include "support/DevicePageProbe.h"
 #include "support/EventWait.h"
@@ -38,7 +39,7 @@ int travelQueries(const std::string &path)
 {
     int asked = 0;
     for (const std::array<uint8_t, 64> &report : SimController::instance().receivedReports(path))
-        asked += report[1] == 0x29 && report[6] == 5;
+        asked += report[1] == 0x29 && report[6] == MagneticCommands::QueryKeyTravel;
     return asked;
 }
 
