@@ -3,9 +3,11 @@
 // ticks keep to the clock, a stop ends a loop; a light without motion and the paint tick on
 // demand tick only when asked, and sleep otherwise; a carried thread emits
 // nothing and its owner takes the ticks due at the light's pace. A busy
-// machine makes a thread lose ticks: how many it must keep is measured
-// against a plain thread sleeping the same interval beside it; how long a
-// stop may take, against a plain thread woken to end at the same moment.
+// machine makes a thread lose ticks: how many a frame tick thread must keep
+// is measured against its own time, what it ran less what the kernel kept
+// it waiting for a processor; how many the 30 ms ticks must keep, against a
+// plain thread sleeping the same period beside it; how long a stop may
+// take, against a plain thread woken to end at the same moment.
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,6 +24,7 @@
 #include <thread>
 
 #include "support/EventWait.h"
+#include "support/OwnTime.h"
 
 namespace {
 
@@ -29,6 +33,56 @@ struct TickCount {
     std::atomic<int> n{0};
     void hit() { ++n; }
 };
+
+// A frame tick thread's own time from its first tick until it ended: the
+// time between less what the kernel kept it waiting for a processor, read
+// by the thread itself at both ends. Its ticks restart the interval when
+// they come, so a wait for a processor delays every later tick by as much:
+// a thread that keeps its interval ticks once per interval of its own time,
+// however busy the machine, and a thread that sleeps too long does not.
+class FrameTickOwnTime
+{
+public:
+    FrameTickOwnTime() { m_clock.start(); }
+    // From the tick thread, at each tick.
+    void ticked()
+    {
+        if (m_ticks.fetch_add(1) == 0) {
+            m_firstWaitNs = OwnTime::callingThreadRunQueueWaitNs();
+            m_firstNs = m_clock.nsecsElapsed();
+        }
+    }
+    // From the tick thread, as it ends.
+    void ended()
+    {
+        m_endWaitNs = OwnTime::callingThreadRunQueueWaitNs();
+        m_endNs = m_clock.nsecsElapsed();
+    }
+    int ticks() const { return m_ticks.load(); }
+    // -1 where the thread did not tick and end, or the kernel tells no
+    // run-queue wait.
+    qint64 ownMs() const
+    {
+        if (m_firstNs < 0 || m_endNs < 0 || m_firstWaitNs < 0 || m_endWaitNs < 0)
+            return -1;
+        return std::max<qint64>(0, (m_endNs - m_firstNs) - (m_endWaitNs - m_firstWaitNs)) / 1000000;
+    }
+    qint64 heldBackMs() const { return (m_endWaitNs - m_firstWaitNs) / 1000000; }
+
+private:
+    QElapsedTimer m_clock;
+    std::atomic<int> m_ticks{0};
+    std::atomic<qint64> m_firstWaitNs{-1};
+    std::atomic<qint64> m_firstNs{-1};
+    std::atomic<qint64> m_endWaitNs{-1};
+    std::atomic<qint64> m_endNs{-1};
+};
+
+// Of the intervals in a thread's own time, how many it must tick: the last
+// one may be cut by the stop, and each interval may run over by the
+// sleep's own slack and the work of a tick, well under a quarter of the
+// shortest interval. A thread that sleeps two intervals ticks half.
+constexpr double kKeptShare = 0.75;
 
 // The control: a plain thread that sleeps the interval and counts, for as
 // long as it lives. Beside a tick thread it loses as many ticks to a busy
@@ -227,37 +281,36 @@ void TestLightThreads::frameTicksKeepTheirInterval()
     LightFrameTickThread *thread = side ? static_cast<LightFrameTickThread *>(&sideThread) : &keyboard;
     thread->setClock([offset] { return QDateTime::currentMSecsSinceEpoch() + offset; });
     thread->setInterval(interval);
-    TickCount ticks;
+    FrameTickOwnTime ticks;
     if (side)
         connect(&sideThread, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
-                [&ticks] { ticks.hit(); }, Qt::DirectConnection);
+                [&ticks] { ticks.ticked(); }, Qt::DirectConnection);
     else
-        connect(&keyboard, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&ticks] { ticks.hit(); },
+        connect(&keyboard, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&ticks] { ticks.ticked(); },
                 Qt::DirectConnection);
+    connect(thread, &QThread::finished, this, [&ticks] { ticks.ended(); }, Qt::DirectConnection);
     QElapsedTimer run;
     run.start();
     thread->setRunning(true);
     thread->start();
-    // A thread may take a while to start on a busy machine: the ticks and
-    // the control's count from the first tick on.
-    LUMTAR_TRY_VERIFY(ticks.n.load() >= 1);
-    const int ticksBefore = ticks.n.load();
-    SleepingControl control(thread->interval());
     QTest::qWait(600);
     thread->setRunning(false);
     LUMTAR_TRY_VERIFY(thread->isFinished());
     const double expected = static_cast<double>(run.elapsed()) / thread->interval();
-    const int controlTicks = control.stop();
-    const int counted = ticks.n.load() - ticksBefore;
-    const QString figures = QStringLiteral("%1 ticks, %2 by the clock since the start; %3 since the first, %4 of the "
-                                           "control")
-                                .arg(ticks.n)
+    QVERIFY2(ticks.ownMs() >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
+    const double ownIntervals = static_cast<double>(ticks.ownMs()) / thread->interval();
+    const QString figures = QStringLiteral("%1 ticks, %2 by the clock since the start; %3 ms of its own from the "
+                                           "first tick to its end (%4 ms held back), %5 intervals")
+                                .arg(ticks.ticks())
                                 .arg(expected)
-                                .arg(counted)
-                                .arg(controlTicks);
+                                .arg(ticks.ownMs())
+                                .arg(ticks.heldBackMs())
+                                .arg(ownIntervals);
     // A loaded machine loses ticks; it never gains any.
-    QVERIFY2(ticks.n.load() <= expected + 2, qPrintable(figures));
-    QVERIFY2(counted >= controlTicks / 2, qPrintable(figures));
+    QVERIFY2(ticks.ticks() <= expected + 2, qPrintable(figures));
+    // The ticks after the first, each an interval of its own; the wrap
+    // of the clock's digits may cost one.
+    QVERIFY2(ticks.ticks() - 1 >= kKeptShare * (ownIntervals - 1) - 1, qPrintable(figures));
 }
 
 void TestLightThreads::periodicTicksKeepToTheClock_data()
