@@ -57,7 +57,9 @@ public:
     {
         m_endWaitNs = OwnTime::callingThreadRunQueueWaitNs();
         m_endNs = m_clock.nsecsElapsed();
+        m_ended = true;
     }
+    bool hasEnded() const { return m_ended.load(); }
     int ticks() const { return m_ticks.load(); }
     // -1 where the thread did not tick and end, or the kernel tells no
     // run-queue wait.
@@ -76,6 +78,7 @@ private:
     std::atomic<qint64> m_firstNs{-1};
     std::atomic<qint64> m_endWaitNs{-1};
     std::atomic<qint64> m_endNs{-1};
+    std::atomic<bool> m_ended{false};
 };
 
 // Of the intervals in a thread's own time, how many it must tick: the last
@@ -276,12 +279,14 @@ void TestLightThreads::frameTicksKeepTheirInterval()
     // Taken here, not with the rows: earlier rows take longer than 200 ms.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const qint64 offset = wrapsAt ? wrapsAt - now % wrapsAt - 200 : 0;
+    // Before the threads: what they tell it as they end outlives them.
+    FrameTickOwnTime ticks;
     updateLightMainThread keyboard;
     updateLightMainThreadSide sideThread;
     LightFrameTickThread *thread = side ? static_cast<LightFrameTickThread *>(&sideThread) : &keyboard;
+    const StopOnExit<LightFrameTickThread> stopped(*thread);
     thread->setClock([offset] { return QDateTime::currentMSecsSinceEpoch() + offset; });
     thread->setInterval(interval);
-    FrameTickOwnTime ticks;
     if (side)
         connect(&sideThread, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
                 [&ticks] { ticks.ticked(); }, Qt::DirectConnection);
@@ -295,7 +300,9 @@ void TestLightThreads::frameTicksKeepTheirInterval()
     thread->start();
     QTest::qWait(600);
     thread->setRunning(false);
-    LUMTAR_TRY_VERIFY(thread->isFinished());
+    // Not isFinished(): a thread counts as finished already while it tells
+    // it ends.
+    LUMTAR_TRY_VERIFY(ticks.hasEnded());
     const double expected = static_cast<double>(run.elapsed()) / thread->interval();
     QVERIFY2(ticks.ownMs() >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
     const double ownIntervals = static_cast<double>(ticks.ownMs()) / thread->interval();
