@@ -6,6 +6,7 @@
 // one line says so while the keyboard streams on.
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 #include "core/DDataManager.h"
@@ -109,15 +110,29 @@ bool framesGrow(const std::string &path, long more)
 
 // The band levels of the keyboard's newest compact report in mode 100
 // (bytes 5..15); empty when there is none.
-QVector<int> lastMusicLevels(const std::string &path)
+using CompactReport = std::array<uint8_t, 64>;
+
+// The newest compact report the keyboard received; zeros before the first.
+CompactReport lastCompactReport(const std::string &path)
 {
     const auto reports = SimController::instance().lightStream(path).compactReports;
-    if (reports.empty() || reports.back()[4] != LightMode_MusicalRhythm)
+    return reports.empty() ? CompactReport{} : reports.back();
+}
+
+// The band levels a compact report carries; none where it is not music's.
+QVector<int> musicLevels(const CompactReport &report)
+{
+    if (report[4] != LightMode_MusicalRhythm)
         return {};
     QVector<int> levels;
     for (int band = 0; band < 11; ++band)
-        levels << reports.back()[static_cast<size_t>(5 + band)];
+        levels << report[static_cast<size_t>(5 + band)];
     return levels;
+}
+
+QVector<int> lastMusicLevels(const std::string &path)
+{
+    return musicLevels(lastCompactReport(path));
 }
 
 bool levelsShowTheToneAlone(const QVector<int> &levels)
@@ -263,9 +278,12 @@ void tst_MusicEngine::receiverGetsTheBandLevels()
     lightDealMain *engine = page->lightEngine();
     QVERIFY(engine->isSynchronizing());
     page->onSelectCurrentLightTypeIndex_KB(LightMode_MusicalRhythm, musicRecord());
-    LUMTAR_TRY_VERIFY(levelsShowTheToneAlone(lastMusicLevels(path)));
+    // The report that shows the tone: the stream goes on meanwhile, and a
+    // later report may come from a moment of silence.
+    CompactReport shown{};
+    LUMTAR_TRY_VERIFY(levelsShowTheToneAlone(musicLevels(shown = lastCompactReport(path))));
     // The band's intensity travels with its level (bytes 16..26).
-    QVERIFY(SimController::instance().lightStream(path).compactReports.back()[16 + kToneBand] > 0);
+    QVERIFY(shown[16 + kToneBand] > 0);
     QCOMPARE(SimController::instance().lightStream(path).wholeFrames, 0L);
 
     tone.setTone(0.0);
