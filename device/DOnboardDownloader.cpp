@@ -127,6 +127,7 @@ bool DOnboardDownloader::download(DDeviceKeyboardLink *link, const QString &prof
         m_connections << connect(m_hid.data(), &MainHidInterFace::sigDeviceLost, this,
                                  &DOnboardDownloader::onDeviceGone);
         m_connections << connect(m_hid.data(), &MainHidInterFace::sigDrained, this, &DOnboardDownloader::onDrained);
+        m_connections << connect(m_hid.data(), &MainHidInterFace::sigInputRead, this, &DOnboardDownloader::onInputRead);
     }
 
     if (!m_hid) {
@@ -344,7 +345,7 @@ void DOnboardDownloader::onRuningOnboard0x19Cmd()
     if (m_acknowledged) {
         if (m_stragglers > 0)
             --m_stragglers;
-        if (m_waiting == Waiting::Stragglers && m_stragglers == 0) {
+        if (isWaitingFor(Waiting::Stragglers) && m_stragglers == 0) {
             m_timer->stop();
             m_waiting = Waiting::Nothing;
             advance();
@@ -355,7 +356,7 @@ void DOnboardDownloader::onRuningOnboard0x19Cmd()
     m_stragglers = m_writesOfLastReport - 1;
     const qint64 now = m_clock.elapsed();
     m_ackLatency = m_firstWriteConfirmedAt >= 0 ? qMax<qint64>(0, now - m_firstWriteConfirmedAt) : 0;
-    if (m_waiting != Waiting::Acknowledgement)
+    if (!isWaitingFor(Waiting::Acknowledgement))
         return;
     m_timer->stop();
     m_waiting = Waiting::Nothing;
@@ -451,6 +452,51 @@ void DOnboardDownloader::onWaitOver()
         advance();
         return;
     }
+    if (waiting == Waiting::ReadCheck) {
+        // The I/O thread did not read in time: the wait is over as it was.
+        acknowledgementWaitOver();
+        return;
+    }
+    // An I/O thread held back may not have read an acknowledgement the
+    // keyboard sent in time: taken for missing, it would be counted for
+    // the next report.
+    if ((waiting == Waiting::Acknowledgement && !m_acknowledged)
+        || (waiting == Waiting::Stragglers && m_stragglers > 0)) {
+        if (startReadCheck(waiting))
+            return;
+    }
+    acknowledgementWaitOver();
+}
+
+bool DOnboardDownloader::isWaitingFor(Waiting waiting) const
+{
+    return m_waiting == waiting || (m_waiting == Waiting::ReadCheck && m_readCheckFor == waiting);
+}
+
+bool DOnboardDownloader::startReadCheck(Waiting over)
+{
+    const quint64 marker = m_hid ? m_hid->queueInputReadMarker() : 0;
+    if (marker == 0)
+        return false;
+    m_readCheckMarker = marker;
+    m_readCheckFor = over;
+    m_waiting = Waiting::ReadCheck;
+    m_timer->start(DrainWaitMs);
+    return true;
+}
+
+void DOnboardDownloader::onInputRead(quint64 marker)
+{
+    if (!m_running || m_waiting != Waiting::ReadCheck || marker != m_readCheckMarker)
+        return;
+    // What the keyboard sent before was told first: still missing, it is.
+    m_timer->stop();
+    m_waiting = Waiting::Nothing;
+    acknowledgementWaitOver();
+}
+
+void DOnboardDownloader::acknowledgementWaitOver()
+{
     if (m_acknowledged) {
         advance();
         return;

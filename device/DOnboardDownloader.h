@@ -128,7 +128,10 @@ private:
         const char *failureText = nullptr;
     };
     enum class AttemptResult { Done, Abandoned, NoProfileIndex, TooManyMacroKeys, TooManySeniorKeys, DeviceLost };
-    enum class Waiting { Nothing, Pause, Acknowledgement, Stragglers, Drain };
+    // ReadCheck: a timed wait for an acknowledgement (m_readCheckFor) is
+    // over, and the I/O thread is asked to read all the keyboard sent by now
+    // before it counts as missing.
+    enum class Waiting { Nothing, Pause, Acknowledgement, Stragglers, ReadCheck, Drain };
 
     void readSeniorKeys();
     void startAttempt();
@@ -149,6 +152,13 @@ private:
     void onDeviceGone();
     void onDongleStatus(int is24GValid);
     void onDrained(quint64 marker, bool allWritten);
+    void onInputRead(quint64 marker);
+    // Asks the I/O thread to read what the keyboard sent before `over`
+    // counts as over; false when it cannot be asked.
+    bool startReadCheck(Waiting over);
+    // A wait for an acknowledgement is over: resend, or go on without it.
+    void acknowledgementWaitOver();
+    bool isWaitingFor(Waiting waiting) const;
     // Queues a drain marker behind the last write; 0 when the I/O thread takes none.
     quint64 queueMarker();
     void waitForStragglers();
@@ -198,6 +208,8 @@ private:
     // its first write went out.
     qint64 m_ackLatency = 0;
     int m_timeouts = 0;
+    Waiting m_readCheckFor = Waiting::Nothing;
+    quint64 m_readCheckMarker = 0;
     HidReportBuff m_lastMacroReport;
     bool m_macroReportSent = false;
     int m_macroSlot = -1;

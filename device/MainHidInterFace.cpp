@@ -173,6 +173,34 @@ quint64 MainHidInterFace::queueDrainMarker()
     return marker;
 }
 
+quint64 MainHidInterFace::queueInputReadMarker()
+{
+    if (!m_isOpen.load() || m_deviceGone.load())
+        return 0;
+    quint64 marker = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        marker = m_lastInputMarker.load() + 1;
+        m_inputMarkers.append(marker);
+        m_lastInputMarker.store(marker);
+    }
+    wakeIfIdle();
+    return marker;
+}
+
+void MainHidInterFace::answerInputMarkers(quint64 asked)
+{
+    QList<quint64> answered;
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        while (!m_inputMarkers.isEmpty() && m_inputMarkers.first() <= asked)
+            answered.append(m_inputMarkers.takeFirst());
+    }
+    // Queued behind every report this thread handed on before: told after them.
+    for (quint64 marker : qAsConst(answered))
+        ThreadOrder::queueThroughQt([this, marker] { emit sigInputRead(marker); });
+}
+
 int MainHidInterFace::writeHidLightCmd(const char *report)
 {
     if (!m_isOpen.load() || !report)
@@ -236,7 +264,11 @@ void MainHidInterFace::run()
         if (m_markersWaiting.load())
             answerDrainMarkers(false);
         const bool wasWrite = m_turnIsWrite;
+        // The input markers queued before this turn began.
+        const quint64 inputAsked = wasWrite ? 0 : m_lastInputMarker.load();
         const bool moved = wasWrite ? writeTurn() : readTurn();
+        if (!wasWrite && !moved && inputAsked != 0)
+            answerInputMarkers(inputAsked);
         m_turnIsWrite = !m_turnIsWrite;
         ++m_turns;
         // A read turn follows each write turn at once; a write turn keeps

@@ -79,6 +79,12 @@ public:
     // written, or the thread ended first). Returns the marker, a number
     // growing from 1, or 0 without queuing when the device is not open or gone.
     quint64 queueDrainMarker();
+    // Queues a marker the I/O thread answers with sigInputRead(marker) once
+    // a read turn begun after it was queued found nothing to read: every
+    // report the keyboard sent before that turn was read, and handed on
+    // (sigHidDataArrived) before the answer. Returns the marker, a number
+    // growing from 1, or 0 without queuing when the device is not open or gone.
+    quint64 queueInputReadMarker();
 
     // The clock of the times the I/O thread stamps: milliseconds of the
     // monotonic clock. A wait measured between two stamps leaves out how
@@ -118,6 +124,8 @@ signals:
     // The answer to a drain marker (queueDrainMarker), from the I/O thread;
     // atMs: when the commands before it had gone out (clockMs).
     void sigDrained(quint64 marker, bool allWritten, qint64 atMs);
+    // The answer to an input marker (queueInputReadMarker), from the I/O thread.
+    void sigInputRead(quint64 marker);
 
 public slots:
     void onShakeHandsRuning();
@@ -141,6 +149,8 @@ private:
     // I/O thread: answers the markers whose commands went out, or every one
     // (false) when `all`.
     void answerDrainMarkers(bool all);
+    // Answers the input markers up to `asked`, after a read turn that found nothing.
+    void answerInputMarkers(quint64 asked);
 
     LumtarTimerContext m_timerContext = 0;
     const int m_threadIndex;
@@ -162,6 +172,10 @@ private:
     quint64 m_lastMarker = 0;
     QList<QPair<quint64, quint64>> m_drainMarkers;
     std::atomic<bool> m_markersWaiting{false};
+    // Guarded by m_cmdMutex: the input markers waiting, oldest first; the
+    // last one queued is also read without the lock by the I/O thread.
+    QList<quint64> m_inputMarkers;
+    std::atomic<quint64> m_lastInputMarker{0};
     std::atomic<bool> m_deviceGone{false};
     // I/O thread only: a write failed or the keyboard was gone.
     bool m_writeFailed = false;

@@ -71,6 +71,17 @@ int SimBus::read(const DevicePtr& device, uint64_t generation, uint8_t* buffer, 
     if (device->faults.shortReadBytes > 0)
         n = std::min(n, static_cast<size_t>(device->faults.shortReadBytes));
     std::memcpy(buffer, report.data(), n);
+    int lateMs = 0;
+    if (device->acksReadSinceResend >= 0 && report.size() > 1 && report[1] == 0x19
+        && ++device->acksReadSinceResend == 2) {
+        lateMs = device->faults.secondAckAfterResendReadLateMs;
+        device->faults.secondAckAfterResendReadLateMs = 0;
+        device->acksReadSinceResend = -1;
+    }
+    lock.unlock();
+    // The reading thread is held back with the report in hand.
+    if (lateMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
     return static_cast<int>(n);
 }
 
@@ -88,9 +99,12 @@ int SimBus::write(const DevicePtr& device, uint64_t generation, const uint8_t* r
         m_writeCv.wait(lock, [&] { return !alive(device, generation) || !device->faults.holdWrites; });
         if (!alive(device, generation))
             return -1;
-        if (device->faults.resendStallMs > 0 && !device->received.empty()
-            && std::memcmp(device->received.back().bytes.data(), report, std::min(length, size_t(64))) == 0)
+        const bool resend = !device->received.empty()
+            && std::memcmp(device->received.back().bytes.data(), report, std::min(length, size_t(64))) == 0;
+        if (resend && device->faults.resendStallMs > 0)
             stallMs = device->faults.resendStallMs;
+        if (resend && device->faults.secondAckAfterResendReadLateMs > 0 && device->acksReadSinceResend < 0)
+            device->acksReadSinceResend = 0;
     }
     if (stallMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));

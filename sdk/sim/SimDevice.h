@@ -50,6 +50,9 @@ struct SimDevice {
     // Received reports the firmware has yet to handle: it takes them in
     // turn on the bus's thread, a while after they arrived.
     size_t unhandled = 0;
+    // Acknowledgements read since a resend, while
+    // faults.secondAckAfterResendReadLateMs waits for its turn; -1 otherwise.
+    int acksReadSinceResend = -1;
     // Until then a reply held back (SimReply::holdsLater) is still to go
     // out: the keyboard answers in order, so the replies it makes meanwhile
     // wait for it.

@@ -18,6 +18,10 @@ struct SimFaults {
     // taken only after this many ms, its write blocking meanwhile (the
     // keyboard's endpoint busy).
     int resendStallMs = 0;
+    // > 0: once after a resend, the second acknowledgement read is handed
+    // to the reader only after this many ms (the reading thread held back
+    // by a busy machine just then); the fault then clears itself.
+    int secondAckAfterResendReadLateMs = 0;
     // Every write blocks until this is cleared again (the keyboard's
     // endpoint stalled), or the keyboard is gone.
     bool holdWrites = false;

@@ -159,6 +159,7 @@ private slots:
     void lostAcknowledgementsKeepAdvancedKeys();
     void lateAcknowledgementCountsForNoOtherReport_data();
     void lateAcknowledgementCountsForNoOtherReport();
+    void answerReadLateCountsForNoOtherReport();
     void pausesAreNeverShort();
     void refusedBeforeSending_data();
     void refusedBeforeSending();
@@ -781,6 +782,37 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(m_fx->path(), 0x18).size());
     QCOMPARE(acksAtFinish, m_ackCount);
     QCOMPARE(macroReportsTaken(m_fx->path()), allMacroReports());
+}
+
+void tst_Download::answerReadLateCountsForNoOtherReport()
+{
+    // The first report is answered after the wait for it, so it is resent.
+    // The answer to its other write is read a second after the first
+    // answer, by an I/O thread a busy machine held back just then: long
+    // after the downloader's wait for it, which counts from the write.
+    QVERIFY(openKeyboard(kPlainModel, false));
+    SimFaults faults;
+    faults.ackDelayMs = DOnboardDownloader::AckWaitMs + 50;
+    faults.secondAckAfterResendReadLateMs = 1000;
+    QVERIFY(SimController::instance().setFaults(m_fx->path(), faults));
+    const std::string path = m_fx->path();
+    QStringList takenAtSecondAck;
+    onAcknowledgement([path, &takenAtSecondAck](int count) {
+        if (count == 2) {
+            SimController::instance().setFaults(path, SimFaults());
+            takenAtSecondAck = macroReportsTaken(path);
+        }
+    });
+    int acksAtFinish = -1;
+    connect(m_downloader.get(), &DOnboardDownloader::sigFinished, this, [&] { acksAtFinish = m_ackCount; });
+    QCOMPARE(download(), Outcome::Succeeded);
+    QCOMPARE(m_downloader->attemptsMade(), 1);
+    QVERIFY(m_downloader->macroReportsResent() >= 1);
+    // The next report waited until what the keyboard had sent was read.
+    QCOMPARE(takenAtSecondAck, QStringList{ QStringLiteral("0.0") });
+    LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(path, 0x18).size());
+    QCOMPARE(acksAtFinish, m_ackCount);
+    QCOMPARE(macroReportsTaken(path), allMacroReports());
 }
 
 void tst_Download::pausesAreNeverShort()
