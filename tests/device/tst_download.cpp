@@ -179,6 +179,10 @@ private:
     int addSeniorKey(int id, int kind, const char *slot1, const char *slot2 = "");
     // Calls `hook` with the running count of acknowledgements the link passes on.
     void onAcknowledgement(std::function<void(int)> hook);
+    // Downloads with a first report answered late: it succeeds at the first
+    // attempt with a resend, and by its end every write was answered, each
+    // answer in before the end was told.
+    void downloadWithAResend();
     Outcome download();
     Outcome runDownload(DDeviceKeyboardLink *link);
     bool waitForReports(int count);
@@ -763,12 +767,9 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
         if (count == 2)
             takenAtSecondAck = macroReportsTaken(path);
     });
-    int acksAtFinish = -1;
-    connect(m_downloader.get(), &DOnboardDownloader::sigFinished, this, [&] { acksAtFinish = m_ackCount; });
-    QCOMPARE(download(), Outcome::Succeeded);
-    // A late acknowledgement gives up nothing.
-    QCOMPARE(m_downloader->attemptsMade(), 1);
-    QVERIFY(m_downloader->macroReportsResent() >= 1);
+    downloadWithAResend();
+    if (QTest::currentTestFailed())
+        return;
     // No report was taken for acknowledged on the strength of another's
     // acknowledgement: where the late answer is sure to come right behind
     // the resend's, the next report went out only after both writes of the
@@ -779,9 +780,6 @@ void tst_Download::lateAcknowledgementCountsForNoOtherReport()
     // (none is lost here, so the last ones come in the end).
     if (answeredBehindResend)
         QCOMPARE(takenAtSecondAck, QStringList{ QStringLiteral("0.0") });
-    LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(m_fx->path(), 0x18).size());
-    QCOMPARE(acksAtFinish, m_ackCount);
-    QCOMPARE(macroReportsTaken(m_fx->path()), allMacroReports());
 }
 
 void tst_Download::answerReadLateCountsForNoOtherReport()
@@ -803,16 +801,26 @@ void tst_Download::answerReadLateCountsForNoOtherReport()
             takenAtSecondAck = macroReportsTaken(path);
         }
     });
-    int acksAtFinish = -1;
-    connect(m_downloader.get(), &DOnboardDownloader::sigFinished, this, [&] { acksAtFinish = m_ackCount; });
-    QCOMPARE(download(), Outcome::Succeeded);
-    QCOMPARE(m_downloader->attemptsMade(), 1);
-    QVERIFY(m_downloader->macroReportsResent() >= 1);
+    downloadWithAResend();
+    if (QTest::currentTestFailed())
+        return;
     // The next report waited until what the keyboard had sent was read.
     QCOMPARE(takenAtSecondAck, QStringList{ QStringLiteral("0.0") });
-    LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(path, 0x18).size());
+}
+
+void tst_Download::downloadWithAResend()
+{
+    int acksAtFinish = -1;
+    const QObject scope; // the connection ends with this function
+    connect(m_downloader.get(), &DOnboardDownloader::sigFinished, &scope, [&] { acksAtFinish = m_ackCount; });
+    QCOMPARE(download(), Outcome::Succeeded);
+    // A late acknowledgement gives up nothing.
+    QCOMPARE(m_downloader->attemptsMade(), 1);
+    QVERIFY(m_downloader->macroReportsResent() >= 1);
+    // None is lost here, so the last answers come in the end.
+    LUMTAR_TRY_COMPARE(m_ackCount, reportsOf(m_fx->path(), 0x18).size());
     QCOMPARE(acksAtFinish, m_ackCount);
-    QCOMPARE(macroReportsTaken(path), allMacroReports());
+    QCOMPARE(macroReportsTaken(m_fx->path()), allMacroReports());
 }
 
 void tst_Download::pausesAreNeverShort()
