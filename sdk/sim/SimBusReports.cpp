@@ -164,10 +164,10 @@ void SimBus::sendAt(const DevicePtr& device, uint64_t generation, const std::arr
         }
         deliver(*device, bytes);
     };
-    if (due <= std::chrono::steady_clock::now())
-        send();
-    else
-        scheduleAt(due, send);
+    // Through the queue also when due already: a bus thread running late may
+    // find a reply held back (due earlier, still queued) behind this one, and
+    // the keyboard answers in order.
+    scheduleAt(due, send);
 }
 
 void SimBus::process(const DevicePtr& device, uint64_t generation, std::array<uint8_t, 64> report)
