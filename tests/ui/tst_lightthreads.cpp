@@ -5,7 +5,8 @@
 // nothing and its owner takes the ticks due at the light's pace. A busy
 // machine makes a thread lose ticks: how many a frame tick thread must keep
 // is measured against its own time, what it ran less what the kernel kept
-// it waiting for a processor; how many the 30 ms ticks must keep, against a
+// it waiting for a processor, and against the share a plain thread on the
+// same processor kept of its own; how many the 30 ms ticks must keep, against a
 // plain thread sleeping the same period beside it; how long a stop may
 // take, against a plain thread woken to end at the same moment.
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
@@ -16,10 +17,14 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -34,16 +39,20 @@ struct TickCount {
     void hit() { ++n; }
 };
 
-// A frame tick thread's own time from its first tick until it ended: the
-// time between less what the kernel kept it waiting for a processor, read
-// by the thread itself at both ends. Its ticks restart the interval when
-// they come, so a wait for a processor delays every later tick by as much:
-// a thread that keeps its interval ticks once per interval of its own time,
-// however busy the machine, and a thread that sleeps too long does not.
-class FrameTickOwnTime
+// A ticking thread's own time from its first tick until it ended: the time
+// between less what the kernel kept it waiting for a processor, read by the
+// thread itself at both ends. A frame tick restarts the interval when it
+// comes, so a wait for a processor delays every later tick by as much: a
+// thread that keeps its interval ticks once per interval of its own time
+// when only the kernel holds it back, and a thread that sleeps too long
+// does not. A virtual machine's host may also leave one of the kernel's
+// processors stopped for a while (a tenth of a second, seen beside a
+// build): the kernel does not see that, and a control thread on the same
+// processor loses the same time.
+class TicksInOwnTime
 {
 public:
-    FrameTickOwnTime() { m_clock.start(); }
+    TicksInOwnTime() { m_clock.start(); }
     // From the tick thread, at each tick.
     void ticked()
     {
@@ -70,6 +79,24 @@ public:
         return std::max<qint64>(0, (m_endNs - m_firstNs) - (m_endWaitNs - m_firstWaitNs)) / 1000000;
     }
     qint64 heldBackMs() const { return (m_endWaitNs - m_firstWaitNs) / 1000000; }
+    // The intervals of its own time after the first tick, and the share of
+    // them it ticked; -1 where its own time is not known.
+    double ownIntervals(int interval) const { return ownMs() < 0 ? -1 : static_cast<double>(ownMs()) / interval - 1; }
+    double tickedShare(int interval) const
+    {
+        const double intervals = ownIntervals(interval);
+        return intervals <= 0 ? -1 : (ticks() - 1) / intervals;
+    }
+    QString describe(int interval) const
+    {
+        return QStringLiteral("%1 ticks in %2 ms of its own from the first tick to its end (%3 ms held back): %4 of "
+                              "%5 intervals")
+            .arg(ticks())
+            .arg(ownMs())
+            .arg(heldBackMs())
+            .arg(ticks() - 1)
+            .arg(ownIntervals(interval));
+    }
 
 private:
     QElapsedTimer m_clock;
@@ -88,17 +115,22 @@ private:
 constexpr double kKeptShare = 0.75;
 
 // The control: a plain thread that sleeps the interval and counts, for as
-// long as it lives. Beside a tick thread it loses as many ticks to a busy
-// machine as a thread that keeps its interval.
+// long as it lives; given a tally, it also tells it each tick and its end.
+// Beside a tick thread it loses as many ticks to a busy machine as a thread
+// that keeps its interval.
 class SleepingControl
 {
 public:
-    explicit SleepingControl(int intervalMs)
-        : m_thread([this, intervalMs] {
+    explicit SleepingControl(int intervalMs, TicksInOwnTime *tally = nullptr)
+        : m_thread([this, intervalMs, tally] {
             while (!m_stop.load()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
                 ++m_ticks;
+                if (tally)
+                    tally->ticked();
             }
+            if (tally)
+                tally->ended();
         })
     {
     }
@@ -115,6 +147,38 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_ticks{0};
     std::thread m_thread;
+};
+
+// Threads started while it lives run on the one processor the caller ran
+// on, so that a stop of that processor by a virtual machine's host holds
+// them alike. The caller's own processors come back with its end;
+// pinned() is false where the kernel refused.
+class OnOneProcessor
+{
+public:
+    OnOneProcessor()
+    {
+        CPU_ZERO(&m_before);
+        const int cpu = sched_getcpu();
+        if (cpu < 0 || pthread_getaffinity_np(pthread_self(), sizeof m_before, &m_before) != 0)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        m_pinned = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
+    }
+    ~OnOneProcessor()
+    {
+        if (m_pinned)
+            pthread_setaffinity_np(pthread_self(), sizeof m_before, &m_before);
+    }
+    bool pinned() const { return m_pinned; }
+    OnOneProcessor(const OnOneProcessor &) = delete;
+    OnOneProcessor &operator=(const OnOneProcessor &) = delete;
+
+private:
+    cpu_set_t m_before;
+    bool m_pinned = false;
 };
 
 // Stops and joins a tick thread on every way out of a test function: a
@@ -280,7 +344,8 @@ void TestLightThreads::frameTicksKeepTheirInterval()
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const qint64 offset = wrapsAt ? wrapsAt - now % wrapsAt - 200 : 0;
     // Before the threads: what they tell it as they end outlives them.
-    FrameTickOwnTime ticks;
+    TicksInOwnTime ticks;
+    TicksInOwnTime controlTicks;
     updateLightMainThread keyboard;
     updateLightMainThreadSide sideThread;
     LightFrameTickThread *thread = side ? static_cast<LightFrameTickThread *>(&sideThread) : &keyboard;
@@ -296,28 +361,35 @@ void TestLightThreads::frameTicksKeepTheirInterval()
     connect(thread, &QThread::finished, this, [&ticks] { ticks.ended(); }, Qt::DirectConnection);
     QElapsedTimer run;
     run.start();
+    // The control beside it on its processor, with its own tally.
+    auto pinned = std::make_unique<OnOneProcessor>();
+    const bool onOne = pinned->pinned();
+    SleepingControl control(thread->interval(), &controlTicks);
     thread->setRunning(true);
     thread->start();
+    pinned.reset();
     QTest::qWait(600);
     thread->setRunning(false);
     // Not isFinished(): a thread counts as finished already while it tells
     // it ends.
     LUMTAR_TRY_VERIFY(ticks.hasEnded());
     const double expected = static_cast<double>(run.elapsed()) / thread->interval();
-    QVERIFY2(ticks.ownMs() >= 0, "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
-    const double ownIntervals = static_cast<double>(ticks.ownMs()) / thread->interval();
-    const QString figures = QStringLiteral("%1 ticks, %2 by the clock since the start; %3 ms of its own from the "
-                                           "first tick to its end (%4 ms held back), %5 intervals")
-                                .arg(ticks.ticks())
+    control.stop();
+    QVERIFY2(ticks.ownMs() >= 0 && controlTicks.ownMs() >= 0,
+             "the kernel tells no run-queue wait (/proc/thread-self/schedstat)");
+    const double controlShare = std::min(1.0, controlTicks.tickedShare(thread->interval()));
+    const QString figures = QStringLiteral("%1 by the clock since the start; %2; the control%3: %4")
                                 .arg(expected)
-                                .arg(ticks.ownMs())
-                                .arg(ticks.heldBackMs())
-                                .arg(ownIntervals);
+                                .arg(ticks.describe(thread->interval()))
+                                .arg(onOne ? QString() : QStringLiteral(" (on any processor)"))
+                                .arg(controlTicks.describe(thread->interval()));
     // A loaded machine loses ticks; it never gains any.
     QVERIFY2(ticks.ticks() <= expected + 2, qPrintable(figures));
-    // The ticks after the first, each an interval of its own; the wrap
-    // of the clock's digits may cost one.
-    QVERIFY2(ticks.ticks() - 1 >= kKeptShare * (ownIntervals - 1) - 1, qPrintable(figures));
+    // The ticks after the first, each an interval of its own, as many as
+    // the control kept of its own; the wrap of the clock's digits may cost
+    // one.
+    QVERIFY2(ticks.ticks() - 1 >= kKeptShare * controlShare * ticks.ownIntervals(thread->interval()) - 1,
+             qPrintable(figures));
 }
 
 void TestLightThreads::periodicTicksKeepToTheClock_data()
